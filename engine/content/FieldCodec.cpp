@@ -1,0 +1,56 @@
+#include "engine/content/FieldCodec.h"
+
+#include <cstdio>
+
+namespace eng {
+
+std::string jsonTypeName(const nlohmann::json& j) {
+  if (j.is_null()) return "null";
+  if (j.is_boolean()) return "a bool";
+  if (j.is_number_integer()) return "a whole number";
+  if (j.is_number()) return "a number";
+  if (j.is_string()) return "a string";
+  if (j.is_array()) return "an array";
+  return "an object";
+}
+
+namespace {
+
+std::vector<float> numbers(const nlohmann::json& j, std::size_t minCount, std::size_t maxCount, LoadContext& ctx,
+                           const char* what) {
+  if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
+    ctx.fail(std::string("expected ") + what + ", got " + jsonTypeName(j));
+  std::vector<float> out;
+  for (auto& v : j) {
+    if (!v.is_number()) ctx.fail(std::string("expected ") + what + " of numbers");
+    out.push_back(v.get<float>());
+  }
+  return out;
+}
+
+}  // namespace
+
+void FieldCodec<Vec2>::read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) {
+  auto n = numbers(j, 2, 2, ctx, "[x, y]");
+  out = {n[0], n[1]};
+}
+
+void FieldCodec<Vec3>::read(const nlohmann::json& j, Vec3& out, LoadContext& ctx) {
+  auto n = numbers(j, 2, 3, ctx, "[x, y, z]");
+  out = {n[0], n[1], n.size() > 2 ? n[2] : 0.0f};
+}
+
+Color parseColor(const nlohmann::json& j, LoadContext& ctx) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    unsigned r = 0, g = 0, b = 0, a = 255;
+    bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
+              (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+    if (!ok) ctx.fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+  }
+  auto n = numbers(j, 3, 4, ctx, "a colour [r, g, b, a]");
+  return {n[0], n[1], n[2], n.size() > 3 ? n[3] : 1.0f};
+}
+
+}  // namespace eng

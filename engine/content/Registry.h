@@ -1,0 +1,154 @@
+#pragma once
+// Registry: every component class declares, next to its code, its configurable fields and its callable
+// operations by name. The scene loader fills fields from scene files; buttons, animation events, delayed calls
+// and play scripts call operations by name.
+//
+//   ENG_COMPONENT(SelectionScript) {
+//     t.field("AllBlacks", &SelectionScript::AllBlacks);
+//     t.op("LionInfectionFunction", &SelectionScript::LionInfectionFunction);
+//   }
+//
+// Supported field types are those with a FieldCodec (FieldCodec.h): numbers, bools, strings, vectors, colours,
+// enums, arrays and lists of those, handles to objects and components (references by path), and assets.
+// Operations take no argument, or one int, float or string.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/FieldCodec.h"
+#include "engine/content/LoadContext.h"
+#include "engine/core/Component.h"
+
+namespace eng {
+
+using OpArg = std::variant<std::monostate, int, float, std::string>;
+
+struct FieldInfo {
+  std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+  // The scene objects a reference field points at (one for a single reference, each element for a list).
+  std::function<std::vector<GameObject*>(const Component&)> objects;
+};
+
+struct OpInfo {
+  enum class Arg { None, Int, Float, String } arg = Arg::None;
+  std::function<void(Component&, const OpArg&)> call;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::map<std::string, FieldInfo> fields;
+  std::map<std::string, OpInfo> ops;
+
+  const FieldInfo* field(const std::string& n) const;
+  const OpInfo* op(const std::string& n) const;
+  // Calls operation `n` with `arg` (converted to the operation's argument type where it can be); false when
+  // there is no such operation or the argument does not fit.
+  bool call(Component& target, const std::string& n, const OpArg& arg) const;
+};
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class F>
+  TypeBuilder& field(const std::string& name, F T::*member) {
+    FieldInfo f;
+    f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
+    };
+    f.objects = [member](const Component& c) {
+      std::vector<GameObject*> out;
+      ObjectsOf<F>::collect(static_cast<const T&>(c).*member, out);
+      return out;
+    };
+    info_.fields[name] = std::move(f);
+    return *this;
+  }
+
+  TypeBuilder& op(const std::string& name, void (T::*m)()) {
+    return add(name, OpInfo::Arg::None, [m](Component& c, const OpArg&) { (static_cast<T&>(c).*m)(); });
+  }
+  TypeBuilder& op(const std::string& name, void (T::*m)(int)) {
+    return add(name, OpInfo::Arg::Int, [m](Component& c, const OpArg& a) { (static_cast<T&>(c).*m)(std::get<int>(a)); });
+  }
+  TypeBuilder& op(const std::string& name, void (T::*m)(float)) {
+    return add(name, OpInfo::Arg::Float,
+               [m](Component& c, const OpArg& a) { (static_cast<T&>(c).*m)(std::get<float>(a)); });
+  }
+  TypeBuilder& op(const std::string& name, void (T::*m)(const std::string&)) {
+    return add(name, OpInfo::Arg::String,
+               [m](Component& c, const OpArg& a) { (static_cast<T&>(c).*m)(std::get<std::string>(a)); });
+  }
+  TypeBuilder& op(const std::string& name, void (T::*m)(std::string)) {
+    return add(name, OpInfo::Arg::String,
+               [m](Component& c, const OpArg& a) { (static_cast<T&>(c).*m)(std::get<std::string>(a)); });
+  }
+
+  // Takes over the fields and operations of a registered base class.
+  template <class Base>
+  TypeBuilder& inherit();
+
+ private:
+  TypeBuilder& add(const std::string& name, OpInfo::Arg arg, std::function<void(Component&, const OpArg&)> fn) {
+    info_.ops[name] = OpInfo{arg, std::move(fn)};
+    return *this;
+  }
+  TypeInfo& info_;
+};
+
+// Game-wide state fields that play scripts read and write (`game FIELD VALUE`, `set game FIELD VALUE`).
+struct GlobalField {
+  std::function<std::string()> get;            // "true"/"false" for flags, decimal for numbers
+  std::function<bool(const std::string&)> set;  // false when the value does not parse
+};
+
+class Registry {
+ public:
+  using Describe = std::function<void(TypeInfo&)>;
+
+  // Called from static initialisers (ENG_COMPONENT); the description runs on first use.
+  static bool add(const std::string& name, std::type_index type, std::function<std::unique_ptr<Component>()> create,
+                  Describe describe);
+  template <class T>
+  static bool add(const std::string& name, void (*describe)(TypeBuilder<T>&)) {
+    return add(name, typeid(T), [] { return std::unique_ptr<Component>(new T()); }, [describe](TypeInfo& info) {
+      TypeBuilder<T> builder(info);
+      describe(builder);
+    });
+  }
+
+  static const TypeInfo* find(const std::string& name);
+  static const TypeInfo* find(std::type_index type);
+  template <class T>
+  static const TypeInfo* of() { return find(typeid(T)); }
+  static std::vector<std::string> names();
+
+  static void addGlobal(const std::string& name, GlobalField field);
+  static const GlobalField* global(const std::string& name);
+};
+
+template <class T>
+template <class Base>
+TypeBuilder<T>& TypeBuilder<T>::inherit() {
+  if (const TypeInfo* base = Registry::of<Base>()) {
+    for (auto& [n, f] : base->fields) info_.fields.emplace(n, f);
+    for (auto& [n, o] : base->ops) info_.ops.emplace(n, o);
+  }
+  return *this;
+}
+
+}  // namespace eng
+
+#define ENG_COMPONENT(Type)                                                                        \
+  static void engDescribe_##Type(::eng::TypeBuilder<Type>& t);                                     \
+  [[maybe_unused]] static const bool engRegistered_##Type = ::eng::Registry::add<Type>(#Type, &engDescribe_##Type); \
+  static void engDescribe_##Type([[maybe_unused]] ::eng::TypeBuilder<Type>& t)

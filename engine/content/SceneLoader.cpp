@@ -1,0 +1,272 @@
+#include "engine/content/SceneLoader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/content/Assets.h"
+#include "engine/content/Prefab.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneManager.h"
+
+namespace eng {
+namespace {
+
+using nlohmann::json;
+
+const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                           "components", "children"};
+
+// nlohmann reports a byte offset; people want a line and a column.
+std::string lineAndColumn(const std::string& text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+void readTransform(const json& j, GameObject& o, LoadContext& ctx) {
+  if (j.contains("position")) {
+    Vec3 p;
+    ctx.fieldName = "position";
+    FieldCodec<Vec3>::read(j["position"], p, ctx);
+    o.setLocalPosition(p);
+  }
+  if (j.contains("rotation")) {
+    float r = 0;
+    ctx.fieldName = "rotation";
+    FieldCodec<float>::read(j["rotation"], r, ctx);
+    o.setLocalRotation(r);
+  }
+  if (j.contains("scale")) {
+    ctx.fieldName = "scale";
+    const json& s = j["scale"];
+    if (s.is_number()) {
+      float k = s.get<float>();
+      o.setLocalScale({k, k, 1});
+    } else {
+      Vec3 v;
+      FieldCodec<Vec3>::read(s, v, ctx);
+      if (s.size() == 2) v.z = 1;
+      o.setLocalScale(v);
+    }
+  }
+  ctx.fieldName.clear();
+}
+
+void readComponent(const json& cj, GameObject& o, LoadContext& ctx) {
+  if (!cj.is_object()) ctx.fail("a component must be a JSON object");
+  if (!cj.contains("type") || !cj["type"].is_string()) ctx.fail("a component needs a \"type\" string");
+  std::string type = cj["type"].get<std::string>();
+  const TypeInfo* info = Registry::find(type);
+  if (!info) ctx.fail("unknown component type \"" + type + "\"");
+  ctx.componentType = type;
+  std::unique_ptr<Component> c = info->create();
+  Component* raw = o.attach(std::move(c));  // not live yet: no hooks run
+  for (auto& [key, value] : cj.items()) {
+    if (key == "type") continue;
+    ctx.fieldName = key;
+    if (key == "enabled") {
+      bool e = true;
+      FieldCodec<bool>::read(value, e, ctx);
+      raw->setEnabled(e);
+      continue;
+    }
+    const FieldInfo* f = info->field(key);
+    if (!f) ctx.fail("unknown field");
+    f->read(*raw, value, ctx);
+  }
+  ctx.fieldName.clear();
+  ctx.componentType.clear();
+}
+
+std::unique_ptr<Scene> buildScene(Assets& assets, const json& doc, const std::string& file, const std::string& name) {
+  LoadContext ctx(file, &assets);
+  if (!doc.is_object()) ctx.fail("a scene file must be a JSON object");
+  for (auto& [key, value] : doc.items())
+    if (key != "objects" && key != "templates") ctx.fail("unknown key \"" + key + "\"");
+  if (doc.contains("templates")) {
+    if (!doc["templates"].is_object()) ctx.fail("\"templates\" must be an object of name: object");
+    ctx.templates = &doc["templates"];
+  }
+  auto scene = std::make_unique<Scene>(name);
+  if (doc.contains("objects")) {
+    if (!doc["objects"].is_array()) ctx.fail("\"objects\" must be an array");
+    for (auto& oj : doc["objects"]) {
+      auto root = SceneLoader::buildObject(oj, ctx, "");
+      ctx.roots.push_back(root.get());
+      scene->adoptRoot(std::move(root));
+    }
+  }
+  ctx.runDeferred();
+  return scene;
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> SceneLoader::buildObject(const json& j, LoadContext& ctx, const std::string& parentPath) {
+  ctx.objectPath = parentPath;
+  if (!j.is_object()) ctx.fail("an object must be a JSON object");
+  if (!j.contains("name") || !j["name"].is_string()) ctx.fail("an object needs a \"name\" string");
+  std::string name = j["name"].get<std::string>();
+  std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+  ctx.objectPath = path;
+  for (auto& [key, value] : j.items())
+    if (!kObjectKeys.count(key)) ctx.fail("unknown key \"" + key + "\"");
+
+  auto object = std::make_unique<GameObject>(name);
+  if (j.contains("tag")) {
+    ctx.fieldName = "tag";
+    std::string tag;
+    FieldCodec<std::string>::read(j["tag"], tag, ctx);
+    object->setTag(tag);
+  }
+  if (j.contains("layer")) {
+    ctx.fieldName = "layer";
+    std::string layer;
+    FieldCodec<std::string>::read(j["layer"], layer, ctx);
+    int index = Layers::physicsLayer(layer);
+    if (index < 0) ctx.fail("unknown physics layer \"" + layer + "\"");
+    object->setLayer(index);
+  }
+  if (j.contains("active")) {
+    ctx.fieldName = "active";
+    bool active = true;
+    FieldCodec<bool>::read(j["active"], active, ctx);
+    object->setActive(active);
+  }
+  ctx.fieldName.clear();
+  readTransform(j, *object, ctx);
+
+  if (j.contains("components")) {
+    if (!j["components"].is_array()) ctx.fail("\"components\" must be an array");
+    for (auto& cj : j["components"]) readComponent(cj, *object, ctx);
+  }
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) ctx.fail("\"children\" must be an array");
+    for (auto& chj : j["children"]) {
+      auto child = buildObject(chj, ctx, path);
+      GameObject* raw = child.get();
+      // Parent through a temporary scene-less hand-over: the object is not live, so no hooks run.
+      object->children_.push_back(std::move(child));
+      raw->parent_ = object.get();
+    }
+  }
+  ctx.objectPath = parentPath;
+  return object;
+}
+
+json SceneLoader::parseJson(const std::string& text, const std::string& shownName) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw ContentError(shownName + ": malformed JSON at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
+                       e.what());
+  }
+}
+
+json SceneLoader::readJsonFile(const std::string& path, const std::string& shownName) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(shownName + ": cannot be read");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parseJson(ss.str(), shownName);
+}
+
+std::unique_ptr<Scene> SceneLoader::load(Assets& assets, const std::string& name) {
+  std::string shown = "scenes/" + name + ".json";
+  return buildScene(assets, readJsonFile(assets.fullPath(shown), shown), shown, name);
+}
+
+std::unique_ptr<Scene> SceneLoader::fromText(Assets& assets, const std::string& text, const std::string& file,
+                                             const std::string& sceneName) {
+  return buildScene(assets, parseJson(text, file), file, sceneName);
+}
+
+std::vector<std::string> SceneLoader::readSceneList(const std::string& contentDir) {
+  json doc = readJsonFile(contentDir + "/scenes.json", "scenes.json");
+  LoadContext ctx("scenes.json", nullptr);
+  if (!doc.is_object() || !doc.contains("scenes")) ctx.fail("expected { \"scenes\": [names] }");
+  std::vector<std::string> names;
+  ctx.fieldName = "scenes";
+  FieldCodec<std::vector<std::string>>::read(doc["scenes"], names, ctx);
+  return names;
+}
+
+void SceneLoader::readLayers(const std::string& contentDir) {
+  json doc = readJsonFile(contentDir + "/layers.json", "layers.json");
+  LoadContext ctx("layers.json", nullptr);
+  if (!doc.is_object()) ctx.fail("expected an object");
+  std::vector<std::string> physics, sorting;
+  if (doc.contains("physicsLayers")) {
+    ctx.fieldName = "physicsLayers";
+    FieldCodec<std::vector<std::string>>::read(doc["physicsLayers"], physics, ctx);
+  }
+  if (doc.contains("sortingLayers")) {
+    ctx.fieldName = "sortingLayers";
+    FieldCodec<std::vector<std::string>>::read(doc["sortingLayers"], sorting, ctx);
+  }
+  Layers::setPhysicsLayers(physics);
+  Layers::setSortingLayers(sorting);
+}
+
+// ---- templates
+
+std::shared_ptr<Prefab> Prefab::loadAsset(Assets& assets, const std::string& path, std::string& error) {
+  try {
+    json doc = SceneLoader::readJsonFile(assets.fullPath(path), path);
+    if (!doc.is_object()) {
+      error = "a template file holds one object";
+      return nullptr;
+    }
+    return std::make_shared<Prefab>(path, std::move(doc));
+  } catch (const ContentError& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
+void FieldCodec<std::shared_ptr<Prefab>>::read(const json& j, std::shared_ptr<Prefab>& out, LoadContext& ctx) {
+  if (j.is_null()) {
+    out.reset();
+    return;
+  }
+  if (!j.is_string()) ctx.fail("expected a template path or \"#Name\", got " + jsonTypeName(j));
+  std::string ref = j.get<std::string>();
+  if (!ref.empty() && ref[0] == '#') {
+    auto* templates = static_cast<const json*>(ctx.templates);
+    std::string name = ref.substr(1);
+    if (!templates || !templates->contains(name)) ctx.fail("no template \"" + name + "\" in this file");
+    out = std::make_shared<Prefab>(ctx.file() + ref, (*templates)[name]);
+    return;
+  }
+  std::string error;
+  auto loaded = loadAssetErased(*ctx.assets(), ref, typeid(Prefab), &erasedLoad, error);
+  if (!loaded) ctx.fail("missing asset \"" + ref + "\"" + (error.empty() ? "" : ": " + error));
+  out = std::static_pointer_cast<Prefab>(loaded);
+}
+
+GameObject* instantiate(const Prefab& prefab, GameObject* parent) {
+  Engine& engine = Engine::get();
+  LoadContext ctx(prefab.file(), &engine.assets());
+  auto object = SceneLoader::buildObject(prefab.object(), ctx, "");
+  ctx.roots.push_back(object.get());
+  ctx.runDeferred();
+  GameObject* raw = object.get();
+  Scene* scene = parent ? parent->scene() : engine.scenes().active();
+  if (!scene) scene = &engine.scenes().persistent();
+  scene->adoptRoot(std::move(object));
+  if (parent) raw->setParent(parent, false);
+  if (scene->live()) engine.activateSubtree(*raw);
+  return raw;
+}
+
+}  // namespace eng

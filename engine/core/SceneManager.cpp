@@ -1,0 +1,96 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) { persistent_->setLive(true); }
+
+SceneManager::~SceneManager() { shutdown(); }
+
+void SceneManager::shutdown() {
+  if (active_) active_->clear();
+  active_.reset();
+  if (persistent_) persistent_->clear();
+}
+
+bool SceneManager::hasScene(const std::string& name) const {
+  return std::find(sceneList_.begin(), sceneList_.end(), name) != sceneList_.end();
+}
+
+void SceneManager::load(const std::string& name) {
+  if (!hasScene(name)) {
+    Log::error("scene \"" + name + "\" is not in the scene list");
+    return;
+  }
+  pending_ = name;
+}
+
+void SceneManager::load(int position) {
+  if (position < 0 || position >= static_cast<int>(sceneList_.size())) {
+    Log::error("no scene at position " + std::to_string(position) + " of the scene list");
+    return;
+  }
+  pending_ = sceneList_[static_cast<std::size_t>(position)];
+}
+
+void SceneManager::applyPendingChange() {
+  if (pending_.empty()) return;
+  std::string name = std::move(pending_);
+  pending_.clear();
+  loadNow(name);
+}
+
+void SceneManager::loadNow(const std::string& name) {
+  if (!builder_) {
+    Log::error("no scene builder: cannot load \"" + name + "\"");
+    return;
+  }
+  if (active_) active_->clear();
+  active_.reset();
+  active_ = builder_(name);  // throws ContentError on bad content
+  Log::info("scene loaded: " + name);
+  if (Engine::exists()) Engine::get().makeLive(*active_);
+  sceneLoaded.raise(name);
+}
+
+std::vector<Scene*> SceneManager::running() const {
+  std::vector<Scene*> out;
+  if (active_) out.push_back(active_.get());
+  out.push_back(persistent_.get());
+  return out;
+}
+
+void SceneManager::keepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  Scene* from = root->scene();
+  if (!from || from == persistent_.get()) return;
+  if (auto owned = from->releaseRoot(root)) persistent_->adoptRoot(std::move(owned));
+}
+
+bool SceneManager::isKept(const GameObject& object) const { return object.scene() == persistent_.get(); }
+
+GameObject* SceneManager::find(std::string_view name) const {
+  for (Scene* s : running())
+    if (GameObject* o = s->find(name)) return o;
+  return nullptr;
+}
+
+GameObject* SceneManager::findWithTag(std::string_view tag, bool includeInactive) const {
+  for (Scene* s : running())
+    if (GameObject* o = s->findWithTag(tag, includeInactive)) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> SceneManager::findAllWithTag(std::string_view tag, bool includeInactive) const {
+  std::vector<GameObject*> out;
+  for (Scene* s : running())
+    for (GameObject* o : s->findAllWithTag(tag, includeInactive)) out.push_back(o);
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+// SceneManager: the scene list, the active scene, the scene of objects kept across loads, and scene changes.
+// A scene change requested during a frame happens at the end of that frame (after deferred destruction);
+// loadNow() replaces the scene at once (play scripts, start-up).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+class SceneManager {
+ public:
+  // Builds a scene from content; throws ContentError on bad content.
+  using SceneBuilder = std::function<std::unique_ptr<Scene>(const std::string& name)>;
+
+  SceneManager();
+  ~SceneManager();
+
+  void setBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+  // Ordered scene names; position 0 opens first.
+  void setSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
+  const std::vector<std::string>& sceneList() const { return sceneList_; }
+  bool hasScene(const std::string& name) const;
+
+  // Requests a change at the end of this frame. An unknown name or position is logged and ignored.
+  void load(const std::string& name);
+  void load(int position);
+  // Same as load(); the scene is ready from the next frame on (progress() reads 0 until then, then 1).
+  void loadAsync(const std::string& name) { load(name); }
+  bool changePending() const { return !pending_.empty(); }
+  // Replaces the active scene now.
+  void loadNow(const std::string& name);
+  // Engine: performs a pending change, if any.
+  void applyPendingChange();
+
+  Scene* active() const { return active_.get(); }
+  Scene& persistent() { return *persistent_; }
+  // Active scene first, then the scene of kept objects.
+  std::vector<Scene*> running() const;
+
+  // Moves `object`'s root into the scene of objects kept across loads.
+  void keepAcrossLoads(GameObject& object);
+  bool isKept(const GameObject& object) const;
+
+  // Raised after a new scene has gone live, with its name.
+  Event<const std::string&> sceneLoaded;
+
+  // ---- searches over the running scenes
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  template <class T>
+  T* findComponent(bool includeInactive = false) const {
+    for (Scene* s : running())
+      for (auto& root : s->roots())
+        if (T* t = root->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Scene* s : running())
+      for (auto& root : s->roots())
+        for (T* t : root->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+  }
+
+  // Empties both scenes (engine shutdown).
+  void shutdown();
+
+ private:
+  SceneBuilder builder_;
+  std::vector<std::string> sceneList_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::string pending_;
+};
+
+}  // namespace eng

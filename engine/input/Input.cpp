@@ -1,0 +1,10 @@
+#include "engine/input/Input.h"
+
+namespace eng {
+
+Input::Input(const EngineConfig&) {}
+Input::~Input() = default;
+bool Input::pollEvents() { return true; }
+void Input::dispatchPointers() {}
+
+}  // namespace eng

@@ -1,0 +1,9 @@
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() = default;
+void PhysicsWorld::step(float) {}
+
+}  // namespace eng
