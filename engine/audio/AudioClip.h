@@ -1,0 +1,29 @@
+#pragma once
+// AudioClip: a WAV or OGG sound. As an asset: "sounds/win.wav".
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class Assets;
+
+class AudioClip {
+ public:
+  ~AudioClip();
+  float length() const { return length_; }  // seconds
+  const std::string& path() const { return path_; }
+  Mix_Chunk* chunk() const { return chunk_; }  // null with the silent backend
+
+  static std::shared_ptr<AudioClip> loadAsset(Assets& assets, const std::string& path, std::string& error);
+  // A clip that only has a length (silent backend, tests).
+  static std::shared_ptr<AudioClip> silent(float seconds, std::string path = "");
+
+ private:
+  float length_ = 0;
+  std::string path_;
+  Mix_Chunk* chunk_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+// DrawList: what renderables hand to the renderer each frame. Vertices are in screen pixels (origin top-left
+// of the window, y down, as SDL draws) with a colour and a texture coordinate; consecutive triangles of the
+// same texture are drawn with one SDL_RenderGeometry call.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Texture;
+
+struct Vertex {
+  Vec2 position;  // screen pixels, y down
+  Color color;
+  Vec2 uv;        // 0..1 over the texture (may exceed 1 for repeat)
+};
+
+class DrawList {
+ public:
+  // A textured quad; corners in order top-left, top-right, bottom-right, bottom-left. `texture` may be null
+  // for a plain coloured shape.
+  void quad(Texture* texture, const Vertex corners[4]);
+  void triangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+
+  struct Batch {
+    Texture* texture;
+    int firstIndex;
+    int indexCount;
+  };
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<int>& indices() const { return indices_; }
+  const std::vector<Batch>& batches() const { return batches_; }
+  void clear();  // keeps capacity: no allocation in steady state
+
+ private:
+  void batchFor(Texture* texture, int indexCount);
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// Sprite: a region of a texture with a pivot, a pixels-per-unit scale and optional slicing borders.
+// As an asset: "sprites/lion/germ.svg" (or .png). A sidecar "<file>.json" may set
+// { "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [left, bottom, right, top] } (border in pixels).
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Assets;
+class Texture;
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;  // y from the top of the texture
+};
+
+class Sprite {
+ public:
+  std::shared_ptr<Texture> texture;
+  PixelRect region;
+  float pixelsPerUnit = 100;
+  Vec2 pivot{0.5f, 0.5f};        // 0..1 of the region, from its bottom-left
+  float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in pixels, for sliced drawing
+  std::string path;                // content path it was loaded from ("" when made in code)
+
+  Vec2 size() const { return {region.w / pixelsPerUnit, region.h / pixelsPerUnit}; }  // world units
+
+  static std::shared_ptr<Sprite> loadAsset(Assets& assets, const std::string& path, std::string& error);
+  // A sprite over a whole texture or a region of it.
+  static std::shared_ptr<Sprite> fromTexture(std::shared_ptr<Texture> texture, PixelRect region, Vec2 pivot = {0.5f, 0.5f},
+                                             float pixelsPerUnit = 100);
+};
+
+}  // namespace eng

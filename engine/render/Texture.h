@@ -1,0 +1,58 @@
+#pragma once
+// Texture: a 32-bit RGBA picture. The pixels live on the CPU (row 0 at the top, 4 bytes a pixel, R G B A);
+// the renderer uploads them to the GPU-side texture lazily, after each upload(), so textures can be made
+// before a renderer exists and read back at any time.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Texture {
+ public:
+  enum class Filter { Point, Linear };
+  enum class Wrap { Clamp, Repeat };
+
+  Texture(int width, int height);  // transparent black
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  static std::shared_ptr<Texture> create(int width, int height) { return std::make_shared<Texture>(width, height); }
+  // PNG or SVG file (SVG rasterised at its viewBox size times `svgScale`); nullptr and `error` on failure.
+  static std::shared_ptr<Texture> fromFile(const std::string& file, std::string& error, float svgScale = 1);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Filter filter() const { return filter_; }
+  Wrap wrap() const { return wrap_; }
+  void setFilter(Filter f);
+  void setWrap(Wrap w) { wrap_ = w; }
+
+  // Replaces every pixel from an RGBA buffer of width*height*4 bytes (streaming upload); false on a size mismatch.
+  bool upload(const std::uint8_t* rgba, std::size_t size);
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  std::vector<std::uint8_t> readPixels() const { return pixels_; }
+  std::uint8_t* mutablePixels() { return pixels_.data(); }  // call markDirty() after writing
+  void markDirty() { ++version_; }
+  std::uint64_t version() const { return version_; }
+
+  // Backend: the GPU-side texture for `renderer`, created or refreshed when the pixels changed.
+  SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+
+ private:
+  int width_, height_;
+  Filter filter_ = Filter::Linear;
+  Wrap wrap_ = Wrap::Clamp;
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t version_ = 1;
+  SDL_Texture* gpu_ = nullptr;
+  SDL_Renderer* gpuOwner_ = nullptr;
+  std::uint64_t gpuVersion_ = 0;
+};
+
+}  // namespace eng
