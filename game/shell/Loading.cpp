@@ -38,7 +38,7 @@ void Loading::LoadingScene(int sceneNumber) {
 }
 
 void Loading::onStart() {
-  bool adCaption = eng::Engine::get().platform().device().networkReachable() && LoadingAd;
+  bool adCaption = eng::Engine::get().platform().device().isNetworkReachable() && LoadingAd;
   eng::GameObject* caption = adCaption ? LoadingAdText.get() : LoadingText.get();
   if (caption) caption->setActive(true);
   AdsDisplayed = false;

@@ -35,7 +35,7 @@ void LoadingMenuScene::onStart() {
 void LoadingMenuScene::showLoadingPicture() {
   eng::Image* picture = Loading ? Loading->getComponent<eng::Image>() : nullptr;
   if (!picture) return;
-  if (!eng::Engine::get().platform().device().networkReachable()) picture->sprite = LoadingNext;
+  if (!eng::Engine::get().platform().device().isNetworkReachable()) picture->sprite = LoadingNext;
   else if (AdsCounter % 2 == 0) picture->sprite = LoadingAdd;
 }
 

@@ -73,7 +73,7 @@ eng::Sequence MainMenu::wait() {
 void MainMenu::RateUsButton() {
   SoundManager::Effect(&SoundManager::NormalButtonSound);
   eng::Device& device = eng::Engine::get().platform().device();
-  device.openAddress("market://details?id=" + device.applicationIdentifier());
+  device.openAddress("market://details?id=" + device.applicationId());
 }
 
 }  // namespace vet
