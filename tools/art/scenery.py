@@ -1,0 +1,1 @@
+"""Activity cards of the selection screen."""
