@@ -14,9 +14,9 @@ def round_button(s, colour, icon, icon_scale=1.0):
     frame centred on the disc."""
     size = s.w
     c = size / 2
-    sw = size * 0.035
+    sw = size * 0.03
     r = c - sw
-    s.add(circle(c, c, r, colour, dark(colour), sw * 1.4),
+    s.add(circle(c, c, r, colour, dark(colour), sw * 1.2),
           circle(c, c + r * 0.08, r * 0.86, dark(colour, 0.9)),
           circle(c, c, r * 0.86, colour),
           ellipse(c, c - r * 0.5, r * 0.55, r * 0.24, "white", opacity=0.3),
@@ -51,6 +51,18 @@ for _name, (_colour, _icon) in TOGGLES.items():
     sprite(f"ui/toggle_{_name}_on", 140, 140)(lambda s, c=_colour, i=_icon: round_button(s, c, i(True, c), 0.95))
     sprite(f"ui/toggle_{_name}_off", 140, 140)(
         lambda s, i=_icon: round_button(s, OFF_GREY, i(False, OFF_GREY) + ic.off_slash(6), 0.95))
+
+
+@sprite("ui/toggle_track", 200, 90)
+def toggle_track(s):
+    # The groove a switch knob slides along; knob centres at x = 45 (on) and x = 155 (off).
+    s.add(rect(4, 4, 192, 82, dark("sand"), rx=41), rect(10, 10, 180, 70, light("sand", 0.2), rx=35),
+          rect(22, 18, 156, 12, "white", rx=6, opacity=0.4))
+
+
+@sprite("ui/toggle_knob", 80, 80)
+def toggle_knob(s):
+    s.add(circle(40, 40, 34, "white", dark("grey", 0.85), 5), ellipse(32, 28, 14, 8, light("sky", 0.6)))
 
 
 @sprite("ui/panel", 800, 500)

@@ -95,15 +95,16 @@ def magnifying_glass(s):
 
 @sprite("lion/tweezers", 240, 240)
 def tweezers(s):
-    # The tips meet at (30, 30): the picking point.
+    # Two arms joined at the back (206, 206) and open at the front; the tips sit either side of (30, 30),
+    # the picking point.
     silver = ic.SILVER
-    line = dark(silver, 0.65)
-    arm_a = "M 30,30 L 40,24 L 214,178 Q 222,196 204,198 Z"
-    arm_b = "M 30,30 L 24,40 L 178,214 Q 196,222 198,204 Z"
-    for d in (arm_a, arm_b):
-        s.add(path(d, silver, line, 7))
-    s.add(tube("M 160,146 L 196,180", "coral", 16, 4), tube("M 146,160 L 180,196", "coral", 16, 4),
-          stroke_path("M 60,42 L 170,140", "white", 4, opacity=0.6), circle(206, 206, 14, silver, line, 6))
+    arms = ("M 206,206 L 62,36 L 42,24", "M 206,206 L 36,62 L 24,42")
+    for d in arms:
+        s.add(stroke_path(d, dark(silver, 0.65), 30))
+    for d in arms:
+        s.add(stroke_path(d, silver, 16))
+    s.add(tube("M 150,128 L 186,170", "coral", 14, 4), tube("M 128,150 L 170,186", "coral", 14, 4),
+          stroke_path("M 70,48 L 130,118", "white", 4, opacity=0.7), circle(206, 206, 16, silver, dark(silver, 0.65), 7))
 
 
 @sprite("lion/knife", 240, 240)
