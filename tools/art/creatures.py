@@ -174,7 +174,7 @@ PONY_MANE = "water"
 
 def pony_head(mood, sw=11):
     pk = "pink"
-    snout = mix("pink", "cream", 0.55)
+    snout = mix("pink", "cream", 0.72)
 
     def forelock(fill, line, w):
         return [circle(-12, -82, 16, fill, line, w), circle(10, -88, 17, fill, line, w),
@@ -191,7 +191,7 @@ def pony_head(mood, sw=11):
     p.append(ellipse(0, -8, 64, 80, pk, dark(pk), sw))
     p.append(ellipse(0, 52, 54, 38, snout, dark(snout), sw * 0.7))
     for s in (-1, 1):
-        p.append(ellipse(s * 18, 46, 6, 8, dark(pk, 0.75)))
+        p.append(ellipse(s * 22, 44, 4.5, 7, dark(pk, 0.7)))
     p.append(outlined(forelock, PONY_MANE, sw))
     p.append(circle(7, -92, 6, light(PONY_MANE, 0.4)))
     p += cheeks(44, 18, 10, "coral", 0.45 if mood == "happy" else 0.25)
