@@ -152,7 +152,7 @@ class BuiltInBanner final : public BannerView, public std::enable_shared_from_th
     opening.clear();
     closed.clear();
   }
-  bool isLoaded() const override { return loadedFlag && !destroyed; }
+  bool isLoaded() const override { return loadedFlag && !destroyed && !core_.expired(); }
   bool isVisible() const override { return isLoaded() && !hidden_; }
 
   void tap() {
@@ -237,7 +237,7 @@ class BuiltInFullScreen final : public Base,
     if constexpr (std::is_same_v<Base, RewardedAd>) this->earnedReward.clear();
   }
 
-  bool isLoaded() const override { return loadedFlag && !destroyed; }
+  bool isLoaded() const override { return loadedFlag && !destroyed && !core_.expired(); }
   bool isShowing() const override { return showing_; }
 
   bool destroyed = false;

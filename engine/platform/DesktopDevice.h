@@ -13,7 +13,6 @@ struct _SDL_Haptic;
 
 namespace eng {
 
-
 class DesktopDevice : public Device {
  public:
   // `launcher` null: PosixProcessLauncher. Headless devices start with the network overridden to reachable.
