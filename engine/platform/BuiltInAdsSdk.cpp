@@ -65,7 +65,7 @@ struct BuiltInAdsSdk::Core {
     clock += realDelta;
     std::vector<Task> due;
     for (auto it = tasks.begin(); it != tasks.end();) {
-      if (it->due <= clock + 1e-9) {
+      if (it->due <= clock + 1e-6) {  // frame deltas are floats: allow for their rounding
         due.push_back(std::move(*it));
         it = tasks.erase(it);
       } else {
