@@ -48,7 +48,7 @@ DesktopDevice::DesktopDevice(bool headless, std::string applicationId, std::uniq
 
 DesktopDevice::~DesktopDevice() {
   if (haptic_) SDL_HapticClose(haptic_);
-  if (hapticTried_ && !headless_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+  if (hapticReady_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void DesktopDevice::vibrate() {
@@ -59,7 +59,8 @@ bool DesktopDevice::rumble() {
   if (headless_) return false;
   if (!hapticTried_) {
     hapticTried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+    hapticReady_ = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
+    if (hapticReady_ && SDL_NumHaptics() > 0) {
       haptic_ = SDL_HapticOpen(0);
       if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
         SDL_HapticClose(haptic_);

@@ -46,6 +46,7 @@ class DesktopDevice : public Device {
   std::optional<bool> networkOverride_;
   bool screenKeptAwake_ = false;
   bool hapticTried_ = false;
+  bool hapticReady_ = false;  // the SDL haptic subsystem was started here
   _SDL_Haptic* haptic_ = nullptr;
 };
 
