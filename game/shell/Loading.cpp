@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/GameManager.h"

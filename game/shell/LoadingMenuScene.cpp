@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
