@@ -28,8 +28,9 @@ class Sprite {
   Vec2 size() const { return {region.w / pixelsPerUnit, region.h / pixelsPerUnit}; }  // world units
 
   static std::shared_ptr<Sprite> loadAsset(Assets& assets, const std::string& path, std::string& error);
-  // A sprite over a whole texture or a region of it.
-  static std::shared_ptr<Sprite> fromTexture(std::shared_ptr<Texture> texture, PixelRect region, Vec2 pivot = {0.5f, 0.5f},
+  // A sprite over a region of a texture; an empty region (the default) takes the whole texture.
+  static std::shared_ptr<Sprite> fromTexture(std::shared_ptr<Texture> texture, PixelRect region = {},
+                                             Vec2 pivot = {0.5f, 0.5f},
                                              float pixelsPerUnit = 100);
 };
 
