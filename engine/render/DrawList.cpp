@@ -98,18 +98,18 @@ void DrawList::quad(Texture* texture, const Vertex corners[4]) {
 void DrawList::triangles(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                          int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
-  const int base = static_cast<int>(vertices_.size());
+  Batch& batch = batchFor(texture);
+  const int base = batch.vertexCount;
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
   for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-  batchFor(texture, indexCount);
+  batch.vertexCount += vertexCount;
+  batch.indexCount += indexCount;
 }
 
-void DrawList::batchFor(Texture* texture, int indexCount) {
-  if (!batches_.empty() && batches_.back().texture == texture) {
-    batches_.back().indexCount += indexCount;
-    return;
-  }
-  batches_.push_back({texture, static_cast<int>(indices_.size()) - indexCount, indexCount});
+DrawList::Batch& DrawList::batchFor(Texture* texture) {
+  if (batches_.empty() || batches_.back().texture != texture)
+    batches_.push_back({texture, static_cast<int>(indices_.size()), 0, static_cast<int>(vertices_.size()), 0});
+  return batches_.back();
 }
 
 void DrawList::clear() {

@@ -33,7 +33,8 @@ std::unique_ptr<RenderBackend> makeBackend(const EngineConfig& config) {
 class TargetScope {
  public:
   TargetScope(SDL_Renderer* r, int width, int height) : renderer_(r) {
-    target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    // ARGB8888 keeps the picture's alpha and is a format SDL's software blitters draw into quickly.
+    target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (target_ && SDL_SetRenderTarget(r, target_) != 0) {
       SDL_DestroyTexture(target_);
       target_ = nullptr;
@@ -195,15 +196,14 @@ void Renderer::flush() {
                        {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
   }
   SDL_Renderer* sdl = backend_->sdl();
-  const int vertexCount = static_cast<int>(sdlVertices_.size());
   for (const DrawList::Batch& batch : list_.batches()) {
     SDL_Texture* texture = batch.texture ? batch.texture->sdlTexture(sdl) : nullptr;
     if (batch.texture && !texture) continue;  // could not be made on this renderer: skip, do not draw white
-    if (SDL_RenderGeometry(sdl, texture, sdlVertices_.data(), vertexCount, list_.indices().data() + batch.firstIndex,
-                           batch.indexCount) == 0)
+    if (SDL_RenderGeometry(sdl, texture, sdlVertices_.data() + batch.firstVertex, batch.vertexCount,
+                           list_.indices().data() + batch.firstIndex, batch.indexCount) == 0)
       ++stats_.geometryCalls;
   }
-  stats_.vertices = vertexCount;
+  stats_.vertices = static_cast<int>(sdlVertices_.size());
   stats_.indices = static_cast<int>(list_.indices().size());
   SDL_RenderFlush(sdl);
 }

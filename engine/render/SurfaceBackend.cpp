@@ -11,7 +11,9 @@
 namespace eng {
 
 SurfaceBackend::SurfaceBackend(int width, int height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  // SDL's software blitters have fast paths for XRGB8888 targets only (an RGBA target blends through the
+  // generic path, about twice the instructions); the screen needs no alpha of its own.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGB888);
   if (!surface_) throw std::runtime_error(std::string("cannot make the headless picture: ") + SDL_GetError());
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
