@@ -1,7 +1,9 @@
 #pragma once
 // Sprite: a region of a texture with a pivot, a pixels-per-unit scale and optional slicing borders.
 // As an asset: "sprites/lion/germ.svg" (or .png). A sidecar "<file>.json" may set
-// { "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [left, bottom, right, top] } (border in pixels).
+// { "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [left, bottom, right, top], "filter": "Point" }
+// (border in pixels; filter "Point" or "Linear", the default). SVG files are rasterised at their viewBox size:
+// the art is drawn in sprite pixels.
 #include <memory>
 #include <string>
 

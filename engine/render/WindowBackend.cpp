@@ -30,6 +30,8 @@ WindowBackend::WindowBackend(const std::string& title, int width, int height) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot create a renderer: " + why);
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::info(std::string("drawing with SDL renderer ") + info.name);
 }
 
 WindowBackend::~WindowBackend() {

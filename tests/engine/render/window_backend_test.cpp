@@ -11,11 +11,14 @@ using namespace eng;
 using rendertest::pixelAt;
 using rendertest::Rgba;
 
-// The window backend, run on SDL's dummy video driver (no display): it must open its window, draw the same
-// picture as the software backend and give the video subsystem back when it goes.
+// The window backend, run on SDL's dummy video driver (no display), or on a real display when
+// VETGAME_WINDOW_TEST is set: it must open its window, draw the same picture as the software backend and
+// give the video subsystem back when it goes.
 TEST(WindowBackend, OpensTheGameWindowAndDrawsTheScene) {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (!driver || std::strcmp(driver, "dummy") != 0) GTEST_SKIP() << "opens a real window unless SDL_VIDEODRIVER=dummy";
+  bool dummy = driver && std::strcmp(driver, "dummy") == 0;
+  if (!dummy && !std::getenv("VETGAME_WINDOW_TEST"))
+    GTEST_SKIP() << "would open a real window: set SDL_VIDEODRIVER=dummy, or VETGAME_WINDOW_TEST=1 to allow it";
   {
     EngineConfig config = rendertest::headlessConfig(1280, 720);
     config.headless = false;
