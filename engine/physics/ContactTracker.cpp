@@ -16,15 +16,12 @@ void ContactTracker::noteTouching(Collider& a, Collider& b) {
 
 void ContactTracker::report() {
   classify();
-  for (const Key& key : ends_) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end() || !it->second.ending) continue;  // already ended by a collider leaving
-    Pair pair = it->second;
-    pairs_.erase(it);
-    deliverEnd(key, pair);
-  }
-  for (const Key& key : begins_) deliverBegin(key);
-  for (const Key& key : stays_) deliverStay(key);
+  ++busy_;
+  for (auto it : ends_) endPair(it);
+  for (auto it : begins_) deliverBegin(it);
+  for (auto it : stays_) deliverStay(it);
+  --busy_;
+  sweep();
 }
 
 // Merges this step's touching pairs with the known ones (both sorted by key) into ends, begins and stays.
@@ -38,71 +35,69 @@ void ContactTracker::classify() {
   while (known != pairs_.end() || i < touching_.size()) {
     if (i == touching_.size() || (known != pairs_.end() && known->first < touching_[i].key)) {
       known->second.ending = true;
-      ends_.push_back(known->first);
-      ++known;
+      ends_.push_back(known++);
     } else if (known == pairs_.end() || touching_[i].key < known->first) {
-      const Touch& t = touching_[i];
-      pairs_.emplace_hint(known, t.key, Pair{Handle<Collider>(t.lo), Handle<Collider>(t.hi)});
-      begins_.push_back(t.key);
-      ++i;
+      const Touch& t = touching_[i++];
+      begins_.push_back(pairs_.emplace_hint(known, t.key, Pair{Handle<Collider>(t.lo), Handle<Collider>(t.hi)}));
     } else {
-      stays_.push_back(known->first);
-      ++known;
+      stays_.push_back(known++);
       ++i;
     }
   }
   touching_.clear();
 }
 
-void ContactTracker::deliverBegin(const Key& key) {
-  auto it = pairs_.find(key);
-  if (it == pairs_.end() || it->second.ending) return;
-  it->second.loBegun = true;
-  Collider* lo = it->second.lo.get();
-  Collider* hi = it->second.hi.get();
-  if (!lo || !hi) return;
-  deliver(*lo, *hi, Phase::Begin, key.trigger);
+void ContactTracker::deliverBegin(Pairs::iterator it) {
+  Pair& pair = it->second;
+  if (pair.ending || pair.ended || !pair.lo || !pair.hi) return;
+  bool trigger = it->first.trigger;
+  pair.loBegun = true;
+  deliver(*pair.lo, *pair.hi, Phase::Begin, trigger);
   // A hook may have removed either collider, which ends the pair on the side that already began.
-  it = pairs_.find(key);
-  if (it == pairs_.end()) return;
-  it->second.hiBegun = true;
-  deliver(*hi, *lo, Phase::Begin, key.trigger);
+  if (pair.ended || !pair.lo || !pair.hi) return;
+  pair.hiBegun = true;
+  deliver(*pair.hi, *pair.lo, Phase::Begin, trigger);
 }
 
-void ContactTracker::deliverStay(const Key& key) {
-  auto it = pairs_.find(key);
-  if (it == pairs_.end() || it->second.ending) return;
-  Collider* lo = it->second.lo.get();
-  Collider* hi = it->second.hi.get();
-  if (!lo || !hi) return;
-  if (it->second.loBegun) deliver(*lo, *hi, Phase::Stay, key.trigger);
-  it = pairs_.find(key);
-  if (it == pairs_.end() || !it->second.hiBegun) return;
-  deliver(*hi, *lo, Phase::Stay, key.trigger);
+void ContactTracker::deliverStay(Pairs::iterator it) {
+  Pair& pair = it->second;
+  bool trigger = it->first.trigger;
+  if (pair.ending || pair.ended || !pair.lo || !pair.hi) return;
+  if (pair.loBegun) deliver(*pair.lo, *pair.hi, Phase::Stay, trigger);
+  if (pair.ended || !pair.hiBegun || !pair.lo || !pair.hi) return;
+  deliver(*pair.hi, *pair.lo, Phase::Stay, trigger);
 }
 
-void ContactTracker::deliverEnd(const Key& key, const Pair& pair) {
-  if (pair.loBegun && pair.lo && pair.hi) deliver(*pair.lo, *pair.hi, Phase::End, key.trigger);
-  if (pair.hiBegun && pair.lo && pair.hi) deliver(*pair.hi, *pair.lo, Phase::End, key.trigger);
+void ContactTracker::endPair(Pairs::iterator it) {
+  Pair& pair = it->second;
+  if (pair.ended) return;
+  pair.ended = true;
+  doomed_.push_back(it);
+  bool trigger = it->first.trigger;
+  if (pair.loBegun && pair.lo && pair.hi) deliver(*pair.lo, *pair.hi, Phase::End, trigger);
+  if (pair.hiBegun && pair.lo && pair.hi) deliver(*pair.hi, *pair.lo, Phase::End, trigger);
+}
+
+void ContactTracker::sweep() {
+  if (busy_) return;
+  for (auto it : doomed_) pairs_.erase(it);
+  doomed_.clear();
 }
 
 void ContactTracker::colliderGone(std::uint64_t id) {
-  std::vector<std::pair<Key, Pair>> gone;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.lo == id || it->first.hi == id) {
-      gone.emplace_back(it->first, it->second);
-      it = pairs_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& [key, pair] : gone) deliverEnd(key, pair);
+  std::vector<Pairs::iterator> gone;
+  for (auto it = pairs_.begin(); it != pairs_.end(); ++it)
+    if ((it->first.lo == id || it->first.hi == id) && !it->second.ended) gone.push_back(it);
+  ++busy_;
+  for (auto it : gone) endPair(it);
+  --busy_;
+  sweep();
 }
 
 std::vector<Collider*> ContactTracker::touching(std::uint64_t id) const {
   std::vector<Collider*> out;
   for (auto& [key, pair] : pairs_) {
-    if (pair.ending) continue;
+    if (pair.ending || pair.ended) continue;
     if (key.lo == id && pair.hi) out.push_back(pair.hi.get());
     else if (key.hi == id && pair.lo) out.push_back(pair.lo.get());
   }

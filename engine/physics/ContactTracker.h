@@ -23,7 +23,7 @@ class ContactTracker {
   void colliderGone(std::uint64_t id);
   // The colliders in contact with the collider registered as `id`, in physicsId order.
   std::vector<Collider*> touching(std::uint64_t id) const;
-  std::size_t size() const { return pairs_.size(); }
+  std::size_t size() const { return pairs_.size() - doomed_.size(); }
 
  private:
   enum class Phase { Begin, Stay, End };
@@ -36,7 +36,9 @@ class ContactTracker {
     Handle<Collider> lo, hi;
     bool loBegun = false, hiBegun = false;  // the begin was delivered to that side
     bool ending = false;                    // found apart this step, end not delivered yet
+    bool ended = false;                     // over; erased once no report is being delivered
   };
+  using Pairs = std::map<Key, Pair>;
   struct Touch {
     Key key;
     Collider* lo;
@@ -44,14 +46,18 @@ class ContactTracker {
   };
 
   void classify();
-  void deliverBegin(const Key& key);
-  void deliverStay(const Key& key);
-  void deliverEnd(const Key& key, const Pair& pair);
+  void deliverBegin(Pairs::iterator it);
+  void deliverStay(Pairs::iterator it);
+  void endPair(Pairs::iterator it);
+  void sweep();
   static void deliver(Collider& own, Collider& other, Phase phase, bool trigger);
 
-  std::map<Key, Pair> pairs_;
+  // Map nodes stay put while reports are delivered (busy_ > 0): ended pairs wait in doomed_ until sweep().
+  Pairs pairs_;
+  std::vector<Pairs::iterator> doomed_;
+  int busy_ = 0;
   std::vector<Touch> touching_;
-  std::vector<Key> ends_, begins_, stays_;
+  std::vector<Pairs::iterator> ends_, begins_, stays_;
 };
 
 }  // namespace eng

@@ -79,6 +79,8 @@ PhysicsWorld::PhysicsWorld()
       filter_(std::make_unique<TouchOnlyFilter>()),
       contacts_(std::make_unique<ContactTracker>()) {
   world_->SetContactListener(filter_.get());
+  // Continuous collision only guards dynamic bodies against static and kinematic ones, which are never used.
+  world_->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
