@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsBody.h"
@@ -99,7 +100,10 @@ void PhysicsWorld::step(float dt) {
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   for (auto& body : bodies_) body->writeBack();
   collectTouching();
+  // Hooks that scale their work by the frame time see the physics step, as contact reports belong to it.
+  Time::setFixedStepReporting(dt);
   contacts_->report();
+  Time::setFixedStepReporting(0);
 }
 
 void PhysicsWorld::syncBodies(float dt) const {

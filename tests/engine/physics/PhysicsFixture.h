@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+
+namespace eng {
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+}  // namespace eng
 
 namespace physics_test {
 
@@ -20,6 +27,7 @@ namespace physics_test {
 class ContactLog : public eng::Component {
  public:
   std::vector<std::string> lines;
+  float lastDelta = -1;  // Time::deltaTime() inside the last report
   void onCollisionBegin(const eng::Contact& c) override { add("CB", c); }
   void onCollisionStay(const eng::Contact& c) override { add("CS", c); }
   void onCollisionEnd(const eng::Contact& c) override { add("CE", c); }
@@ -45,6 +53,7 @@ class ContactLog : public eng::Component {
   void add(const char* what, const eng::Contact& c) {
     EXPECT_EQ(&c.collider->gameObject(), &gameObject()) << "Contact.collider must be the receiver's own";
     lines.push_back(std::string(what) + " " + c.otherObject().name());
+    lastDelta = eng::Time::deltaTime();
   }
 };
 

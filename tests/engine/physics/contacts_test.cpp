@@ -2,7 +2,6 @@
 // go away while touching.
 #include "PhysicsFixture.h"
 
-#include "engine/core/Time.h"
 
 using namespace eng;
 using physics_test::ContactLog;
@@ -43,6 +42,8 @@ TEST_F(PhysicsTest, DragThroughEngineFramesReportsOneBeginAndOneEnd) {
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i], "CS B") << log(a).folded();
   // Overlap lasts about 2 units / 6 units per second = 0.33 s of game time: about 16 steps of 0.02 s.
   EXPECT_NEAR(static_cast<double>(lines.size()), 17, 2);
+  EXPECT_EQ(log(a).lastDelta, Time::kFixedStep) << "reports belong to the physics step";
+  EXPECT_NEAR(Time::deltaTime(), 1 / 60.0f, 1e-6f);
 }
 
 TEST_F(PhysicsTest, TeleportsShowAtTheNextStep) {
@@ -100,13 +101,17 @@ TEST_F(PhysicsTest, EveryBodyTypeReportsContactsWhenMovedByItsTransform) {
     }
 }
 
-TEST_F(PhysicsTest, PlainCollidersTouchWithoutPushingButSimulatedBodiesRestOnThem) {
+TEST_F(PhysicsTest, TouchOnlyContactsNeverPushButSimulatedBodiesRestOnPlainColliders) {
   GameObject* a = box("A", {0, 0});
   GameObject* b = box("B", {0.5f, 0.25f});
   GameObject* floor = box("Floor", {0, -5}, {10, 1});
   GameObject* crate = box("Crate", {0, -3});
   crate->addComponent<Rigidbody>();  // dynamic, gravity 1
+  GameObject* ship = box("Ship", {0, 5});
+  ship->addComponent<Rigidbody>()->gravityScale = 0;
+  box("Cargo", {0.3f, 5}, {1, 1}, false, ship);  // a child overlapping its simulated parent does not push it
   step(100);
+  EXPECT_EQ(ship->position(), Vec3(0, 5, 0));
   EXPECT_EQ(a->position(), Vec3(0, 0, 0));
   EXPECT_EQ(b->position(), Vec3(0.5f, 0.25f, 0));
   EXPECT_EQ(log(a).folded(), "CB B, CS B x99");
