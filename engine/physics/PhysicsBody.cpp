@@ -111,9 +111,9 @@ void PhysicsBody::applySettings() {
   }
 }
 
-void PhysicsBody::applyDrivenMass() {
+void PhysicsBody::applyMass(float kilograms) {
   b2MassData mass;
-  mass.mass = kDrivenMass;
+  mass.mass = kilograms;
   mass.center.SetZero();
   mass.I = 0;
   body_->SetMassData(&mass);
@@ -126,7 +126,8 @@ void PhysicsBody::syncFromObject(float dt) {
     if (!(shape == a.shape)) rebuildFixture(a, shape);
   }
   if (massDirty_) {
-    if (driven_) applyDrivenMass();
+    if (driven_) applyMass(kDrivenMass);
+    else if (body_->GetMass() <= 0) applyMass(1);  // Box2D 2.4 leaves a body without area massless: no gravity
     massDirty_ = false;
   }
   if (driven_) {

@@ -53,7 +53,7 @@ class PhysicsBody {
   };
 
   void applySettings();
-  void applyDrivenMass();
+  void applyMass(float kilograms);  // at the body's origin, no rotational inertia
   void rebuildFixture(Attached& attached, const Shape& shape);
   void destroyFixture(Collider& collider);
   void placeDriven();

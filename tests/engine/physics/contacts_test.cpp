@@ -121,6 +121,42 @@ TEST_F(PhysicsTest, TouchOnlyContactsNeverPushButSimulatedBodiesRestOnPlainColli
   EXPECT_EQ(log(crate).lines.front(), "CB Floor");
 }
 
+TEST_F(PhysicsTest, BodySettingsDecideWhatTheSimulationMoves) {
+  struct Case {
+    const char* name;
+    Rigidbody::BodyType type;
+    float gravityScale;
+    bool frozen;
+    Vec2 velocity;
+    Vec2 after50Steps;  // one second
+  };
+  using T = Rigidbody::BodyType;
+  const Case cases[] = {
+      {"falls", T::Dynamic, 1, false, {}, {0, -5.0f}},  // stepwise: 9.81 * 0.02^2 * (1 + ... + 50)
+      {"floats", T::Dynamic, 0, false, {}, {0, 0}},
+      {"drifts", T::Dynamic, 0, false, {1, 0}, {1, 0}},
+      {"frozen", T::Dynamic, 1, true, {1, 0}, {0, 0}},
+      {"kinematic", T::Kinematic, 1, false, {2, 0}, {2, 0}},
+      {"static", T::Static, 1, false, {2, 0}, {0, 0}},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* o = scene().createObject(c.name);
+    o->setPosition({x, 0, 0});
+    auto* rb = o->addComponent<Rigidbody>();  // no collider needed
+    rb->bodyType = c.type;
+    rb->gravityScale = c.gravityScale;
+    rb->freezePosition = c.frozen;
+    rb->velocity = c.velocity;
+    step(50);
+    EXPECT_NEAR(o->position().x - x, c.after50Steps.x, 0.01f);
+    EXPECT_NEAR(o->position().y, c.after50Steps.y, 0.1f);
+    o->setActive(false);
+    x += 10;
+  }
+}
+
 TEST_F(PhysicsTest, TriggerWhenEitherSideIsATrigger) {
   struct Case {
     bool aTrigger, bTrigger;
