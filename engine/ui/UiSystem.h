@@ -1,10 +1,26 @@
 #pragma once
 // UiSystem: canvases, UI hit tests and the selected control.
+//
+// Order: canvases by sortingOrder (lower first, equal orders in scene order); inside a canvas its graphics
+// depth-first in hierarchy order, so later siblings and children draw on top. Hit tests walk that order
+// backwards: the topmost raycast-target graphic whose rectangle holds the point wins, and the control it
+// belongs to is the first enabled Button on its object or up its parents.
+//
+// Clicks: a press of the primary pointer on an interactable button presses it; the release clicks it when the
+// pointer is then over the same button and it is still interactable. A release elsewhere, or on a button that
+// stopped being interactable, only un-presses it.
+//
+// Selection: a click selects its button's object; it stays selected until a press lands anywhere else (on
+// another control, on a UI graphic without one, or outside the UI).
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace eng {
 
+class Button;
+class Canvas;
 class DrawList;
 class GameObject;
 class Graphic;
@@ -25,9 +41,16 @@ class UiSystem {
   // Appends every canvas's elements, in draw order.
   void submit(DrawList& out) const;
 
+  // Active, enabled canvases in draw order.
+  std::vector<Canvas*> canvases() const;
+  // The active, enabled graphics of one canvas in draw order (nested canvases are left to themselves).
+  std::vector<Graphic*> graphics(const Canvas& canvas) const;
+  // The button a graphic belongs to: the first enabled Button on its object or up its parents.
+  static Button* buttonOf(const Graphic& graphic);
+
  private:
   Handle<GameObject> selected_;
-  Handle<GameObject> pressedButton_;
+  Handle<Button> pressedButton_;
 };
 
 }  // namespace eng
