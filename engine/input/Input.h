@@ -80,6 +80,7 @@ class Input {
   bool primaryUp() const { return primaryUp_; }      // released this frame
   Vec2 primaryPosition() const { return primaryPosition_; }
   bool keyDown(Key key) const;  // went down this frame
+  bool keyHeld(Key key) const;  // is down now
   bool multiTouch() const { return multiTouch_; }
   void setMultiTouch(bool on) { multiTouch_ = on; }
   bool cursorVisible() const { return cursorVisible_; }
