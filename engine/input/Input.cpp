@@ -81,6 +81,13 @@ bool Input::keyDown(Key key) const {
   return false;
 }
 
+bool Input::keyHeld(Key key) const {
+  switch (key) {
+    case Key::Escape: return escapeHeld_;
+  }
+  return false;
+}
+
 void Input::setCursorVisible(bool visible) {
   cursorVisible_ = visible;
   cursorApplied_ = false;
@@ -209,7 +216,7 @@ void Input::applyPending() {
 }
 
 bool Input::conflicts(const Pending& change) const {
-  if (change.isKey) return change.down && escapeDown_;
+  if (change.isKey) return escapeDown_;  // a key that went down this frame keeps its state until the next
   if (change.moveOnly) return false;
   if (change.primary && ((primary_.began && !change.down) || (primary_.ended && change.down))) return true;
   if (change.finger) {

@@ -12,6 +12,7 @@
 // the poll (a down and an up injected together), the up and everything after it wait for the next frame, so a
 // quick tap still gives one frame pressed and one released, exactly like a slow one. Several moves in a frame
 // leave the last position. primaryHeld() is true from the press frame on and false in the release frame.
+// Keys follow the same rule: a key released before the poll that saw it go down is released a frame later.
 //
 // Touch phases: Began in the frame a finger goes down, Ended in the frame it lifts (the touch is listed that
 // frame and gone the next), otherwise Moved when its position changed since the last frame, else Stationary.

@@ -121,17 +121,24 @@ TEST_F(InputFrames, MultiTouchOffReportsOnlyTheFirstFinger) {
   EXPECT_EQ(fingers(), (std::vector{0, 2}));
 }
 
-TEST_F(InputFrames, BackKeyIsDownForOneFrame) {
+TEST_F(InputFrames, BackKeyGoesDownOnceAndIsHeldForAtLeastAFrame) {
   input.injectKey(eng::Key::Escape, true);
   engine.frame();
   EXPECT_TRUE(input.keyDown(eng::Key::Escape));
   input.injectKey(eng::Key::Escape, true);  // still held: no second press
   engine.frame();
   EXPECT_FALSE(input.keyDown(eng::Key::Escape));
+  EXPECT_TRUE(input.keyHeld(eng::Key::Escape));
   input.injectKey(eng::Key::Escape, false);
-  input.injectKey(eng::Key::Escape, true);
+  engine.frame();
+  EXPECT_FALSE(input.keyHeld(eng::Key::Escape));
+  input.injectKey(eng::Key::Escape, true);  // a quick press and release: down and held for a frame
+  input.injectKey(eng::Key::Escape, false);
   engine.frame();
   EXPECT_TRUE(input.keyDown(eng::Key::Escape));
+  EXPECT_TRUE(input.keyHeld(eng::Key::Escape));
+  engine.frame();
+  EXPECT_FALSE(input.keyHeld(eng::Key::Escape));
 }
 
 }  // namespace
