@@ -16,6 +16,7 @@
 //
 // Touch phases: Began in the frame a finger goes down, Ended in the frame it lifts (the touch is listed that
 // frame and gone the next), otherwise Moved when its position changed since the last frame, else Stationary.
+// Canceled is never produced: SDL's desktop and Android events end every touch with a finger-up.
 //
 // Multi-touch off: only the first finger is reported. A finger that goes down while another one is down is
 // ignored, in touches and as the primary pointer, until it lifts.

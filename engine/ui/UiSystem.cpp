@@ -1,9 +1,10 @@
 #include "engine/ui/UiSystem.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -19,26 +20,47 @@ bool startsOwnCanvas(const GameObject& o) {
   return c && c->enabled();
 }
 
-void collectGraphics(const GameObject& o, std::vector<Graphic*>& out) {
+void graphicsBelow(const GameObject& o, std::vector<Graphic*>& out) {
   if (!o.activeSelf()) return;
   for (auto& c : o.components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->alive() && g->enabled()) out.push_back(g);
   for (auto& child : o.children())
-    if (!startsOwnCanvas(*child)) collectGraphics(*child, out);
+    if (!startsOwnCanvas(*child)) graphicsBelow(*child, out);
+}
+
+void canvasesBelow(const GameObject& o, std::vector<Canvas*>& out) {
+  if (!o.activeSelf()) return;
+  for (auto& c : o.components())
+    if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->alive() && canvas->enabled()) out.push_back(canvas);
+  for (auto& child : o.children()) canvasesBelow(*child, out);
 }
 
 }  // namespace
 
+void UiSystem::collectCanvases(std::vector<Canvas*>& out) const {
+  out.clear();
+  for (Scene* scene : Engine::get().scenes().running())
+    for (auto& root : scene->roots()) canvasesBelow(*root, out);
+  // Stable (equal orders keep scene order) and, unlike std::stable_sort, without a buffer: a frame allocates
+  // nothing, and there are only ever a few canvases.
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
+}
+
+void UiSystem::collectGraphics(const Canvas& canvas, std::vector<Graphic*>& out) const {
+  out.clear();
+  if (canvas.gameObject().activeInHierarchy()) graphicsBelow(canvas.gameObject(), out);
+}
+
 std::vector<Canvas*> UiSystem::canvases() const {
-  std::vector<Canvas*> out = Engine::get().scenes().findComponents<Canvas>();
-  std::erase_if(out, [](const Canvas* c) { return !c->isActiveAndEnabled(); });
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<Canvas*> out;
+  collectCanvases(out);
   return out;
 }
 
 std::vector<Graphic*> UiSystem::graphics(const Canvas& canvas) const {
   std::vector<Graphic*> out;
-  if (canvas.gameObject().activeInHierarchy()) collectGraphics(canvas.gameObject(), out);
+  collectGraphics(canvas, out);
   return out;
 }
 
@@ -50,10 +72,10 @@ Button* UiSystem::buttonOf(const Graphic& graphic) {
 }
 
 Graphic* UiSystem::hit(Vec2 screen) const {
-  std::vector<Canvas*> all = canvases();
-  for (auto c = all.rbegin(); c != all.rend(); ++c) {
-    std::vector<Graphic*> gs = graphics(**c);
-    for (auto g = gs.rbegin(); g != gs.rend(); ++g) {
+  collectCanvases(canvasScratch_);
+  for (auto c = canvasScratch_.rbegin(); c != canvasScratch_.rend(); ++c) {
+    collectGraphics(**c, graphicScratch_);
+    for (auto g = graphicScratch_.rbegin(); g != graphicScratch_.rend(); ++g) {
       if (!(*g)->raycastTarget) continue;
       const RectTransform* rt = (*g)->rect();
       if (rt && rt->screenRect().contains(screen)) return *g;
@@ -61,6 +83,8 @@ Graphic* UiSystem::hit(Vec2 screen) const {
   }
   return nullptr;
 }
+
+void UiSystem::setSelected(GameObject* object) { selected_ = object; }
 
 bool UiSystem::pointerOverUI() const { return hit(Engine::get().input().primaryPosition()) != nullptr; }
 
@@ -96,8 +120,11 @@ bool UiSystem::dispatch() {
 }
 
 void UiSystem::submit(DrawList& out) const {
-  for (Canvas* c : canvases())
-    for (Graphic* g : graphics(*c)) g->submit(out);
+  collectCanvases(canvasScratch_);
+  for (Canvas* c : canvasScratch_) {
+    collectGraphics(*c, graphicScratch_);
+    for (Graphic* g : graphicScratch_) g->submit(out);
+  }
 }
 
 }  // namespace eng

@@ -33,7 +33,7 @@ class UiSystem {
   bool pointerOverUI() const;
   // "A UI control is selected": the control clicked last, until the next press elsewhere.
   GameObject* selected() const { return selected_.get(); }
-  void setSelected(GameObject* object) { selected_ = object; }
+  void setSelected(GameObject* object);
 
   // Frame step 3 (from Input): presses, releases and clicks of UI buttons. Returns true when the primary
   // pointer's press landed on a UI element this frame.
@@ -49,8 +49,14 @@ class UiSystem {
   static Button* buttonOf(const Graphic& graphic);
 
  private:
+  void collectCanvases(std::vector<Canvas*>& out) const;
+  void collectGraphics(const Canvas& canvas, std::vector<Graphic*>& out) const;
+
   Handle<GameObject> selected_;
   Handle<Button> pressedButton_;
+  // Reused by every submit and hit test, so a steady frame allocates nothing.
+  mutable std::vector<Canvas*> canvasScratch_;
+  mutable std::vector<Graphic*> graphicScratch_;
 };
 
 }  // namespace eng
