@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/platform/PlatformOverlay.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -300,7 +302,14 @@ bool Input::fingerIgnored(int id) const {
 
 // ---- pointer hooks
 
+// What the platform shows over the game (adverts, the rate dialog) takes its presses first; a pointer
+// pressed there stays with it until it lifts.
 void Input::dispatchPointers() {
+  if (primaryDown_) overlayHoldsPointer_ = PlatformOverlay::handlePress(Engine::get().platform(), primaryPosition_);
+  if (overlayHoldsPointer_) {
+    if (!primaryHeld_) overlayHoldsPointer_ = false;
+    return;
+  }
   Engine::get().ui().dispatch();
   dispatchColliders();
 }

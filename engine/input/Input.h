@@ -150,6 +150,7 @@ class Input {
   bool cursorVisible_ = true;
   bool cursorApplied_ = false;
   bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
+  bool overlayHoldsPointer_ = false;
   Vec2 primaryPosition_;
   bool escapeDown_ = false, escapeHeld_ = false;
   std::vector<Touch> touches_;

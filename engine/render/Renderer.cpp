@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/platform/PlatformOverlay.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -151,7 +153,10 @@ void Renderer::renderFrame(const Camera* camera, bool withUi) {
     for (auto& item : items_) item.renderable->submit(list_, *camera);
     stats_.renderables = static_cast<int>(items_.size());
   }
-  if (withUi && Engine::exists()) Engine::get().ui().submit(list_);
+  if (withUi && Engine::exists()) {
+    Engine::get().ui().submit(list_);
+    PlatformOverlay::submit(Engine::get().platform(), list_, Camera::screenWidth(), Camera::screenHeight());
+  }
   flush();
 }
 
