@@ -38,6 +38,8 @@ class Component : public Object {
   void setEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Destroyed during this frame; it goes at the end of the frame.
+  bool destroyPending() const { return destroyPending_; }
 
   // Registered type of this component ("SelectionScript"), or nullptr for unregistered classes.
   const TypeInfo* typeInfo() const;
