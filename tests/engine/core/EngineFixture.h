@@ -13,9 +13,16 @@
 
 namespace enginetest {
 
+// Headless, with no scene list from content.
+inline eng::EngineConfig headlessConfig() {
+  eng::EngineConfig c;
+  c.loadSceneList = false;
+  return c;
+}
+
 class EngineFixture : public ::testing::Test {
  protected:
-  EngineFixture() : engine_(config()) {
+  EngineFixture() : engine_(headlessConfig()) {
     eng::Log::setEcho(false);
     eng::Log::clear();
     engine_.scenes().setSceneList({"Test", "Other"});
@@ -23,12 +30,6 @@ class EngineFixture : public ::testing::Test {
       if (sceneText_.empty() || name != "Test") return std::make_unique<eng::Scene>(name);
       return eng::SceneLoader::fromText(engine_.assets(), sceneText_, "test.json", name);
     });
-  }
-
-  static eng::EngineConfig config() {
-    eng::EngineConfig c;
-    c.loadSceneList = false;
-    return c;
   }
 
   // The active scene, live; built from `text` when given, else empty.
