@@ -18,8 +18,9 @@ namespace {
 
 std::vector<float> numbers(const nlohmann::json& j, std::size_t minCount, std::size_t maxCount, LoadContext& ctx,
                            const char* what) {
-  if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
-    ctx.fail(std::string("expected ") + what + ", got " + jsonTypeName(j));
+  if (!j.is_array()) ctx.fail(std::string("expected ") + what + ", got " + jsonTypeName(j));
+  if (j.size() < minCount || j.size() > maxCount)
+    ctx.fail(std::string("expected ") + what + ", got an array of " + std::to_string(j.size()));
   std::vector<float> out;
   for (auto& v : j) {
     if (!v.is_number()) ctx.fail(std::string("expected ") + what + " of numbers");

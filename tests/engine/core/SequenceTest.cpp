@@ -12,10 +12,12 @@
 
 namespace sequencetest {
 
+using Steps = std::vector<std::string>;
+Steps gSteps;  // outlives the components, so that a step after the owner's death would show
+
 // Records the frame at which each step of its sequences ran.
 class Stepper : public eng::Component {
  public:
-  std::vector<std::string> steps;
   int pings = 0;
 
   eng::Sequence gameWait() {
@@ -32,15 +34,14 @@ class Stepper : public eng::Component {
   void Ping() { ++pings; }
 
  private:
-  void note(const std::string& what) { steps.push_back(what + "@" + std::to_string(eng::Time::frameCount())); }
+  void note(const std::string& what) { gSteps.push_back(what + "@" + std::to_string(eng::Time::frameCount())); }
 };
 
 ENG_COMPONENT(Stepper) { t.op("Ping", &Stepper::Ping); }
 
-using Steps = std::vector<std::string>;
-
 class SequenceTest : public enginetest::EngineFixture {
  protected:
+  SequenceTest() { gSteps.clear(); }
   ~SequenceTest() override { eng::Time::setTimeScale(1); }
   Stepper& stepper = *object("O").addComponent<Stepper>();
 };
@@ -48,11 +49,11 @@ class SequenceTest : public enginetest::EngineFixture {
 TEST_F(SequenceTest, WaitsAtGameSpeedOne) {
   stepper.startSequence(stepper.gameWait());
   stepper.startSequence(stepper.realWait());
-  EXPECT_EQ(stepper.steps, Steps{"begin@0"}) << "runs at once up to its first wait";
+  EXPECT_EQ(gSteps, Steps{"begin@0"}) << "runs at once up to its first wait";
   frames(29);
-  EXPECT_EQ(stepper.steps, Steps{"begin@0"});
+  EXPECT_EQ(gSteps, Steps{"begin@0"});
   frames(2);
-  EXPECT_EQ(stepper.steps, (Steps{"begin@0", "game@30", "real@30", "next@31"}));
+  EXPECT_EQ(gSteps, (Steps{"begin@0", "game@30", "real@30", "next@31"}));
   EXPECT_EQ(engine_.sequences().running(), 0u);
 }
 
@@ -61,10 +62,10 @@ TEST_F(SequenceTest, GameSpeedZeroStopsGameWaitsButNotRealOnes) {
   stepper.startSequence(stepper.gameWait());
   stepper.startSequence(stepper.realWait());
   frames(120);
-  EXPECT_EQ(stepper.steps, (Steps{"begin@0", "real@30"}));
+  EXPECT_EQ(gSteps, (Steps{"begin@0", "real@30"}));
   eng::Time::setTimeScale(1);
   frames(31);
-  EXPECT_EQ(stepper.steps, (Steps{"begin@0", "real@30", "game@150", "next@151"}));
+  EXPECT_EQ(gSteps, (Steps{"begin@0", "real@30", "game@150", "next@151"}));
 }
 
 TEST_F(SequenceTest, ASequenceEndsSilentlyWithItsOwner) {
@@ -72,14 +73,16 @@ TEST_F(SequenceTest, ASequenceEndsSilentlyWithItsOwner) {
   frames(10);
   eng::destroy(&stepper.gameObject());
   frames(60);
+  EXPECT_EQ(gSteps, Steps{"begin@0"});
   EXPECT_EQ(engine_.sequences().running(), 0u);
 
-  // And with its scene (Stepper's own memory is gone: only the scheduler can tell).
+  // And with its scene.
   Stepper& other = *object("Other").addComponent<Stepper>();
   other.startSequence(other.gameWait());
   EXPECT_EQ(engine_.sequences().running(), 1u);
   engine_.scenes().loadNow("Other");
   frames(60);
+  EXPECT_EQ(gSteps, (Steps{"begin@0", "begin@70"}));
   EXPECT_EQ(engine_.sequences().running(), 0u);
 }
 
