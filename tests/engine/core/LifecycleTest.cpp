@@ -161,4 +161,23 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
   EXPECT_EQ(engine_.scenes().active()->find("Keep"), nullptr);
 }
 
+// Hooks that run during destruction may add objects and components; the teardown must not trip over them.
+TEST_F(LifecycleTest, TeardownHooksMayAddObjectsAndComponents) {
+  struct Spawner : eng::Component {
+    void onDisable() override { add(gameObject(), "added"); }  // onto the object that is going
+    void onDestroy() override { add(*gameObject().scene()->createObject("Leftover"), "leftover"); }
+  };
+  object("A").addComponent<Spawner>();
+  eng::GameObject& b = object("B");
+  b.addComponent<Spawner>();
+  frames(1);
+  eng::destroy(&b);
+  frames(1);
+  EXPECT_EQ(take(), (Log{"leftover:create", "leftover:enable"})) << "nothing starts on the dying object";
+
+  engine_.scenes().loadNow("Other");
+  EXPECT_EQ(take(), (Log{"leftover:disable", "leftover:destroy"})) << "what unload hooks make gets no hooks";
+  EXPECT_TRUE(engine_.scenes().active()->roots().empty());
+}
+
 }  // namespace lifecycletest
