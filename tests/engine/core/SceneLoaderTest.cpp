@@ -146,6 +146,8 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
        R"m(scenes/Bad.json: object "A": component LoaderProbe: field "where": expected [x, y, z], got an array of 1)m"},
       {"bad colour", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "tint": "#12"}]}]})",
        R"m(scenes/Bad.json: object "A": component LoaderProbe: field "tint": expected a colour "#RRGGBB" or "#RRGGBBAA", got "#12")m"},
+      {"colour with a bad digit", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "tint": "#12345G"}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "tint": expected a colour "#RRGGBB" or "#RRGGBBAA", got "#12345G")m"},
       {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "mood": "Cross"}]}]})",
        R"m(scenes/Bad.json: object "A": component LoaderProbe: field "mood": unknown value "Cross" (one of: Happy, Sad))m"},
       {"list element", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "list": [1, "x"]}]}]})",
