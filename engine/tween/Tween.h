@@ -22,7 +22,8 @@
 // the phase a quarter period) and a period in seconds of the tween's time (0: 0.3 of the duration, 0.45 for
 // in-out); back eases take the overshoot in place of the amplitude (default 1.70158).
 //
-// Targets are held as Handles, never raw pointers, so a tween never touches a destroyed object.
+// Targets are held as Handles: a tween touches its target (and the target's fields) only while the handle reads
+// alive, so it never touches a destroyed object.
 #include <functional>
 #include <memory>
 
@@ -45,7 +46,8 @@ enum class LoopType { Restart, Yoyo };
 //   FastBeyond360  from to `to` directly, whole turns included (0 to 720 spins twice);
 //   Shortest       the shorter way, never more than half a turn; exactly half a turn (180 or -180 degrees
 //                  apart, also after whole turns) goes the positive way, counter-clockwise.
-// Every mode ends on exactly the angle asked for, which is where the path ends or a whole turn from it.
+// Every mode ends on exactly the angle asked for, which is where the path ends or a whole turn from it. A
+// relative rotation turns by exactly the amount given, whatever the mode.
 enum class RotateMode { Fast, FastBeyond360, Shortest };
 
 class TweenRef {
