@@ -28,7 +28,7 @@ struct EnumNames<Image::FillMethod> {
 ENG_COMPONENT(Image) {
   t.field("sprite", &Image::sprite);
   t.field<Color>("color", &Image::color);
-  t.field("type", &Image::type);
+  t.field("imageType", &Image::type);  // "type" names the component in scene files
   t.field("fillMethod", &Image::fillMethod);
   t.field("fillAmount", &Image::fillAmount);
   t.field("fillOrigin", &Image::fillOrigin);

@@ -6,8 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
@@ -18,7 +20,7 @@ using eng::RotateMode;
 using eng::Tween;
 using eng::Vec3;
 
-// Stands in for a sprite renderer or an image: a colour and a fill amount owned by a component.
+// A component with fields of its own, for field tweens.
 struct Paint : eng::Component {
   eng::Color tint{1, 1, 1, 1};
   float fill = 1;
@@ -89,8 +91,11 @@ TEST_F(TweenTest, EachPropertyEndsOnItsTarget) {
   eng::GameObject& sx = child("sx");
   eng::GameObject& sy = child("sy");
   eng::GameObject& hop = child("hop");
+  auto* sprite = obj.addComponent<eng::SpriteRenderer>();
+  auto* fadedSprite = object("fadedSprite").addComponent<eng::SpriteRenderer>();
+  auto* image = object("image").addComponent<eng::Image>();
+  auto* fadedImage = object("fadedImage").addComponent<eng::Image>();
   Paint* paint = obj.addComponent<Paint>();
-  Paint* faded = obj.addComponent<Paint>();
 
   Tween::move(world, {3, 4, 5}, 0.5f);
   Tween::moveX(worldX, 7, 0.5f);
@@ -105,9 +110,12 @@ TEST_F(TweenTest, EachPropertyEndsOnItsTarget) {
   Tween::scaleX(sx, 2, 0.5f);
   Tween::scaleY(sy, 2, 0.5f);
   Tween::jumpLocal(hop, {4, 0, 0}, 1, 2, 0.5f);
-  Tween::field(*paint, paint->tint, eng::Color{0.2f, 0.4f, 0.6f, 0.8f}, 0.5f);
-  Tween::field(*paint, paint->fill, 0.25f, 0.5f);
-  Tween::fadeField(*faded, faded->tint, 0, 0.5f);
+  Tween::color(*sprite, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f);
+  Tween::fade(*fadedSprite, 0.3f, 0.5f);
+  Tween::color(*image, {0.1f, 0.2f, 0.3f, 0.4f}, 0.5f);
+  Tween::fade(*fadedImage, 0, 0.5f);
+  Tween::fill(*image, 0.25f, 0.5f);
+  Tween::fadeField(*paint, paint->tint, 0.5f, 0.5f);
   Vec3 worldXStart = worldX.position();
   Vec3 worldYStart = worldY.position();
   frames(30);
@@ -125,9 +133,12 @@ TEST_F(TweenTest, EachPropertyEndsOnItsTarget) {
   EXPECT_EQ(sx.localScale(), (Vec3{2, 1, 1}));
   EXPECT_EQ(sy.localScale(), (Vec3{1, 2, 1}));
   EXPECT_EQ(hop.localPosition(), (Vec3{4, 0, 0}));
-  EXPECT_EQ(paint->tint, (eng::Color{0.2f, 0.4f, 0.6f, 0.8f}));
-  EXPECT_EQ(paint->fill, 0.25f);
-  EXPECT_EQ(faded->tint, (eng::Color{1, 1, 1, 0}));
+  EXPECT_EQ(sprite->color, (eng::Color{0.2f, 0.4f, 0.6f, 0.8f}));
+  EXPECT_EQ(fadedSprite->color, (eng::Color{1, 1, 1, 0.3f}));
+  EXPECT_EQ(image->color, (eng::Color{0.1f, 0.2f, 0.3f, 0.4f}));
+  EXPECT_EQ(fadedImage->color, (eng::Color{1, 1, 1, 0}));
+  EXPECT_EQ(image->fillAmount, 0.25f);
+  EXPECT_EQ(paint->tint, (eng::Color{1, 1, 1, 0.5f}));
 }
 
 TEST_F(TweenTest, SingleAxisTweensOfOneObjectRunSideBySide) {
@@ -391,11 +402,15 @@ TEST_F(TweenTest, DestroyedTargetsStopWithoutCallingBack) {
   Tween::moveX(immediately, 1, 0.5f).onComplete(count);
   Tween::field(*paint, paint->fill, 0, 0.5f).onComplete(count);
   Tween::value(holder, 0, 1, 0.5f, [](float) {}).onComplete(count);
+  eng::GameObject& keeper = object("keeper");
+  auto* sprite = keeper.addComponent<eng::SpriteRenderer>();
+  Tween::fade(*sprite, 0, 0.5f).onComplete(count);
   frames(10);
   eng::destroy(&duringDelay);
   eng::destroy(&duringRun);
   eng::Engine::destroyImmediate(&immediately);
   eng::destroy(&holder);
+  eng::destroy(sprite);  // only the renderer goes
   EXPECT_FALSE(delayed.active()) << "a pending destruction already counts";
   EXPECT_FALSE(running.active());
   frames(60);
