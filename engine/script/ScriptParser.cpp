@@ -390,6 +390,8 @@ std::optional<ScriptCommand> ScriptParser::parseLine(std::string_view line, int 
 ScriptParser::Result ScriptParser::parse(std::string_view text, std::string file) {
   Result result;
   result.script.file = std::move(file);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // editors on some systems start files with it
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   for (std::size_t start = 0; start <= text.size();) {
     std::size_t end = std::min(text.find('\n', start), text.size());

@@ -229,7 +229,11 @@ void ScriptRunner::scrub(const ScriptCommand& c) {
       reachLeft = std::max(0.0f, reference.x - tool->min().x);
       reachRight = std::max(0.0f, tool->max().x - reference.x);
     }
-  const float margin = kScrubMarginPixels + kScrubMarginShare * box->size().x;
+  // Besides the fixed margin, two frames' worth of travel: the tool then stays clear for a few frames at
+  // each turn, so at least one physics step sees it off the target even when the passes are fast.
+  const float travel = box->size().x + reachLeft + reachRight;
+  const float perFrame = travel / static_cast<float>(std::max(1, framesFor(c.seconds)));
+  const float margin = kScrubMarginPixels + kScrubMarginShare * box->size().x + 2 * perFrame;
   const float rightOf = box->max().x + reachLeft + margin;
   const float leftOf = box->min().x - reachRight - margin;
 

@@ -33,6 +33,8 @@ class ScriptRunner {
   // Opens `startScene` (the first of the scene list when empty), runs every command and prints the summary.
   // Bad content met on the way (ContentError) is not caught.
   void run(const std::string& startScene = "");
+  // One command, for callers that step through a script themselves (the engine must have started).
+  void execute(const ScriptCommand& c);
 
   int passed() const { return passed_; }
   int failed() const { return failed_; }
@@ -44,7 +46,6 @@ class ScriptRunner {
     bool down = false;
   };
 
-  void execute(const ScriptCommand& c);
   void check(const ScriptCommand& c);
   void until(const ScriptCommand& c);
   void report(const ScriptCommand& c, const std::string& why);

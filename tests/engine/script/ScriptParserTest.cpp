@@ -286,7 +286,7 @@ TEST(ScriptParser, MalformedLinesSayWhy) {
 }
 
 TEST(ScriptParser, ScriptNamesEveryMalformedLine) {
-  auto result = ScriptParser::parse("tap A\r\n\n# a comment\njump\nwait x\nwait 1", "s.play");
+  auto result = ScriptParser::parse("\xEF\xBB\xBFtap A\r\n\n# a comment\njump\nwait x\nwait 1", "s.play");
   EXPECT_FALSE(result.ok());
   ASSERT_EQ(result.errors.size(), 2u);
   EXPECT_EQ(result.errors[0].line, 4);

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/script/ScriptParser.h"
@@ -28,6 +29,37 @@ class ScriptProbe : public eng::Component {
   void onUpdate() override { eng::Log::info("probe frame " + std::to_string(++frames)); }
   void Open(int) {}
   void Close() {}
+};
+
+// Records what the primary pointer reads in each frame's update.
+class PointerProbe : public eng::Component {
+ public:
+  std::vector<eng::Vec2> positions;
+  std::vector<bool> held;
+  void onUpdate() override {
+    positions.push_back(eng::Input::get().primaryPosition());
+    held.push_back(eng::Input::get().primaryHeld());
+  }
+};
+
+// A tool: follows the pointer while pressed, keeping the offset at which it was grabbed.
+class FollowPointer : public eng::Component {
+ public:
+  eng::Vec3 grip;
+  void onPointerDown(const eng::PointerEvent& e) override { grip = gameObject().position() - world(e.position); }
+  void onPointerDrag(const eng::PointerEvent& e) override { gameObject().setPosition(world(e.position) + grip); }
+  static eng::Vec3 world(eng::Vec2 screen) { return eng::Camera::main()->screenToWorld(eng::Vec3(screen)); }
+};
+
+// Counts touch sessions: how often the number of colliders touching it goes from none to some.
+class TouchCounter : public eng::Component {
+ public:
+  int touching = 0;
+  int sessions = 0;
+  void onTriggerBegin(const eng::Contact&) override {
+    if (touching++ == 0) ++sessions;
+  }
+  void onTriggerEnd(const eng::Contact&) override { --touching; }
 };
 
 ENG_COMPONENT(ScriptProbe) {
@@ -96,6 +128,24 @@ std::unique_ptr<eng::Scene> buildStart() {
   return s;
 }
 
+// A brush with a tip on a child object, and a patch of dirt to scrub.
+std::unique_ptr<eng::Scene> buildScrub() {
+  auto s = std::make_unique<eng::Scene>("Scrub");
+  add(*s, "Main Camera")->addComponent<eng::Camera>();
+  eng::GameObject* brush = add(*s, "Brush");
+  brush->setLocalPosition({-3, 0, 0});
+  brush->addComponent<eng::BoxCollider>()->size = {1, 0.5f};
+  brush->addComponent<FollowPointer>();
+  eng::GameObject* tip = add(*s, "Tip", brush);
+  tip->setLocalPosition({0.8f, 0, 0});
+  tip->addComponent<eng::BoxCollider>()->size = {0.2f, 0.2f};
+  eng::GameObject* dirt = add(*s, "Dirt");
+  dirt->setLocalPosition({2, 0, 0});
+  dirt->addComponent<eng::BoxCollider>()->isTrigger = true;
+  dirt->addComponent<TouchCounter>();
+  return s;
+}
+
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -105,9 +155,11 @@ class ScriptRunnerTest : public ::testing::Test {
     config.loadSceneList = false;
     config.dataDir = data_.string();
     engine_ = std::make_unique<eng::Engine>(config);
-    engine_->scenes().setSceneList({"Start", "Other"});
+    engine_->scenes().setSceneList({"Start", "Other", "Scrub"});
     engine_->scenes().setBuilder([](const std::string& name) {
-      return name == "Start" ? buildStart() : std::make_unique<eng::Scene>(name);
+      if (name == "Start") return buildStart();
+      if (name == "Scrub") return buildScrub();
+      return std::make_unique<eng::Scene>(name);
     });
   }
   void TearDown() override {
@@ -204,6 +256,92 @@ TEST_F(ScriptRunnerTest, PassingScriptExitsZeroAndStartsAtTheGivenScene) {
   runner.run("Other");
   EXPECT_EQ(out.str(), "2 passed, 0 failed\n");
   EXPECT_EQ(runner.exitStatus(), 0);
+}
+
+TEST_F(ScriptRunnerTest, GesturesMoveThePointerOneStepPerFrame) {
+  engine_->start("Start");
+  auto* probe = engine_->scenes().find("Box")->addComponent<PointerProbe>();
+  auto parsed = eng::ScriptParser::parse(
+      "press screen:100,200\n"
+      "move screen:400,200 over 0.5\n"
+      "release\n"
+      "tap screen:7,8\n"
+      "drag screen:10,10 to screen:70,10 over 0.1 hold 0.1\n"
+      "key escape\n",
+      "t.play");
+  ASSERT_TRUE(parsed.ok());
+  std::ostringstream out;
+  eng::ScriptRunner runner(*engine_, parsed.script, data_.string(), out);
+  const auto& c = parsed.script.commands;
+  eng::Input& input = engine_->input();
+
+  runner.execute(c[0]);
+  EXPECT_TRUE(input.primaryDown());
+  EXPECT_EQ(input.primaryPosition(), (eng::Vec2{100, 200}));
+
+  runner.execute(c[1]);  // 30 frames of 10 pixels each
+  ASSERT_EQ(probe->positions.size(), 31u);
+  for (std::size_t i = 1; i <= 30; ++i) {
+    EXPECT_NEAR(probe->positions[i].x, 100 + 10.0f * static_cast<float>(i), 0.01f) << "frame " << i;
+    EXPECT_TRUE(probe->held[i]);
+  }
+
+  runner.execute(c[2]);
+  EXPECT_TRUE(input.primaryUp());
+  EXPECT_FALSE(input.primaryHeld());
+  EXPECT_EQ(input.primaryPosition(), (eng::Vec2{400, 200}));
+
+  runner.execute(c[3]);  // down for one frame, then up
+  ASSERT_EQ(probe->held.size(), 34u);
+  EXPECT_TRUE(probe->held[32]);
+  EXPECT_FALSE(probe->held[33]);
+  EXPECT_EQ(probe->positions[32], (eng::Vec2{7, 8}));
+
+  runner.execute(c[4]);  // press 1 frame, glide 6, hold 6, release 1
+  ASSERT_EQ(probe->held.size(), 48u);
+  EXPECT_EQ(probe->positions[34], (eng::Vec2{10, 10}));
+  EXPECT_EQ(probe->positions[40], (eng::Vec2{70, 10}));
+  EXPECT_TRUE(probe->held[46]);
+  EXPECT_FALSE(probe->held[47]);
+
+  runner.execute(c[5]);  // down this frame, up the next
+  EXPECT_FALSE(input.keyDown(eng::Key::Escape));
+  EXPECT_EQ(probe->held.size(), 50u);
+  EXPECT_EQ(runner.failed(), 0);
+}
+
+TEST_F(ScriptRunnerTest, ScrubLeavesContactAndTouchesAgainOnEveryPass) {
+  engine_->start("Scrub");
+  auto parsed = eng::ScriptParser::parse(
+      "press Brush\n"
+      "bring Tip to Dirt\n"
+      "wait 0.1\n"
+      "scrub Dirt times 3\n"
+      "wait 0.1\n"
+      "scrub Dirt times 4 over 0.1\n"
+      "wait 0.1\n",
+      "t.play");
+  ASSERT_TRUE(parsed.ok());
+  std::ostringstream out;
+  eng::ScriptRunner runner(*engine_, parsed.script, data_.string(), out);
+  const auto& c = parsed.script.commands;
+  auto* dirt = engine_->scenes().find("Dirt")->getComponent<TouchCounter>();
+  eng::GameObject* tip = engine_->scenes().find("Tip");
+
+  for (int i = 0; i < 3; ++i) runner.execute(c[static_cast<std::size_t>(i)]);
+  EXPECT_NEAR(tip->position().x, 2, 0.05f);  // the tip, not the grabbed brush, arrived
+  EXPECT_EQ(dirt->sessions, 1);
+
+  runner.execute(c[3]);  // off, across, across: two new touches, ending clear of the dirt
+  runner.execute(c[4]);
+  EXPECT_EQ(dirt->sessions, 3);
+  EXPECT_EQ(dirt->touching, 0);
+
+  runner.execute(c[5]);  // quicker passes (6 frames each) still leave contact at each turn
+  runner.execute(c[6]);
+  EXPECT_EQ(dirt->sessions, 7);
+  EXPECT_EQ(dirt->touching, 0);
+  EXPECT_EQ(runner.failed(), 0) << out.str();
 }
 
 }  // namespace
