@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/GameManager.h"
@@ -38,7 +39,7 @@ void Loading::LoadingScene(int sceneNumber) {
 }
 
 void Loading::onStart() {
-  bool adCaption = eng::Engine::get().platform().device().networkReachable() && LoadingAd;
+  bool adCaption = eng::Engine::get().platform().device().isNetworkReachable() && LoadingAd;
   eng::GameObject* caption = adCaption ? LoadingAdText.get() : LoadingText.get();
   if (caption) caption->setActive(true);
   AdsDisplayed = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
@@ -35,7 +36,7 @@ void LoadingMenuScene::onStart() {
 void LoadingMenuScene::showLoadingPicture() {
   eng::Image* picture = Loading ? Loading->getComponent<eng::Image>() : nullptr;
   if (!picture) return;
-  if (!eng::Engine::get().platform().device().networkReachable()) picture->sprite = LoadingNext;
+  if (!eng::Engine::get().platform().device().isNetworkReachable()) picture->sprite = LoadingNext;
   else if (AdsCounter % 2 == 0) picture->sprite = LoadingAdd;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "game/ads/MobAdsNetwork.h"
@@ -73,7 +74,7 @@ eng::Sequence MainMenu::wait() {
 void MainMenu::RateUsButton() {
   SoundManager::Effect(&SoundManager::NormalButtonSound);
   eng::Device& device = eng::Engine::get().platform().device();
-  device.openAddress("market://details?id=" + device.applicationIdentifier());
+  device.openAddress("market://details?id=" + device.applicationId());
 }
 
 }  // namespace vet

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/GameManager.h"
@@ -120,14 +121,14 @@ void _1MainMenu::NoBtnPress() {
 
 void _1MainMenu::VisitWebsite() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Device& device = eng::Engine::get().platform().device();
-  device.openAddress(device.websiteAddress() + "/privacy-policy.html");
+  eng::Platform& platform = eng::Engine::get().platform();
+  platform.device().openAddress(platform.config().websiteAddress + "/privacy-policy.html");
 }
 
 void _1MainMenu::VisitWebsitePolicy() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Device& device = eng::Engine::get().platform().device();
-  device.openAddress(device.websiteAddress() + "/index.html");
+  eng::Platform& platform = eng::Engine::get().platform();
+  platform.device().openAddress(platform.config().websiteAddress + "/index.html");
 }
 
 }  // namespace vet

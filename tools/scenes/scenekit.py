@@ -143,12 +143,12 @@ def settings_popup(home=True, back=True):
     def switch(label, y, key):
         return obj(label + "Row", pos=[0, y], comps=[rect((560, 110))], children=[
             image(label + "Text", ui + "toggle_%s_on.svg" % key, pos=(-170, 0), size=(100, 100)),
-            button(label + "Button", ui + "switch_track.svg", pos=(80, 0), size=(200, 90), children=[
-                image(label + "BtnPosition", ui + "switch_knob.svg", pos=(-50, 0), size=(80, 80), raycast=False)])])
+            button(label + "Button", ui + "toggle_track.svg", pos=(80, 0), size=(200, 90), children=[
+                image(label + "BtnPosition", ui + "toggle_knob.svg", pos=(-55, 0), size=(80, 80), raycast=False)])])
 
     panel_children = [
         dim(),
-        image("Panel", ui + "panel.svg", size=(640, 520), type="Sliced"),
+        image("Panel", ui + "panel.svg", size=(640, 520), imageType="Sliced"),
         button("CloseButton", ui + "button_close.svg", (280, 220), (100, 100)),
         switch("Volume", 140, "sound"),
         switch("Music", 20, "music"),
@@ -160,7 +160,7 @@ def settings_popup(home=True, back=True):
         panel_children.append(button("BackButton", ui + "button_back.svg", (110, -210), (120, 120),
                                      target="UI/SettingPopup", component="SettingPopup", operation="BackBtnPress"))
     fields = dict(
-        transformValue=100,
+        transformValue=110,
         SettingPanelPopup=P + "SettingPanel",
         SettingOpenButton=P + "OpenButton", SettingCloseButton=P + "SettingPanel/CloseButton",
         VolumeButton=P + "SettingPanel/VolumeRow/VolumeButton", MusicButton=P + "SettingPanel/MusicRow/MusicButton",
