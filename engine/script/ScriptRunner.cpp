@@ -11,17 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 
-// The device (network reachability) arrives with the platform module; until then `network` only records.
-#if __has_include("engine/platform/Device.h")
-#include "engine/platform/Device.h"
-#define ENG_SCRIPT_HAS_DEVICE 1
-#else
-#define ENG_SCRIPT_HAS_DEVICE 0
-#endif
 
 namespace eng {
 namespace {
@@ -276,12 +270,7 @@ void ScriptRunner::screenshot(const ScriptCommand& c) {
   if (error || !engine_.renderer().screenshot(file.string())) report(c, "could not write " + file.string());
 }
 
-void ScriptRunner::setNetwork([[maybe_unused]] bool reachable) {
-#if ENG_SCRIPT_HAS_DEVICE
-  engine_.platform().device().setNetworkOverride(reachable);
-#else
-  // HOOK(network): call engine_.platform().device().setNetworkOverride(reachable) once the platform has a device.
-#endif
-}
+// From now on the device reports this, whatever the machine's interfaces say.
+void ScriptRunner::setNetwork(bool reachable) { engine_.platform().device().setNetworkOverride(reachable); }
 
 }  // namespace eng

@@ -13,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/TargetFinder.h"
@@ -250,12 +252,14 @@ TEST_F(ScriptRunnerTest, RunsChecksAndReportsFailuresByLine) {
 }
 
 TEST_F(ScriptRunnerTest, PassingScriptExitsZeroAndStartsAtTheGivenScene) {
-  auto parsed = eng::ScriptParser::parse("expect scene Other\nuntil scene Other within 0\n", "t.play");
+  auto parsed = eng::ScriptParser::parse("expect scene Other\nuntil scene Other within 0\nnetwork off\n", "t.play");
   std::ostringstream out;
   eng::ScriptRunner runner(*engine_, parsed.script, data_.string(), out);
+  EXPECT_TRUE(engine_->platform().device().isNetworkReachable());  // headless runs start reachable
   runner.run("Other");
   EXPECT_EQ(out.str(), "2 passed, 0 failed\n");
   EXPECT_EQ(runner.exitStatus(), 0);
+  EXPECT_FALSE(engine_->platform().device().isNetworkReachable());
 }
 
 TEST_F(ScriptRunnerTest, GesturesMoveThePointerOneStepPerFrame) {
