@@ -64,7 +64,8 @@ inline Bytes wav(std::uint32_t rate, std::uint32_t channels, std::uint32_t bits,
 
 class AudioWorld : public ::testing::Test {
  protected:
-  AudioWorld() : content_(folder()), engine_(config(content_)) {
+  using Config = eng::EngineConfig (*)(const std::string& content);
+  explicit AudioWorld(Config makeConfig = &config) : content_(folder()), engine_(makeConfig(content_)) {
     eng::Log::clear();
     engine_.scenes().setBuilder([](const std::string& name) { return std::make_unique<eng::Scene>(name); });
     engine_.scenes().loadNow("Test");
