@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Runs one play script on a fresh data folder: run_play.sh VETGAME SCRIPT OUTDIR
+# Runs play scripts one after the other on one fresh data folder, as successive launches of the game:
+#   run_play.sh VETGAME OUTDIR SCRIPT [SCRIPT...]
 set -u
-game=$1 script=$2 out=$3
+game=$1 out=$2
+shift 2
 rm -rf "$out" && mkdir -p "$out/data"
-exec "$game" --headless --play "$script" --data-dir "$out/data" --out "$out"
+status=0
+for script in "$@"; do
+  echo "== $(basename "$script")"
+  "$game" --headless --play "$script" --data-dir "$out/data" --out "$out" || status=$?
+  [ $status -eq 0 ] || exit $status
+done
+exit $status

@@ -34,7 +34,12 @@ void Layers::setPhysicsLayers(std::vector<std::string> names) {
   state().physics = std::move(names);
 }
 
-void Layers::setSortingLayers(std::vector<std::string> names) { state().sorting = withDefaultFirst(std::move(names)); }
+// Sorting layers keep the project's order (a "Background" layer may come before "Default"); "Default" is
+// added in front only when the list lacks it.
+void Layers::setSortingLayers(std::vector<std::string> names) {
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+  state().sorting = std::move(names);
+}
 
 int Layers::physicsLayer(const std::string& name) { return indexOf(state().physics, name); }
 

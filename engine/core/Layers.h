@@ -1,6 +1,6 @@
 #pragma once
 // Layers: the project's physics layer names (index 0 to 31) and sorting layer names (draw order, first
-// drawn first). Both lists are content (layers.json); "Default" is always the first of each.
+// drawn first). Both lists are content (layers.json); "Default" is physics layer 0 and always a sorting layer.
 #include <string>
 #include <vector>
 

@@ -1,0 +1,136 @@
+#include "engine/platform/DesktopDevice.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PosixProcessLauncher.h"
+
+namespace eng {
+namespace {
+
+constexpr std::size_t kMaxAddressLength = 2048;
+constexpr float kRumbleStrength = 0.75f;
+constexpr Uint32 kRumbleMilliseconds = 200;
+
+bool startsWithNoCase(const std::string& text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Refused addresses come from outside; keep control characters out of the log.
+std::string printable(const std::string& text) {
+  std::string out = text.substr(0, 200);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
+  return out;
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(bool headless, std::string applicationId, std::unique_ptr<ProcessLauncher> launcher)
+    : headless_(headless),
+      applicationId_(std::move(applicationId)),
+      launcher_(launcher ? std::move(launcher) : std::make_unique<PosixProcessLauncher>()) {
+  if (headless_) networkOverride_ = true;
+}
+
+DesktopDevice::~DesktopDevice() {
+  if (haptic_) SDL_HapticClose(haptic_);
+  if (hapticReady_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void DesktopDevice::vibrate() {
+  if (!rumble()) Log::info("vibrate");
+}
+
+bool DesktopDevice::rumble() {
+  if (headless_) return false;
+  if (!hapticTried_) {
+    hapticTried_ = true;
+    hapticReady_ = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
+    if (hapticReady_ && SDL_NumHaptics() > 0) {
+      haptic_ = SDL_HapticOpen(0);
+      if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+        SDL_HapticClose(haptic_);
+        haptic_ = nullptr;
+      }
+    }
+  }
+  return haptic_ && SDL_HapticRumblePlay(haptic_, kRumbleStrength, kRumbleMilliseconds) == 0;
+}
+
+bool DesktopDevice::isOpenableAddress(const std::string& address) {
+  if (address.size() > kMaxAddressLength) return false;
+  for (char c : address)
+    if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) > 0x7E) return false;
+  for (std::string_view scheme : {"http://", "https://", "market://"})
+    if (startsWithNoCase(address, scheme)) return address.size() > scheme.size();
+  return false;
+}
+
+bool DesktopDevice::openAddress(const std::string& address) {
+  if (!isOpenableAddress(address)) {
+    Log::warning("refused to open address: " + printable(address));
+    return false;
+  }
+  if (headless_) {
+    Log::info("open address: " + address);
+    return true;
+  }
+  // One argument, straight to the program: nothing in the address can reach a shell or become an option
+  // (every accepted address starts with its scheme, never with "-").
+  if (!launcher_->launch({kOpener, address})) {
+    Log::warning(std::string("could not start ") + kOpener + " for " + address);
+    return false;
+  }
+  return true;
+}
+
+bool DesktopDevice::hasNetworkInterface() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (ifaddrs* i = list; i && !found; i = i->ifa_next) {
+    if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK)) continue;
+    if (!(i->ifa_flags & IFF_UP) || !(i->ifa_flags & IFF_RUNNING)) continue;
+    int family = i->ifa_addr->sa_family;
+    found = family == AF_INET || family == AF_INET6;
+  }
+  freeifaddrs(list);
+  return found;
+}
+
+bool DesktopDevice::isNetworkReachable() const {
+  if (networkOverride_) return *networkOverride_;
+  return hasNetworkInterface();
+}
+
+void DesktopDevice::quit() {
+  if (Engine::exists()) Engine::get().requestQuit();
+}
+
+void DesktopDevice::keepScreenAwake() {
+  screenKeptAwake_ = true;
+  if (!headless_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
+}
+
+void DesktopDevice::update() {
+  launcher_->reap();
+  // The window may come up after the request; keep the wish in force.
+  if (screenKeptAwake_ && !headless_ && SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsScreenSaverEnabled())
+    SDL_DisableScreenSaver();
+}
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+// DesktopDevice: Device on a desktop. Vibrates through SDL haptics when a haptic device is present (else logs
+// "vibrate"), opens addresses with xdg-open (one argument, no shell; headless runs only log them), checks the
+// network interfaces for one that is up and not loopback, and keeps the screen saver off.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/ProcessLauncher.h"
+
+struct _SDL_Haptic;
+
+namespace eng {
+
+class DesktopDevice : public Device {
+ public:
+  // `launcher` null: PosixProcessLauncher. Headless devices start with the network overridden to reachable.
+  DesktopDevice(bool headless, std::string applicationId, std::unique_ptr<ProcessLauncher> launcher = nullptr);
+  ~DesktopDevice() override;
+
+  void vibrate() override;
+  bool openAddress(const std::string& address) override;
+  std::string applicationId() const override { return applicationId_; }
+  bool isNetworkReachable() const override;
+  void setNetworkOverride(std::optional<bool> reachable) override { networkOverride_ = reachable; }
+  void quit() override;
+  void keepScreenAwake() override;
+  bool screenKeptAwake() const override { return screenKeptAwake_; }
+  void update() override;
+
+  // An address that may be opened: scheme http, https or market (any case) followed by "//" and more, of
+  // printable ASCII without spaces, at most 2048 characters.
+  static bool isOpenableAddress(const std::string& address);
+  // True when a network interface other than loopback is up and running with an IPv4 or IPv6 address.
+  static bool hasNetworkInterface();
+  // The program that opens addresses.
+  static constexpr const char* kOpener = "xdg-open";
+
+ private:
+  bool rumble();
+
+  bool headless_;
+  std::string applicationId_;
+  std::unique_ptr<ProcessLauncher> launcher_;
+  std::optional<bool> networkOverride_;
+  bool screenKeptAwake_ = false;
+  bool hapticTried_ = false;
+  bool hapticReady_ = false;  // the SDL haptic subsystem was started here
+  _SDL_Haptic* haptic_ = nullptr;
+};
+
+}  // namespace eng

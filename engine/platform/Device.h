@@ -1,0 +1,32 @@
+#pragma once
+// Device: the services of the device the game runs on.
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // One short vibration.
+  virtual void vibrate() = 0;
+  // Opens `address` in the browser or the store. Only http, https and market addresses are opened; anything
+  // else is refused with a warning. False when refused or when it could not be handed over.
+  virtual bool openAddress(const std::string& address) = 0;
+  // The running application's identifier ("com.example.app").
+  virtual std::string applicationId() const = 0;
+  // True when the device has a working network connection (or the override says so).
+  virtual bool isNetworkReachable() const = 0;
+  // Forces the reachability answer (tests, headless runs); nullopt asks the device again.
+  virtual void setNetworkOverride(std::optional<bool> reachable) = 0;
+  // Ends the game after this frame.
+  virtual void quit() = 0;
+  // The screen never dims or sleeps while the game runs.
+  virtual void keepScreenAwake() = 0;
+  virtual bool screenKeptAwake() const = 0;
+  // Once per frame (collects finished helper programs).
+  virtual void update() {}
+};
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#include "game/foundation/BgSoundController.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace vet {
+
+eng::Handle<BgSoundController> BgSoundController::instance;
+
+ENG_COMPONENT(BgSoundController) {}
+
+void BgSoundController::onCreate() {
+  if (instance && instance.get() != this) {
+    eng::destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  eng::Engine::get().scenes().keepAcrossLoads(gameObject());
+}
+
+}  // namespace vet

@@ -1,0 +1,17 @@
+#pragma once
+// BgSoundController: keeps one background-music object alive from scene to scene. A scene that brings its
+// own music object while one survives loses its copy, so the music never breaks.
+#include "engine/core/Component.h"
+
+namespace vet {
+
+class BgSoundController : public eng::Component {
+ public:
+  static BgSoundController* Instance() { return instance.get(); }
+  void onCreate() override;
+
+ private:
+  static eng::Handle<BgSoundController> instance;
+};
+
+}  // namespace vet

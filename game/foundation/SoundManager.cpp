@@ -1,0 +1,73 @@
+#include "game/foundation/SoundManager.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Random.h"
+
+namespace vet {
+
+eng::Handle<SoundManager> SoundManager::instance;
+
+ENG_COMPONENT(SoundManager) {
+  t.field("effectSource", &SoundManager::effectSource);
+  t.field("loopSource", &SoundManager::loopSource);
+  t.field("OtherloopSource", &SoundManager::OtherloopSource);
+  t.field("fireOtherloopSource", &SoundManager::fireOtherloopSource);
+  t.field("owlOtherloopSource", &SoundManager::owlOtherloopSource);
+  t.field("buttonClick", &SoundManager::buttonClick);
+  t.field("NormalButtonSound", &SoundManager::NormalButtonSound);
+  t.field("SelectClick", &SoundManager::SelectClick);
+  t.field("PlayGamesound", &SoundManager::PlayGamesound);
+  t.field("LetsPlay", &SoundManager::LetsPlay);
+  t.field("ArrowSound", &SoundManager::ArrowSound);
+  t.field("winSound", &SoundManager::winSound);
+  t.field("ClipSound", &SoundManager::ClipSound);
+  t.field("FireSound", &SoundManager::FireSound);
+  t.field("Cutter", &SoundManager::Cutter);
+  t.field("Sitar", &SoundManager::Sitar);
+  t.field("Sapray", &SoundManager::Sapray);
+  t.field("Soap", &SoundManager::Soap);
+  t.field("arrayOfCheerUps", &SoundManager::arrayOfCheerUps);
+  t.field("hitPSEffect", &SoundManager::hitPSEffect);
+  t.op("PlayCherUp", &SoundManager::PlayCherUp);
+  t.op("StopLoop", &SoundManager::StopLoop);
+  t.op("StopOtherLoop", &SoundManager::StopOtherLoop);
+}
+
+void SoundManager::onCreate() { instance = this; }
+
+void SoundManager::PlayEffect(const Clip& clip) {
+  if (effectSource && clip) effectSource->playOneShot(clip);
+}
+
+void SoundManager::PlayCherUp() {
+  if (arrayOfCheerUps.empty()) return;
+  PlayEffect(arrayOfCheerUps[static_cast<std::size_t>(eng::Random::index(static_cast<int>(arrayOfCheerUps.size())))]);
+  PlayEffect(hitPSEffect);
+}
+
+void SoundManager::startLoop(eng::AudioSource* source, const Clip& clip) {
+  if (!source) return;
+  source->clip = clip;
+  if (!source->isPlaying()) source->play();
+}
+
+void SoundManager::stopLoop(eng::AudioSource* source) {
+  if (!source) return;
+  source->stop();
+  source->clip.reset();
+}
+
+void SoundManager::PlayLoop(const Clip& clip) { startLoop(loopSource.get(), clip); }
+void SoundManager::StopLoop() { stopLoop(loopSource.get()); }
+void SoundManager::PlayOtherLoop(const Clip& clip) { startLoop(OtherloopSource.get(), clip); }
+void SoundManager::StopOtherLoop() { stopLoop(OtherloopSource.get()); }
+void SoundManager::FireOtherLoop(const Clip& clip) { startLoop(fireOtherloopSource.get(), clip); }
+void SoundManager::FireStopOtherLoop() { stopLoop(fireOtherloopSource.get()); }
+void SoundManager::OwlOtherLoop(const Clip& clip) { startLoop(owlOtherloopSource.get(), clip); }
+void SoundManager::OwlStopOtherLoop() { stopLoop(owlOtherloopSource.get()); }
+
+void SoundManager::Effect(Clip SoundManager::*clip) {
+  if (SoundManager* s = instance.get()) s->PlayEffect(s->*clip);
+}
+
+}  // namespace vet

@@ -1,0 +1,25 @@
+#include "game/foundation/TapOperation.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/foundation/GameManager.h"
+
+namespace vet {
+
+ENG_COMPONENT(TapOperation) {
+  t.field("target", &TapOperation::target);
+  t.field("component", &TapOperation::component);
+  t.field("operation", &TapOperation::operation);
+}
+
+void TapOperation::onPointerDown(const eng::PointerEvent&) {
+  if (GameManager::Instance().ForUI || !target) return;
+  for (auto& c : target->components()) {
+    const eng::TypeInfo* type = c->typeInfo();
+    if (type && type->name == component && type->call(*c, operation, {})) return;
+  }
+  eng::Log::warning("TapOperation: " + target->name() + " has no " + component + "." + operation);
+}
+
+}  // namespace vet

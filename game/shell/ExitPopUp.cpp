@@ -1,0 +1,62 @@
+#include "game/shell/ExitPopUp.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "game/shell/MainMenu.h"
+
+namespace vet {
+
+ENG_COMPONENT(ExitPopUp) {
+  t.field("ExitPopBg", &ExitPopUp::ExitPopBg);
+  t.field("blackTexture", &ExitPopUp::blackTexture);
+  t.field("playOfMainPage", &ExitPopUp::playOfMainPage);
+  t.field("rateOfMainPage", &ExitPopUp::rateOfMainPage);
+  t.field("SettingPannal", &ExitPopUp::SettingPannal);
+  t.field("buttonAudio", &ExitPopUp::buttonAudio);
+  t.field("buttonClickSound", &ExitPopUp::buttonClickSound);
+  t.op("YesButton", &ExitPopUp::YesButton);
+  t.op("NoButton", &ExitPopUp::NoButton);
+}
+
+void ExitPopUp::onStart() {
+  if (ExitPopBg) ExitPopBg->setActive(false);
+  if (blackTexture) blackTexture->setActive(false);
+}
+
+void ExitPopUp::onUpdate() {
+  if (!MainMenu::ExitIsOk || !eng::Input::get().keyHeld(eng::Key::Escape)) return;
+  if (!ExitPopBg || ExitPopBg->activeSelf()) return;
+  if (SettingPannal && SettingPannal->activeInHierarchy()) return;
+  eng::Log::info("Exit Button Pressed");
+  ExitPopBg->setActive(true);
+  if (blackTexture) blackTexture->setActive(true);
+  showMenuButtons(false);
+}
+
+void ExitPopUp::showMenuButtons(bool show) {
+  if (playOfMainPage) playOfMainPage->setActive(show);
+  if (rateOfMainPage) rateOfMainPage->setActive(show);
+}
+
+void ExitPopUp::clickSound() {
+  if (buttonAudio && buttonClickSound) buttonAudio->playOneShot(buttonClickSound);
+}
+
+void ExitPopUp::YesButton() {
+  clickSound();
+  eng::Engine::get().platform().device().quit();
+}
+
+void ExitPopUp::NoButton() {
+  clickSound();
+  if (ExitPopBg) ExitPopBg->setActive(false);
+  if (blackTexture) blackTexture->setActive(false);
+  showMenuButtons(true);
+}
+
+}  // namespace vet

@@ -1,0 +1,27 @@
+#pragma once
+// ExitPopUp: asks before the game quits when the back key is held on the main menu.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+
+namespace vet {
+
+class ExitPopUp : public eng::Component {
+ public:
+  eng::Handle<eng::GameObject> ExitPopBg, blackTexture, playOfMainPage, rateOfMainPage, SettingPannal;
+  eng::Handle<eng::AudioSource> buttonAudio;
+  std::shared_ptr<eng::AudioClip> buttonClickSound;
+
+  void onStart() override;
+  void onUpdate() override;
+  void YesButton();
+  void NoButton();
+
+ private:
+  void showMenuButtons(bool show);
+  void clickSound();
+};
+
+}  // namespace vet

@@ -1,0 +1,65 @@
+#include "game/shell/Loading.h"
+
+#include <algorithm>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/GameManager.h"
+
+namespace vet {
+
+int Loading::SceneToLoad = 0;
+int Loading::CounterforDisplayAds = 0;
+bool Loading::LoadingAd = false;
+bool Loading::AdsDisplayed = false;
+
+ENG_COMPONENT(Loading) {
+  t.field("LoadingText", &Loading::LoadingText);
+  t.field("LoadingAdText", &Loading::LoadingAdText);
+  t.field("Bar", &Loading::Bar);
+  t.field("isLoading", &Loading::isLoading);
+  t.op("LoadNextScene", &Loading::LoadNextScene);
+}
+
+void Loading::LoadingScene(int sceneNumber) {
+  SceneToLoad = sceneNumber;
+  eng::Engine::get().scenes().load("Loading");
+  if (++CounterforDisplayAds == 2) {
+    CounterforDisplayAds = 0;
+    LoadingAd = true;
+  } else {
+    LoadingAd = false;
+  }
+}
+
+void Loading::onStart() {
+  bool adCaption = eng::Engine::get().platform().device().isNetworkReachable() && LoadingAd;
+  eng::GameObject* caption = adCaption ? LoadingAdText.get() : LoadingText.get();
+  if (caption) caption->setActive(true);
+  AdsDisplayed = false;
+  isLoading = true;
+}
+
+void Loading::onUpdate() {
+  if (!isLoading || !Bar || Bar->fillAmount >= 1) return;
+  Bar->fillAmount = std::min(1.0f, Bar->fillAmount + 0.2f * eng::Time::deltaTime());
+  if (Bar->fillAmount >= 0.4f && !AdsDisplayed) AdsDisplayed = true;
+  if (Bar->fillAmount >= 1) {
+    isLoading = false;
+    LoadNextScene();
+  }
+}
+
+void Loading::LoadNextScene() {
+  eng::Tween::killAll();
+  GameManager::Instance().ForUI = false;
+  eng::Engine::get().scenes().load(SceneToLoad);
+}
+
+}  // namespace vet

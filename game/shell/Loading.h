@@ -1,0 +1,28 @@
+#pragma once
+// Loading: the loading screen by number. Loading::LoadingScene(n) opens it; its bar fills in 5 s of game time
+// and then the scene at position n of the scene list loads.
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+
+namespace vet {
+
+class Loading : public eng::Component {
+ public:
+  static int SceneToLoad;
+  static int CounterforDisplayAds;
+  static bool LoadingAd;
+  static bool AdsDisplayed;
+
+  eng::Handle<eng::GameObject> LoadingText;
+  eng::Handle<eng::GameObject> LoadingAdText;
+  eng::Handle<eng::Image> Bar;
+  bool isLoading = false;
+
+  static void LoadingScene(int sceneNumber);
+
+  void onStart() override;
+  void onUpdate() override;
+  void LoadNextScene();
+};
+
+}  // namespace vet

@@ -1,0 +1,60 @@
+#include "game/shell/LoadingMenuScene.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/tween/Tween.h"
+#include "game/ads/MobAdsNetwork.h"
+
+namespace vet {
+
+std::string LoadingMenuScene::sceneName;
+int LoadingMenuScene::AdsCounter = 0;
+
+ENG_COMPONENT(LoadingMenuScene) {
+  t.field("fillBar", &LoadingMenuScene::fillBar);
+  t.field("Loading", &LoadingMenuScene::Loading);
+  t.field("LoadingAdd", &LoadingMenuScene::LoadingAdd);
+  t.field("LoadingNext", &LoadingMenuScene::LoadingNext);
+}
+
+void LoadingMenuScene::GoTo(const std::string& scene) {
+  sceneName = scene;
+  eng::Engine::get().scenes().load("LoadingMenu");
+}
+
+void LoadingMenuScene::onStart() {
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
+  ++AdsCounter;
+  showLoadingPicture();
+  FillBarFilling();
+}
+
+void LoadingMenuScene::showLoadingPicture() {
+  eng::Image* picture = Loading ? Loading->getComponent<eng::Image>() : nullptr;
+  if (!picture) return;
+  if (!eng::Engine::get().platform().device().isNetworkReachable()) picture->sprite = LoadingNext;
+  else if (AdsCounter % 2 == 0) picture->sprite = LoadingAdd;
+}
+
+void LoadingMenuScene::FillBarFilling() {
+  if (!fillBar) return;
+  fillBar->fillAmount = 0;
+  eng::Tween::fill(*fillBar, 0.5f, 2).ease(eng::Ease::Linear).onComplete([self = eng::Handle<LoadingMenuScene>(this)] {
+    if (!self) return;
+    if (AdsCounter % 2 == 0)
+      if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowInterstitial();
+    self->ComplateLoading();
+  });
+}
+
+void LoadingMenuScene::ComplateLoading() {
+  eng::Tween::fill(*fillBar, 1, 2).ease(eng::Ease::Linear).onComplete([] {
+    eng::Engine::get().scenes().load(sceneName);
+  });
+}
+
+}  // namespace vet

@@ -1,0 +1,80 @@
+#include "game/shell/MainMenu.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/SoundManager.h"
+#include "game/shell/LoadingMenuScene.h"
+
+namespace vet {
+
+bool MainMenu::ExitIsOk = false;
+
+ENG_COMPONENT(MainMenu) {
+  t.field("PrivacyBox", &MainMenu::PrivacyBox);
+  t.field("SettingButton", &MainMenu::SettingButton);
+  t.field("PrivacyPolicy", &MainMenu::PrivacyPolicy);
+  t.field("RateUs", &MainMenu::RateUs);
+  t.op("PlayFunction", &MainMenu::PlayFunction);
+  t.op("RateUsButton", &MainMenu::RateUsButton);
+}
+
+namespace {
+
+bool adsInitialised() {
+  MobAdsNetwork* ads = MobAdsNetwork::instance.get();
+  return ads && ads->initialized;
+}
+
+void initialiseAds() {
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->InitializeAds();
+}
+
+}  // namespace
+
+void MainMenu::setButtonsInteractable(bool on) {
+  for (auto* b : {SettingButton.get(), PrivacyPolicy.get(), RateUs.get()})
+    if (b) b->interactable = on;
+}
+
+void MainMenu::onStart() {
+  eng::Engine& engine = eng::Engine::get();
+  setButtonsInteractable(true);
+  engine.platform().device().keepScreenAwake();
+  eng::Input::get().setMultiTouch(false);
+  if (PrivacyBox) PrivacyBox->setActive(false);
+  engine.settings().set("ConsentSet", 1);
+  if (!adsInitialised()) initialiseAds();
+  if (engine.settings().get("Privacy") != 0) {
+    if (PrivacyBox) PrivacyBox->setActive(false);
+    ExitIsOk = true;
+    if (!adsInitialised()) initialiseAds();
+  } else {
+    if (PrivacyBox) PrivacyBox->setActive(true);
+    ExitIsOk = false;
+  }
+}
+
+void MainMenu::PlayFunction() {
+  SoundManager::Effect(&SoundManager::PlayGamesound);
+  setButtonsInteractable(false);
+  startSequence(wait());
+}
+
+eng::Sequence MainMenu::wait() {
+  co_await eng::WaitSeconds{0.5f};
+  LoadingMenuScene::GoTo("SelectionScene");
+}
+
+void MainMenu::RateUsButton() {
+  SoundManager::Effect(&SoundManager::NormalButtonSound);
+  eng::Device& device = eng::Engine::get().platform().device();
+  device.openAddress("market://details?id=" + device.applicationId());
+}
+
+}  // namespace vet

@@ -1,0 +1,25 @@
+#pragma once
+// PlaceholderActivity: stands in for an activity whose own scene script is not built yet. It hides the banner
+// like every activity, cheers the animal up when it is tapped, and its next button finishes the activity
+// by the progression contract and goes back to the selection screen.
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace vet {
+
+class PlaceholderActivity : public eng::Component {
+ public:
+  eng::Handle<eng::GameObject> Animal;     // tapped to cheer it up
+  std::shared_ptr<eng::Sprite> HappyFace;  // shown once cheered up
+  eng::Handle<eng::GameObject> NextBtn;    // pops in once cheered up
+  eng::Handle<eng::GameObject> Sparkles;   // a particle effect played on the cheer
+
+  void onStart() override;
+  void CheerUp();
+  void BackToScene();
+
+  // Finishing activity k opens k + 1 (at most 14) and ticks 0 to k.
+  static void WriteProgress(int activity);
+};
+
+}  // namespace vet

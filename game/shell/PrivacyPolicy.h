@@ -1,0 +1,15 @@
+#pragma once
+// PrivacyPolicy: shows the privacy panel and records its acceptance (stored "Privacy" = 1).
+#include "engine/core/Component.h"
+
+namespace vet {
+
+class PrivacyPolicy : public eng::Component {
+ public:
+  eng::Handle<eng::GameObject> privacyPanel;
+
+  void ShowPrivacy();
+  void PrivacyOkay();
+};
+
+}  // namespace vet

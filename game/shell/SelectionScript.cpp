@@ -1,0 +1,129 @@
+#include "game/shell/SelectionScript.h"
+
+#include <array>
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/SoundManager.h"
+#include "game/shell/LoadingMenuScene.h"
+
+namespace vet {
+namespace {
+
+const std::array<std::string, SelectionScript::kActivities> kScenes = {
+    "LionWorkingScene", "LionTeathTreatmentScene", "LionBathScene", "LionHairClean", "LionDressScene",
+    "ElephantWork",     "ElephantWork",            "ElephantWork",  "ElephantWork",  "ElePhantDressScene",
+    "HorsePonyWorkingScene", "HorsePonyWorkingScene", "HorsePonyWorkingScene", "HorsePonyWorkingScene",
+    "PonyDressingScene"};
+
+}  // namespace
+
+ENG_COMPONENT(SelectionScript) {
+  t.field("AllBlacks", &SelectionScript::AllBlacks);
+  t.field("Tick", &SelectionScript::Tick);
+  t.field("LionClean", &SelectionScript::LionClean);
+  t.field("ElephantClean", &SelectionScript::ElephantClean);
+  t.field("PonyClean", &SelectionScript::PonyClean);
+  t.field("LionDressBtn", &SelectionScript::LionDressBtn);
+  t.field("ElephantDressBtn", &SelectionScript::ElephantDressBtn);
+  t.field("PonyDressBtn", &SelectionScript::PonyDressBtn);
+  t.field("AllBtn", &SelectionScript::AllBtn);
+  t.op("LionInfectionFunction", &SelectionScript::LionInfectionFunction);
+  t.op("LionTreatmentFunction", &SelectionScript::LionTreatmentFunction);
+  t.op("LionBathFunction", &SelectionScript::LionBathFunction);
+  t.op("LionHairFunction", &SelectionScript::LionHairFunction);
+  t.op("LionDressFunction", &SelectionScript::LionDressFunction);
+  t.op("ElephantInfectionFunction", &SelectionScript::ElephantInfectionFunction);
+  t.op("ElephantAntFunction", &SelectionScript::ElephantAntFunction);
+  t.op("ElephantTreamtmentFunction", &SelectionScript::ElephantTreamtmentFunction);
+  t.op("ElephantBathFunction", &SelectionScript::ElephantBathFunction);
+  t.op("ElephantDressingFunction", &SelectionScript::ElephantDressingFunction);
+  t.op("HorseWorkingFunction", &SelectionScript::HorseWorkingFunction);
+  t.op("HorseTreatFunction", &SelectionScript::HorseTreatFunction);
+  t.op("HorseHairFunction", &SelectionScript::HorseHairFunction);
+  t.op("HorseBathFunction", &SelectionScript::HorseBathFunction);
+  t.op("HorseDressFunction", &SelectionScript::HorseDressFunction);
+}
+
+const std::string& SelectionScript::ActivityScene(int activity) {
+  static const std::string none;
+  return activity >= 0 && activity < kActivities ? kScenes[static_cast<std::size_t>(activity)] : none;
+}
+
+eng::Image* SelectionScript::overlay(int index) const {
+  return index >= 0 && index < static_cast<int>(AllBlacks.size()) ? AllBlacks[static_cast<std::size_t>(index)].get()
+                                                                   : nullptr;
+}
+
+void SelectionScript::setPicture(eng::GameObject* button, const std::shared_ptr<eng::Sprite>& sprite) {
+  if (!button) return;
+  if (auto* image = button->getComponent<eng::Image>()) image->sprite = sprite;
+}
+
+void SelectionScript::openButtons(int level) {
+  if (level < 0 || level >= kActivities) return;
+  for (int k = 0; k <= level && k < static_cast<int>(AllBtn.size()); ++k)
+    if (auto* b = AllBtn[static_cast<std::size_t>(k)].get()) b->interactable = true;
+}
+
+void SelectionScript::tick(int first, int last) {
+  for (int k = first; k <= last; ++k)
+    if (eng::Image* o = overlay(k)) o->sprite = Tick;
+}
+
+// Each value is read from GameManager at each step, in this order, so that the screen always agrees with
+// the progress contract.
+void SelectionScript::onStart() {
+  GameManager& gm = GameManager::Instance();
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
+  openButtons(gm.SelectedLevel);
+  if (gm.SelectedLevel >= 5 && gm.SelectedLevel <= 14) setPicture(LionDressBtn.get(), LionClean);
+  if (gm.SelectedLevel >= 9 && gm.SelectedLevel <= 14) setPicture(ElephantDressBtn.get(), ElephantClean);
+  if (gm.addcount >= 1 && gm.addcount <= 14) tick(0, gm.addcount - 1);
+  if (gm.SelectedLevel == 4) setPicture(LionDressBtn.get(), LionClean);
+  if (gm.SelectedLevel == 9) setPicture(ElephantDressBtn.get(), ElephantClean);
+  if (gm.SelectedLevel >= 0 && gm.SelectedLevel < kActivities)
+    if (eng::Image* o = overlay(gm.SelectedLevel)) o->setEnabled(false);
+  if (gm.SelectedLevel == 14) setPicture(PonyDressBtn.get(), PonyClean);
+  if (gm.addcount == 15) {
+    if (eng::Image* o = overlay(14)) {
+      o->setEnabled(true);
+      o->sprite = Tick;
+    }
+    setPicture(LionDressBtn.get(), LionClean);
+    setPicture(ElephantDressBtn.get(), ElephantClean);
+    tick(0, 13);
+  }
+}
+
+void SelectionScript::choose(int activity) {
+  SoundManager::Effect(&SoundManager::NormalButtonSound);
+  GameManager::Instance().CatergorySelection = activity;
+  if (activity == 0) GameManager::Instance().SelectedLevel = 0;
+  startSequence(goToActivity(activity));
+}
+
+eng::Sequence SelectionScript::goToActivity(int activity) {
+  co_await eng::WaitSeconds{0.5f};
+  LoadingMenuScene::GoTo(ActivityScene(activity));
+}
+
+void SelectionScript::LionInfectionFunction() { choose(0); }
+void SelectionScript::LionTreatmentFunction() { choose(1); }
+void SelectionScript::LionBathFunction() { choose(2); }
+void SelectionScript::LionHairFunction() { choose(3); }
+void SelectionScript::LionDressFunction() { choose(4); }
+void SelectionScript::ElephantInfectionFunction() { choose(5); }
+void SelectionScript::ElephantAntFunction() { choose(6); }
+void SelectionScript::ElephantTreamtmentFunction() { choose(7); }
+void SelectionScript::ElephantBathFunction() { choose(8); }
+void SelectionScript::ElephantDressingFunction() { choose(9); }
+void SelectionScript::HorseWorkingFunction() { choose(10); }
+void SelectionScript::HorseTreatFunction() { choose(11); }
+void SelectionScript::HorseHairFunction() { choose(12); }
+void SelectionScript::HorseBathFunction() { choose(13); }
+void SelectionScript::HorseDressFunction() { choose(14); }
+
+}  // namespace vet

@@ -1,0 +1,57 @@
+#pragma once
+// SelectionScript: the activity selection screen. Each time it opens it works out, from the progress in
+// GameManager, which of the fifteen buttons can be pressed, which overlays carry a tick and which dress-up
+// buttons show the clean animal. Its button operations record the chosen activity and go to its scene through
+// the loading screen.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace vet {
+
+class SelectionScript : public eng::Component {
+ public:
+  static constexpr int kActivities = 15;
+
+  std::vector<eng::Handle<eng::Image>> AllBlacks;
+  std::shared_ptr<eng::Sprite> Tick;
+  std::shared_ptr<eng::Sprite> LionClean, ElephantClean, PonyClean;
+  eng::Handle<eng::GameObject> LionDressBtn, ElephantDressBtn, PonyDressBtn;
+  std::vector<eng::Handle<eng::Button>> AllBtn;
+
+  void onStart() override;
+
+  void LionInfectionFunction();
+  void LionTreatmentFunction();
+  void LionBathFunction();
+  void LionHairFunction();
+  void LionDressFunction();
+  void ElephantInfectionFunction();
+  void ElephantAntFunction();
+  void ElephantTreamtmentFunction();
+  void ElephantBathFunction();
+  void ElephantDressingFunction();
+  void HorseWorkingFunction();
+  void HorseTreatFunction();
+  void HorseHairFunction();
+  void HorseBathFunction();
+  void HorseDressFunction();
+
+  // The scene each activity's button leads to, by activity number.
+  static const std::string& ActivityScene(int activity);
+
+ private:
+  void choose(int activity);
+  eng::Sequence goToActivity(int activity);
+  void openButtons(int level);
+  void tick(int first, int last);
+  static void setPicture(eng::GameObject* button, const std::shared_ptr<eng::Sprite>& sprite);
+  eng::Image* overlay(int index) const;
+};
+
+}  // namespace vet

@@ -1,0 +1,53 @@
+#pragma once
+// SettingPopup: the settings panel placed in the game's scenes. It pauses the game while open and switches
+// sound effects, music and vibration on and off; the switch states live in stored settings, so they are
+// applied to the sound sources and drawn again each time a scene starts.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace vet {
+
+class SettingPopup : public eng::Component {
+ public:
+  float transformValue = 50;
+  eng::Handle<eng::GameObject> SettingPanelPopup;
+  eng::Handle<eng::Button> SettingOpenButton, SettingCloseButton, exityes;
+  eng::Handle<eng::Button> VolumeButton, MusicButton, VibrationButton;
+  eng::Handle<eng::Image> VolumeText, MusicText, VibrationText;
+  std::shared_ptr<eng::Sprite> VolumeOn, VolumeOff, MusicOn, MusicOff, VibrationOn, VibrationOff;
+  eng::Handle<eng::GameObject> VolumeBtnPosition, MusicBtnPosition, VibrationBtnPosition;
+
+  void onStart() override;
+
+  void settingPanelOpen();
+  void settingPanelClose();
+  void VolumeBtn();
+  void MusicBtn();
+  void VibrationBtn();
+  void HomeBtn();
+  void BackBtnPress();
+  void waitingforSound();
+
+ private:
+  struct Switch {
+    const char* key;
+    eng::Handle<eng::Image> SettingPopup::*picture;
+    std::shared_ptr<eng::Sprite> SettingPopup::*on;
+    std::shared_ptr<eng::Sprite> SettingPopup::*off;
+    eng::Handle<eng::GameObject> SettingPopup::*knob;
+  };
+  static const Switch kVolume, kMusic, kVibration;
+
+  void bind(eng::Button* button, const char* operation);
+  void showSwitch(const Switch& s, bool on, float knobX);
+  void toggle(const Switch& s);
+  void apply(const Switch& s, bool on);
+  static void setEffectVolumes(float volume);
+  static void setMusicVolume(float volume);
+};
+
+}  // namespace vet

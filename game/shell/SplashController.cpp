@@ -1,0 +1,31 @@
+#include "game/shell/SplashController.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+
+namespace vet {
+
+eng::Handle<SplashController> SplashController::instance;
+
+ENG_COMPONENT(SplashController) {
+  t.field("openingAnimation", &SplashController::openingAnimation);
+  t.field("closingAnimation", &SplashController::closingAnimation);
+  t.op("OpenSplash", &SplashController::OpenSplash);
+  t.op("CloseSplash", &SplashController::CloseSplash);
+}
+
+void SplashController::onCreate() { instance = this; }
+
+void SplashController::onStart() {
+  myAnimator = gameObject().getComponent<eng::Animator>();
+  OpenSplash();
+}
+
+void SplashController::OpenSplash() { playState(openingAnimation); }
+void SplashController::CloseSplash() { playState(closingAnimation); }
+
+void SplashController::playState(const std::shared_ptr<eng::AnimationClip>& clip) {
+  if (myAnimator && clip) myAnimator->play(clip->name);
+}
+
+}  // namespace vet

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PlatformConfig.h"
+
+namespace {
+
+using eng::PlatformConfig;
+
+TEST(PlatformConfig, ReadsTheShippedFile) {
+  PlatformConfig config = PlatformConfig::load(VETGAME_CONTENT_DIR);
+  EXPECT_EQ(config.applicationId, "com.kidsvet.animalcare");
+  EXPECT_EQ(config.storeLink(config.applicationId), "market://details?id=com.kidsvet.animalcare");
+  EXPECT_FALSE(config.websiteAddress.empty());
+  EXPECT_FALSE(config.crossPromotionAddress.empty());
+  EXPECT_FALSE(config.bannerUnit.empty());
+  EXPECT_FALSE(config.interstitialUnits.empty());
+  EXPECT_FALSE(config.rewardedUnit.empty());
+  EXPECT_FALSE(config.testRewardedUnit.empty());
+}
+
+TEST(PlatformConfig, WrongTypesAreLeftEmptyWithAWarning) {
+  eng::Log::setEcho(false);
+  eng::Log::clear();
+  PlatformConfig config = PlatformConfig::parse(
+      R"({"applicationId": 5, "websiteAddress": "https://w.example", "ads": {"interstitialUnits": ["a", 1]}})", "t");
+  EXPECT_EQ(config.applicationId, "");
+  EXPECT_EQ(config.websiteAddress, "https://w.example");
+  EXPECT_TRUE(config.interstitialUnits.empty());
+  EXPECT_TRUE(eng::Log::contains("\"applicationId\" must be a string"));
+  EXPECT_TRUE(PlatformConfig::parse("{broken", "t").applicationId.empty());
+  EXPECT_TRUE(eng::Log::contains("not a JSON object"));
+}
+
+TEST(PlatformConfig, StoreLinksAreMadeOnlyFromApplicationIdentifiers) {
+  PlatformConfig config;
+  config.storeLinkPrefix = "market://details?id=";
+  struct Case {
+    const char* id;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"com.kidsvet.animalcare", true}, {"a.b", true},     {"com.kids_vet.app2", true}, {"", false},
+      {"single", false},                {"com..app", false}, {".com.app", false},       {"com.app.", false},
+      {"com.1app", false},              {"com.app&id=evil.app", false},                 {"com.app/../x", false},
+      {"com.app#x", false},             {"com.app x", false},                           {"com.äpp", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(PlatformConfig::isApplicationId(c.id), c.valid);
+    EXPECT_EQ(config.storeLink(c.id), c.valid ? std::string("market://details?id=") + c.id : "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes every game sprite as an SVG under content/sprites/ (run from the repository root or anywhere).
+
+    python3 tools/art/make_sprites.py            # write all sprites
+    python3 tools/art/make_sprites.py lion/      # only the sprites whose path starts with lion/
+
+Sprites are drawn in sprite pixels (100 pixels = 1 world unit). Shared drawings live in creatures.py
+(the animals) and svgkit.py (the SVG helpers).
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from svgkit import Svg, place  # noqa: E402
+import creatures as cr  # noqa: E402
+
+from registry import SPRITES, SIZES, sprite  # noqa: E402
+import ui_art, selection_art, vet_art, scenery  # noqa: E402,F401
+
+
+# ================================================================ animals
+
+for mood in ("sad", "happy"):
+    sprite(f"lion/lion_{mood}", 500, 500)(lambda s, m=mood: s.add(cr.lion_full(m)))
+    sprite(f"lion/lion_face_{mood}", 500, 500)(
+        lambda s, m=mood: s.add(place(cr.lion_face(m), 250, 188, 1.25)))
+    sprite(f"common/elephant_{mood}", 500, 500)(lambda s, m=mood: s.add(cr.elephant_full(m)))
+    sprite(f"common/pony_{mood}", 500, 500)(lambda s, m=mood: s.add(cr.pony_full(m)))
+sprite("lion/lion_body", 500, 500)(lambda s: s.add(cr.lion_body(), place(cr.lion_base(), 250, 188, 1.25)))
+
+
+def main(argv):
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content",
+                                         "sprites"))
+    prefixes = argv[1:] or [""]
+    count = 0
+    for name, build in sorted(SPRITES.items()):
+        if not any(name.startswith(p) for p in prefixes):
+            continue
+        out = os.path.join(root, name + ".svg")
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w") as f:
+            f.write(build().text())
+        count += 1
+    print(f"wrote {count} sprites under {root}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)

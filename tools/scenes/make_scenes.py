@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Writes the shell scenes of the game: main menus, loading screens, selection screen and the activity
+placeholders. Run from anywhere: python3 tools/scenes/make_scenes.py"""
+from scenekit import (obj, comp, camera, sprite, box, canvas, image, button, text, dim, sound_service, music,
+                      event_system, settings_popup, write_scene, rect)
+
+UI = "sprites/ui/"
+SEL = "sprites/selection/"
+
+
+def common(background, ui_children, world=(), settings=True, home=True, back=True, bg_color="#8ED1FC"):
+    ui = list(ui_children)
+    if settings:
+        ui.append(settings_popup(home=home, back=back))
+    return [camera(bg_color), event_system(), sound_service(), music(),
+            sprite("Background", background, order=-100, layer="Background")] + list(world) + [canvas("UI", ui)]
+
+
+def ad_service():
+    return obj("AdsManager", comps=[comp("MobAdsNetwork", PackageName="com.kidsvet.animalcare",
+                                           InterstitialIds=["test/interstitial-1", "test/interstitial-2"])])
+
+
+def splash():
+    """The opening overlay: the studio mark on cream, fading away when the scene starts."""
+    return canvas("Splash", [
+        obj("Overlay", comps=[rect((0, 0), stretch=True), comp("Image", sprite=None, color="#FFF4E0"),
+                              comp("Animator", clips=["anims/SplashOpen.json", "anims/SplashClose.json"]),
+                              comp("SplashController", openingAnimation="anims/SplashOpen.json",
+                                   closingAnimation="anims/SplashClose.json")],
+            children=[image("Logo", UI + "splash_logo.svg", size=(360, 360), raycast=False)])], order=100)
+
+
+def privacy_box(ok_target, ok_component, ok_operation):
+    return obj("PrivacyBox", comps=[rect((0, 0), stretch=True)], children=[
+        dim(),
+        image("Panel", UI + "panel.svg", size=(760, 500), imageType="Sliced"),
+        image("Shield", UI + "privacy_shield.svg", pos=(0, 120), size=(150, 150), raycast=False),
+        text("Message", "We keep your child's data private.", pos=(0, 0), size=(680, 60), font=30),
+        text("Message2", "Tap the tick to agree and play.", pos=(0, -50), size=(680, 60), font=26),
+        button("OkButton", UI + "button_ok.svg", (0, -160), (130, 130), ok_target, ok_component, ok_operation)])
+
+
+def main_menu():
+    ui = [
+        image("Title", UI + "title_logo.svg", pos=(0, 140), size=(640, 320), raycast=False),
+        button("PlayButton", UI + "button_play.svg", (0, -150), (220, 220), "UI", "MainMenu", "PlayFunction"),
+        button("RateButton", UI + "button_rate.svg", (-460, -240), (130, 130), "UI", "MainMenu", "RateUsButton"),
+        button("PrivacyButton", UI + "privacy_shield.svg", (460, -240), (130, 130), "UI", "PrivacyPolicy",
+               "ShowPrivacy"),
+        privacy_box("UI", "PrivacyPolicy", "PrivacyOkay"),
+        dim("BlackTexture", active=True),
+        obj("ExitPopBg", comps=[rect((0, 0), stretch=True)], children=[
+            image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
+            image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
+            button("YesButton", UI + "button_yes.svg", (-130, -100), (140, 140), "UI", "ExitPopUp", "YesButton"),
+            button("NoButton", UI + "button_no.svg", (130, -100), (140, 140), "UI", "ExitPopUp", "NoButton")]),
+    ]
+    objects = common("sprites/ui/menu_background.svg", ui, home=False, back=False)
+    objects.insert(2, ad_service())
+    ui_root = objects[-1]
+    ui_root["components"] += [
+        comp("MainMenu", PrivacyBox="UI/PrivacyBox", SettingButton="UI/SettingPopup/OpenButton",
+             PrivacyPolicy="UI/PrivacyButton", RateUs="UI/RateButton"),
+        comp("PrivacyPolicy", privacyPanel="UI/PrivacyBox"),
+        comp("ExitPopUp", ExitPopBg="UI/ExitPopBg", blackTexture="UI/BlackTexture",
+             playOfMainPage="UI/PlayButton", rateOfMainPage="UI/RateButton",
+             SettingPannal="UI/SettingPopup/SettingPanel", buttonAudio="SoundManager/Effect",
+             buttonClickSound="sounds/button_click.wav")]
+    objects.append(splash())
+    write_scene("MainMenu", objects)
+
+
+def first_main_menu():
+    """The menu that binds its own buttons and plays through the loading screen by number."""
+    ui = [
+        image("Title", UI + "title_logo.svg", pos=(0, 140), size=(640, 320), raycast=False),
+        button("PlayBtn", UI + "button_play.svg", (0, -100), (220, 220)),
+        button("RateNow", UI + "button_rate.svg", (-460, -240), (130, 130)),
+        button("PolicyBtn", UI + "privacy_shield.svg", (460, -240), (130, 130)),
+        button("WebsiteBtn", UI + "button_website.svg", (460, -80), (110, 110), "UI", "_1MainMenu", "VisitWebsite"),
+        obj("PrivacyPopup", active=False, comps=[rect((0, 0), stretch=True)], children=[
+            dim(), image("Panel", UI + "panel.svg", size=(760, 500), imageType="Sliced"),
+            image("Shield", UI + "privacy_shield.svg", pos=(0, 120), size=(150, 150), raycast=False),
+            text("Message", "We keep your child's data private.", pos=(0, 0), size=(680, 60), font=30),
+            button("PolicyPage", UI + "button_website.svg", (-120, -160), (110, 110), "UI", "_1MainMenu",
+                   "VisitWebsitePolicy"),
+            button("PolicyOkBtn", UI + "button_ok.svg", (120, -160), (130, 130))]),
+        obj("ExitPopup", active=False, comps=[rect((0, 0), stretch=True)], children=[
+            dim(), image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
+            image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
+            button("YesBtn", UI + "button_yes.svg", (-130, -100), (140, 140)),
+            button("NoBtn", UI + "button_no.svg", (130, -100), (140, 140))]),
+    ]
+    objects = common("sprites/ui/menu_background.svg", ui, home=False, back=False)
+    objects.insert(2, ad_service())
+    objects[-1]["components"].append(comp(
+        "_1MainMenu", PlayBtn="UI/PlayBtn", PolicyBtn="UI/PolicyBtn", PolicyOkBtn="UI/PrivacyPopup/PolicyOkBtn",
+        RateNow="UI/RateNow", YesBtn="UI/ExitPopup/YesBtn", NoBtn="UI/ExitPopup/NoBtn",
+        PrivacyPopup="UI/PrivacyPopup", ExitPopup="UI/ExitPopup", GooglePackage="com.kidsvet.animalcare"))
+    write_scene("FirstMainMenu", objects)
+
+
+def loading_menu():
+    ui = [
+        image("LoadingPicture", "sprites/ui/title_logo.svg", pos=(0, 60), size=(520, 390), raycast=False),
+        image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
+        image("FillBar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, imageType="Filled",
+              fillMethod="Horizontal", fillAmount=0),
+    ]
+    objects = common("sprites/ui/loading_background.svg", ui, settings=False)
+    objects[-1]["components"].append(comp(
+        "LoadingMenuScene", fillBar="UI/FillBar", Loading="UI/LoadingPicture",
+        LoadingAdd="sprites/ui/splash_logo.svg", LoadingNext="sprites/ui/splash_logo.svg"))
+    write_scene("LoadingMenu", objects)
+
+
+def loading():
+    ui = [
+        image("LoadingPicture", "sprites/ui/title_logo.svg", pos=(0, 60), size=(520, 390), raycast=False),
+        image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
+        image("Bar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, imageType="Filled",
+              fillMethod="Horizontal", fillAmount=0),
+        text("LoadingText", "Loading...", pos=(0, -300), active=False),
+        text("LoadingAdText", "A short advert comes next...", pos=(0, -300), active=False),
+    ]
+    objects = common("sprites/ui/loading_background.svg", ui, settings=False)
+    objects[-1]["components"].append(comp("Loading", LoadingText="UI/LoadingText",
+                                          LoadingAdText="UI/LoadingAdText", Bar="UI/Bar"))
+    write_scene("Loading", objects)
+
+
+ACTIVITIES = [
+    ("lion_infection", "LionInfectionFunction"), ("lion_teeth", "LionTreatmentFunction"),
+    ("lion_bath", "LionBathFunction"), ("lion_hair", "LionHairFunction"),
+    ("lion_dress_dirty", "LionDressFunction"),
+    ("elephant_infection", "ElephantInfectionFunction"), ("elephant_ants", "ElephantAntFunction"),
+    ("elephant_treatment", "ElephantTreamtmentFunction"), ("elephant_bath", "ElephantBathFunction"),
+    ("elephant_dress_dirty", "ElephantDressingFunction"),
+    ("pony_check", "HorseWorkingFunction"), ("pony_treatment", "HorseTreatFunction"),
+    ("pony_hair", "HorseHairFunction"), ("pony_bath", "HorseBathFunction"),
+    ("pony_dress_dirty", "HorseDressFunction"),
+]
+
+
+def selection():
+    cards = []
+    for k, (picture, operation) in enumerate(ACTIVITIES):
+        row, col = divmod(k, 5)
+        pos = (-440 + col * 220, 150 - row * 200)
+        cards.append(button("Activity%d" % k, SEL + picture + ".svg", pos, (180, 180), "UI", "SelectionScript",
+                            operation, interactable=False, children=[
+                                image("Overlay", UI + "lock_overlay.svg", size=(180, 180), raycast=False)]))
+    ui = [obj("Cards", comps=[rect((0, 0), stretch=True)], children=cards)]
+    objects = common("sprites/ui/selection_background.svg", ui, home=True, back=False)
+    objects.append(obj("BackKey", comps=[comp("BackButtonScript", goToSceneName="MainMenu")]))
+    objects[-2]["components"].append(comp(
+        "SelectionScript",
+        AllBlacks=["UI/Cards/Activity%d/Overlay" % k for k in range(15)],
+        AllBtn=["UI/Cards/Activity%d" % k for k in range(15)],
+        Tick=UI + "tick.svg", LionClean=SEL + "lion_dress_clean.svg",
+        ElephantClean=SEL + "elephant_dress_clean.svg", PonyClean=SEL + "pony_dress_clean.svg",
+        LionDressBtn="UI/Cards/Activity4", ElephantDressBtn="UI/Cards/Activity9", PonyDressBtn="UI/Cards/Activity14"))
+    write_scene("SelectionScene", objects)
+
+
+PLACEHOLDERS = [
+    ("LionWorkingScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
+    ("LionTeathTreatmentScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
+    ("LionBathScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
+    ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
+    ("LionDressScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
+    ("ElephantWork", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
+    ("ElePhantDressScene", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
+    ("HorsePonyWorkingScene", "sprites/common/pony_sad.svg", "sprites/common/pony_happy.svg"),
+    ("PonyDressingScene", "sprites/common/pony_sad.svg", "sprites/common/pony_happy.svg"),
+]
+
+
+def placeholder(name, sad, happy):
+    world = [
+        sprite("Animal", sad, pos=(0, -0.4), order=1, objlayer="InteractableObject",
+               extra=[box((4.5, 4.5)), comp("TapOperation", target="Activity", component="PlaceholderActivity",
+                                            operation="CheerUp")]),
+        obj("Sparkles", pos=[0, 0.5], comps=[comp("ParticleSystem", sprite="sprites/lion/sparkle.svg", burst=30,
+                                                  rate=0, duration=0.5, lifetime=1.0, speed=3, gravity=-2,
+                                                  startSize=0.35, sortingLayer="Default", sortingOrder=5)]),
+        sprite("HintHand", "sprites/ui/hint_hand.svg", pos=(1.6, -1.8), order=6,
+               extra=[comp("PulseHint")]),
+        obj("Activity", comps=[comp("PlaceholderActivity", Animal="Animal", HappyFace=happy, NextBtn="UI/NextBtn",
+                                    Sparkles="Sparkles")]),
+    ]
+    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (160, 160), "Activity", "PlaceholderActivity",
+                 "BackToScene")]
+    write_scene(name, common("sprites/common/vet_room.svg", ui, world=world))
+
+
+if __name__ == "__main__":
+    main_menu()
+    first_main_menu()
+    loading_menu()
+    loading()
+    selection()
+    for args in PLACEHOLDERS:
+        placeholder(*args)

@@ -1,0 +1,191 @@
+"""Small helpers for writing the game's scene files (content/scenes/*.json).
+
+Scenes are data; these helpers only keep the JSON short to write and consistent: every scene gets the same
+camera, sound service, music object and settings pop-up. Run make_scenes.py to write the files.
+"""
+import json
+import os
+
+CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+SFX = "sounds/"
+
+
+def obj(name, pos=None, comps=(), children=(), active=True, tag=None, layer=None, scale=None, rotation=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    if pos is not None:
+        o["position"] = list(pos)
+    if rotation is not None:
+        o["rotation"] = rotation
+    if scale is not None:
+        o["scale"] = scale
+    if comps:
+        o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(type_name, **fields):
+    c = {"type": type_name}
+    c.update(fields)
+    return c
+
+
+def camera(background="#8ED1FC"):
+    return obj("Main Camera", pos=[0, 0, -10], tag="MainCamera",
+               comps=[comp("Camera", orthographicSize=5, backgroundColor=background)])
+
+
+def sprite(name, path, pos=(0, 0), order=0, layer="Default", scale=None, active=True, tag=None, extra=(),
+           children=(), color=None, objlayer=None):
+    fields = {"sprite": path, "sortingOrder": order, "sortingLayer": layer}
+    if color:
+        fields["color"] = color
+    return obj(name, pos=list(pos), scale=scale, active=active, tag=tag, layer=objlayer,
+               comps=[comp("SpriteRenderer", **fields)] + list(extra), children=children)
+
+
+def box(size, offset=(0, 0), trigger=False):
+    return comp("BoxCollider", size=list(size), offset=list(offset), isTrigger=trigger)
+
+
+# ---- UI
+
+def rect(size, anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False):
+    if stretch:
+        return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], sizeDelta=[0, 0])
+    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor), pivot=list(pivot),
+                sizeDelta=list(size))
+
+
+def canvas(name, children, order=0, active=True):
+    return obj(name, active=active, comps=[
+        comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=order),
+        rect((0, 0), stretch=True)], children=children)
+
+
+def image(name, path, pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), active=True, children=(), color=None,
+          stretch=False, raycast=True, extra=(), **fields):
+    f = {"sprite": path, "raycastTarget": raycast}
+    if color:
+        f["color"] = color
+    f.update(fields)
+    return obj(name, pos=list(pos), active=active, children=children,
+               comps=[rect(size, anchor, stretch=stretch), comp("Image", **f)] + list(extra))
+
+
+def dim(name="Dim", alpha=0.55, active=True):
+    """A full-screen dimming layer that also takes the presses meant for what lies under a pop-up."""
+    return image(name, None, stretch=True, color=[0.23, 0.18, 0.22, alpha], active=active)
+
+
+def binding(target, component, operation, argument=None):
+    b = {"target": target, "component": component, "operation": operation}
+    if argument is not None:
+        b["argument"] = argument
+    return b
+
+
+def button(name, path, pos, size, target=None, component=None, operation=None, argument=None,
+           interactable=True, anchor=(0.5, 0.5), active=True, children=(), extra=()):
+    clicks = [binding(target, component, operation, argument)] if operation else []
+    return obj(name, pos=list(pos), active=active, children=children, comps=[
+        rect(size, anchor), comp("Image", sprite=path),
+        comp("Button", interactable=interactable, onClick=clicks)] + list(extra))
+
+
+def text(name, words, pos=(0, 0), size=(600, 80), font=36, color="#3A2E39", active=True):
+    return obj(name, pos=list(pos), active=active,
+               comps=[rect(size), comp("Text", text=words, fontSize=font, color=color)])
+
+
+# ---- services every scene has
+
+def sound_service():
+    def source(name, loop=False):
+        return obj(name, comps=[comp("AudioSource", loop=loop)])
+    return obj("SoundManager", comps=[comp(
+        "SoundManager",
+        effectSource="SoundManager/Effect", loopSource="SoundManager/Loop",
+        OtherloopSource="SoundManager/OtherLoop", fireOtherloopSource="SoundManager/FireLoop",
+        owlOtherloopSource="SoundManager/OwlLoop",
+        buttonClick=SFX + "button_click.wav", NormalButtonSound=SFX + "normal_button.wav",
+        SelectClick=SFX + "select_click.wav", PlayGamesound=SFX + "play_game.wav", LetsPlay=SFX + "lets_play.wav",
+        ArrowSound=SFX + "arrow.wav", winSound=SFX + "win.wav", ClipSound=SFX + "clip.wav",
+        FireSound=SFX + "fire.wav", Cutter=SFX + "cutter.wav", Sitar=SFX + "sitar.wav", Sapray=SFX + "spray.wav",
+        Soap=SFX + "soap.wav",
+        arrayOfCheerUps=[SFX + "cheer1.wav", SFX + "cheer2.wav", SFX + "cheer3.wav"], hitPSEffect=SFX + "hit.wav")],
+        children=[source("Effect"), source("Loop", True), source("OtherLoop", True), source("FireLoop", True),
+                  source("OwlLoop", True)])
+
+
+def music():
+    return obj("BgSound", comps=[
+        comp("AudioSource", clip=SFX + "music_loop.wav", loop=True, playOnStart=True, volume=1),
+        comp("BgSoundController")])
+
+
+def event_system():
+    return obj("EventSystem")
+
+
+def settings_popup(home=True, back=True):
+    """The settings pop-up: an open button at the top left, and a panel with three switches."""
+    P = "UI/SettingPopup/"
+    ui = "sprites/ui/"
+
+    def switch(label, y, key):
+        return obj(label + "Row", pos=[0, y], comps=[rect((560, 110))], children=[
+            image(label + "Text", ui + "toggle_%s_on.svg" % key, pos=(-170, 0), size=(100, 100)),
+            button(label + "Button", ui + "toggle_track.svg", pos=(80, 0), size=(200, 90), children=[
+                image(label + "BtnPosition", ui + "toggle_knob.svg", pos=(-55, 0), size=(80, 80), raycast=False)])])
+
+    panel_children = [
+        dim(),
+        image("Panel", ui + "panel.svg", size=(640, 520), imageType="Sliced"),
+        button("CloseButton", ui + "button_close.svg", (280, 220), (100, 100)),
+        switch("Volume", 140, "sound"),
+        switch("Music", 20, "music"),
+        switch("Vibration", -100, "vibration"),
+    ]
+    if home:
+        panel_children.append(button("HomeButton", ui + "button_exit.svg", (-110, -210), (120, 120)))
+    if back:
+        panel_children.append(button("BackButton", ui + "button_back.svg", (110, -210), (120, 120),
+                                     target="UI/SettingPopup", component="SettingPopup", operation="BackBtnPress"))
+    fields = dict(
+        transformValue=110,
+        SettingPanelPopup=P + "SettingPanel",
+        SettingOpenButton=P + "OpenButton", SettingCloseButton=P + "SettingPanel/CloseButton",
+        VolumeButton=P + "SettingPanel/VolumeRow/VolumeButton", MusicButton=P + "SettingPanel/MusicRow/MusicButton",
+        VibrationButton=P + "SettingPanel/VibrationRow/VibrationButton",
+        VolumeText=P + "SettingPanel/VolumeRow/VolumeText", MusicText=P + "SettingPanel/MusicRow/MusicText",
+        VibrationText=P + "SettingPanel/VibrationRow/VibrationText",
+        VolumeOn=ui + "toggle_sound_on.svg", VolumeOff=ui + "toggle_sound_off.svg",
+        MusicOn=ui + "toggle_music_on.svg", MusicOff=ui + "toggle_music_off.svg",
+        VibrationOn=ui + "toggle_vibration_on.svg", VibrationOff=ui + "toggle_vibration_off.svg",
+        VolumeBtnPosition=P + "SettingPanel/VolumeRow/VolumeButton/VolumeBtnPosition",
+        MusicBtnPosition=P + "SettingPanel/MusicRow/MusicButton/MusicBtnPosition",
+        VibrationBtnPosition=P + "SettingPanel/VibrationRow/VibrationButton/VibrationBtnPosition")
+    if home:
+        fields["exityes"] = P + "SettingPanel/HomeButton"
+    return obj("SettingPopup", comps=[rect((0, 0), stretch=True), comp("SettingPopup", **fields)], children=[
+        button("OpenButton", ui + "button_settings.svg", (70, -70), (110, 110), anchor=(0, 1)),
+        obj("SettingPanel", comps=[rect((0, 0), stretch=True)], children=panel_children)])
+
+
+def write_scene(name, objects, templates=None):
+    doc = {"objects": objects}
+    if templates:
+        doc["templates"] = templates
+    path = os.path.join(CONTENT, "scenes", name + ".json")
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+    return path
