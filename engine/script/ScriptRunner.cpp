@@ -16,14 +16,14 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 
-
 namespace eng {
 namespace {
 
 using Kind = ScriptCommand::Kind;
 
 // How far past the target's edge a scrub pass goes, beyond the held tool's own reach: a fixed number of
-// pixels plus a share of the target's width, so that contact surely ends before the next pass.
+// pixels plus a share of the target's width (and two frames of travel, see scrub()), so that contact surely
+// ends before the next pass.
 constexpr float kScrubMarginPixels = 12;
 constexpr float kScrubMarginShare = 0.1f;
 
