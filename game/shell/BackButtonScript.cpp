@@ -3,7 +3,9 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/foundation/GameManager.h"
 
 namespace vet {
 
@@ -15,6 +17,10 @@ ENG_COMPONENT(BackButtonScript) {
 void BackButtonScript::onUpdate() {
   if (stop || !eng::Input::get().keyDown(eng::Key::Escape)) return;
   stop = true;
+  // The back key also works while the settings pop-up has the game stopped; the next scene must not start
+  // stopped, nor with the pop-up's input lock still set.
+  GameManager::Instance().ForUI = false;
+  eng::Time::setTimeScale(1);
   eng::Engine::get().scenes().loadAsync(goToSceneName);
 }
 
