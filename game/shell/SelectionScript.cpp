@@ -98,7 +98,11 @@ void SelectionScript::onStart() {
   }
 }
 
+// Only the first press counts: a second button pressed during the wait would otherwise store its activity
+// code while the first button's scene loads, and that scene would run (and finish) the wrong activity.
 void SelectionScript::choose(int activity) {
+  if (choosing_) return;
+  choosing_ = true;
   SoundManager::Effect(&SoundManager::NormalButtonSound);
   GameManager::Instance().CatergorySelection = activity;
   if (activity == 0) GameManager::Instance().SelectedLevel = 0;

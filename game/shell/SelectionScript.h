@@ -52,6 +52,8 @@ class SelectionScript : public eng::Component {
   void tick(int first, int last);
   static void setPicture(eng::GameObject* button, const std::shared_ptr<eng::Sprite>& sprite);
   eng::Image* overlay(int index) const;
+
+  bool choosing_ = false;  // a button was pressed; its activity's scene is on the way
 };
 
 }  // namespace vet

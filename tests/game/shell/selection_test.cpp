@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/GameManager.h"
+#include "game/shell/LoadingMenuScene.h"
 #include "game/shell/SelectionScript.h"
 
 namespace {
@@ -106,9 +107,18 @@ TEST(SelectionButtons, LionInfectionClosesLaterActivitiesAndStoresTheCode) {
   s.script->LionInfectionFunction();
   EXPECT_EQ(vet::GameManager::Instance().SelectedLevel, 0);
   EXPECT_EQ(vet::GameManager::Instance().CatergorySelection, 0);
+}
+
+TEST(SelectionButtons, OnlyTheFirstPressDuringTheWaitCounts) {
+  Screen s(9, 9);
   s.script->ElephantBathFunction();
   EXPECT_EQ(vet::GameManager::Instance().CatergorySelection, 8);
-  EXPECT_EQ(vet::GameManager::Instance().SelectedLevel, 0);
+  EXPECT_EQ(vet::GameManager::Instance().SelectedLevel, 9);
+  s.engine.frame();
+  s.script->LionTreatmentFunction();  // a second card, pressed before the first one's scene loads
+  for (int i = 0; i < 40; ++i) s.engine.frame();
+  EXPECT_EQ(vet::GameManager::Instance().CatergorySelection, 8);
+  EXPECT_EQ(vet::LoadingMenuScene::sceneName, "ElephantWork");
 }
 
 }  // namespace
