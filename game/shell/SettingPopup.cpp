@@ -77,8 +77,12 @@ void SettingPopup::setEffectVolumes(float volume) {
 }
 
 void SettingPopup::setMusicVolume(float volume) {
-  if (eng::GameObject* music = eng::Engine::get().scenes().find("BgSound"))
-    setVolume(music->getComponent<eng::AudioSource>(), volume);
+  eng::SceneManager& scenes = eng::Engine::get().scenes();
+  eng::GameObject* music = scenes.find("BgSound");
+  // In a scene's first frame its own copy of the music object is still there, on its way out; the music that
+  // plays is the one kept across loads.
+  if (music && music->destroyPending()) music = scenes.persistent().find("BgSound");
+  if (music) setVolume(music->getComponent<eng::AudioSource>(), volume);
 }
 
 void SettingPopup::bind(eng::Button* button, const char* operation) {

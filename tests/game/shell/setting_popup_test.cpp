@@ -1,0 +1,41 @@
+// The settings pop-up applies the stored switches to the sounds that actually play.
+#include <gtest/gtest.h>
+
+#include "../../engine/platform/TempDir.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Settings.h"
+#include "game/foundation/BgSoundController.h"
+
+namespace {
+
+// Every scene brings its own music object and a settings pop-up, as the game's scenes do.
+TEST(SettingPopup, StoredMusicSwitchReachesTheKeptMusicObjectWhenASceneStarts) {
+  eng::test::TempDir data;
+  eng::Engine engine{eng::EngineConfig{.headless = true, .dataDir = data.path(), .loadSceneList = false}};
+  const char* scene = R"({"objects": [
+      {"name": "BgSound", "components": [{"type": "AudioSource", "loop": true}, {"type": "BgSoundController"}]},
+      {"name": "Settings", "components": [{"type": "SettingPopup"}]}]})";
+  engine.scenes().setBuilder([&engine, scene](const std::string& name) {
+    return eng::SceneLoader::fromText(engine.assets(), scene, name + ".json", name);
+  });
+  engine.settings().set("IsFirstTime", 1);
+  engine.settings().set("Music", 1);
+  engine.scenes().loadNow("One");
+  engine.frame();
+  eng::AudioSource* music = vet::BgSoundController::Instance()->gameObject().getComponent<eng::AudioSource>();
+  EXPECT_EQ(music->volume, 1);
+
+  for (int stored : {0, 1}) {
+    engine.settings().set("Music", stored);
+    engine.scenes().loadNow(stored ? "Three" : "Two");
+    engine.frame();
+    ASSERT_EQ(vet::BgSoundController::Instance()->gameObject().getComponent<eng::AudioSource>(), music);
+    EXPECT_EQ(music->volume, stored) << "Music stored as " << stored;
+  }
+}
+
+}  // namespace
