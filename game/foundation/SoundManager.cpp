@@ -31,6 +31,8 @@ ENG_COMPONENT(SoundManager) {
   t.op("PlayCherUp", &SoundManager::PlayCherUp);
   t.op("StopLoop", &SoundManager::StopLoop);
   t.op("StopOtherLoop", &SoundManager::StopOtherLoop);
+  t.op("FireStopOtherLoop", &SoundManager::FireStopOtherLoop);
+  t.op("OwlStopOtherLoop", &SoundManager::OwlStopOtherLoop);
 }
 
 void SoundManager::onCreate() { instance = this; }
