@@ -26,10 +26,14 @@ ENG_COMPONENT(ExitPopUp) {
 void ExitPopUp::onStart() {
   if (ExitPopBg) ExitPopBg->setActive(false);
   if (blackTexture) blackTexture->setActive(false);
+  // The back press that left the previous screen may still be down when this one starts.
+  carriedHold_ = eng::Input::get().keyHeld(eng::Key::Escape);
 }
 
 void ExitPopUp::onUpdate() {
-  if (!MainMenu::ExitIsOk || !eng::Input::get().keyHeld(eng::Key::Escape)) return;
+  bool held = eng::Input::get().keyHeld(eng::Key::Escape);
+  if (!held) carriedHold_ = false;
+  if (!MainMenu::ExitIsOk || !held || carriedHold_) return;
   if (!ExitPopBg || ExitPopBg->activeSelf()) return;
   if (SettingPannal && SettingPannal->activeInHierarchy()) return;
   eng::Log::info("Exit Button Pressed");

@@ -22,6 +22,8 @@ class ExitPopUp : public eng::Component {
  private:
   void showMenuButtons(bool show);
   void clickSound();
+
+  bool carriedHold_ = false;  // the back key has been down since before this scene started
 };
 
 }  // namespace vet

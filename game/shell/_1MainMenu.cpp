@@ -41,6 +41,8 @@ void _1MainMenu::bind(eng::Button* button, const char* operation) {
 
 void _1MainMenu::onStart() {
   GooglePackageLoc = GooglePackage;
+  // The back press that left the previous screen may still be down: its release is not meant for this menu.
+  carriedHold_ = eng::Input::get().keyHeld(eng::Key::Escape);
   GameManager& gm = GameManager::Instance();
   gm.ForUI = false;
   eng::Platform& platform = eng::Engine::get().platform();
@@ -65,6 +67,10 @@ void _1MainMenu::onStart() {
 // The exit pop-up opens when the back key is released.
 void _1MainMenu::onUpdate() {
   bool down = eng::Input::get().keyHeld(eng::Key::Escape);
+  if (carriedHold_) {
+    carriedHold_ = down;
+    return;
+  }
   bool released = backWasDown_ && !down;
   backWasDown_ = down;
   GameManager& gm = GameManager::Instance();

@@ -32,6 +32,7 @@ class _1MainMenu : public eng::Component {
   eng::Sequence forLoadingScene();
   void bind(eng::Button* button, const char* operation);
   bool backWasDown_ = false;
+  bool carriedHold_ = false;  // the back key has been down since before this menu started
 };
 
 }  // namespace vet
