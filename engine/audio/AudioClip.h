@@ -1,5 +1,8 @@
 #pragma once
 // AudioClip: a WAV or OGG sound. As an asset: "sounds/win.wav".
+// With SDL2_mixer the file is decoded into a chunk (Mix_LoadWAV) and the length is the chunk's byte count
+// over the mixer's frame size and rate. With the silent backend nothing is decoded: the length comes from
+// the file's headers (SoundFileInfo). Either way a missing or unreadable file fails to load.
 #include <memory>
 #include <string>
 

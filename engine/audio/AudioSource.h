@@ -1,7 +1,15 @@
 #pragma once
 // AudioSource: plays a clip. play() restarts the source's own clip; playOneShot() plays a clip on top of
-// whatever the source plays, without stopping it. Headless, nothing sounds but the state is kept: a source is
-// playing for its clip's length (for ever with loop on).
+// whatever the source plays, without stopping it (several may overlap). isPlaying() is true while the own clip
+// or any one-shot of this source still sounds; stop() ends them all. `loop` is read when play() starts the
+// own clip (one-shots never loop); `volume` (0 to 1) applies at once, also to what already plays, times a
+// one-shot's volumeScale.
+//
+// Headless (and whenever the mixer cannot open), nothing sounds but the state is kept: a clip sounds for its
+// length in real time, for ever with loop on. Every start is recorded in AudioSystem::playLog().
+//
+// A source that is switched off (the component or its object) stops. playOnStart plays the own clip when the
+// component starts and again each time it is switched on afterwards.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -20,18 +28,18 @@ class AudioSource : public Component {
   void playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
   void stop();
   bool isPlaying() const;
-  // Every clip started on this source since the scene began (own and one-shots), for tests and scripts.
+  // Every clip started on this source (own and one-shots), for tests and scripts.
   int playCount() const { return playCount_; }
   const std::shared_ptr<AudioClip>& lastPlayed() const { return lastPlayed_; }
 
+  void onEnable() override;
   void onStart() override;
   void onDisable() override;
   void onDestroy() override;
 
  private:
   friend class AudioSystem;
-  double playingUntil_ = 0;  // real time at which the own clip ends (headless bookkeeping)
-  bool playing_ = false;
+  bool started_ = false;
   int playCount_ = 0;
   std::shared_ptr<AudioClip> lastPlayed_;
 };

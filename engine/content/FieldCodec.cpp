@@ -1,5 +1,7 @@
 #include "engine/content/FieldCodec.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace eng {
@@ -18,8 +20,9 @@ namespace {
 
 std::vector<float> numbers(const nlohmann::json& j, std::size_t minCount, std::size_t maxCount, LoadContext& ctx,
                            const char* what) {
-  if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
-    ctx.fail(std::string("expected ") + what + ", got " + jsonTypeName(j));
+  if (!j.is_array()) ctx.fail(std::string("expected ") + what + ", got " + jsonTypeName(j));
+  if (j.size() < minCount || j.size() > maxCount)
+    ctx.fail(std::string("expected ") + what + ", got an array of " + std::to_string(j.size()));
   std::vector<float> out;
   for (auto& v : j) {
     if (!v.is_number()) ctx.fail(std::string("expected ") + what + " of numbers");
@@ -44,8 +47,11 @@ Color parseColor(const nlohmann::json& j, LoadContext& ctx) {
   if (j.is_string()) {
     std::string s = j.get<std::string>();
     unsigned r = 0, g = 0, b = 0, a = 255;
-    bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
-              (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+    // sscanf alone would take "#12345G" or "# 1 2 3" (a %x stops at the first non-digit and skips spaces).
+    bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+               std::all_of(s.begin() + 1, s.end(), [](unsigned char ch) { return std::isxdigit(ch) != 0; });
+    bool ok = hex && ((s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
+                      (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4));
     if (!ok) ctx.fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }

@@ -33,6 +33,14 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// nlohmann's text repeats the place ("[json.exception.parse_error.101] parse error at line 3, column 20: ...");
+// keep only what went wrong.
+std::string parseProblem(const std::string& what) {
+  auto column = what.find("column ");
+  auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
 void readTransform(const json& j, GameObject& o, LoadContext& ctx) {
   if (j.contains("position")) {
     Vec3 p;
@@ -169,7 +177,7 @@ json SceneLoader::parseJson(const std::string& text, const std::string& shownNam
     return json::parse(text);
   } catch (const json::parse_error& e) {
     throw ContentError(shownName + ": malformed JSON at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
-                       e.what());
+                       parseProblem(e.what()));
   }
 }
 

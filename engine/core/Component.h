@@ -11,7 +11,9 @@
 //   onDisable  each time it stops being enabled on an active object (also before destruction);
 //   onDestroy  once, when it is destroyed, if onCreate ran.
 // Within one scene load the hooks run object by object, depth-first in file order, components in the order
-// they appear on the object; every onCreate/onEnable of the load runs before any onStart.
+// they appear on the object; every onCreate/onEnable of the load runs before any onStart. Destruction (of an
+// object or of a whole scene at unload) runs onDisable and onDestroy in the reverse order: children before
+// their parent, later objects and components first.
 //
 // Pointer and contact hooks are called by the input and physics modules (see their headers).
 #include <string>
@@ -38,6 +40,8 @@ class Component : public Object {
   void setEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Destroyed during this frame; it goes at the end of the frame.
+  bool destroyPending() const { return destroyPending_; }
 
   // Registered type of this component ("SelectionScript"), or nullptr for unregistered classes.
   const TypeInfo* typeInfo() const;

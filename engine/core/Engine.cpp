@@ -118,7 +118,9 @@ int Engine::run() {
 // ---- lifecycle
 
 void Engine::activateComponent(Component& c) {
-  if (c.destroyPending_ || !c.gameObject_ || !c.gameObject_->activeInHierarchy()) return;
+  // Nothing new starts on an object that is going (also components added to it from its teardown hooks).
+  if (c.destroyPending_ || !c.gameObject_ || c.gameObject_->destroyPending_ || !c.gameObject_->activeInHierarchy())
+    return;
   Handle<Component> alive(&c);
   if (!c.created_) {
     c.created_ = true;
@@ -191,14 +193,21 @@ void Engine::updateComponents() {
 
 void Engine::teardown(GameObject& object) {
   object.destroyPending_ = true;
-  for (std::size_t i = object.childCount(); i-- > 0;) teardown(*object.child(i));
-  for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it) {
-    Component& c = **it;
-    c.destroyPending_ = true;
-    deactivateComponent(c);
-    if (c.created_) {
-      c.created_ = false;
-      c.onDestroy();
+  // Snapshots: the hooks may add components or objects, or destroy others, while this runs.
+  std::vector<Handle<GameObject>> children;
+  for (auto& ch : object.children_) children.emplace_back(ch.get());
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (*it && (*it)->parent_ == &object) teardown(**it);
+  std::vector<Handle<Component>> components;
+  for (auto& c : object.components_) components.emplace_back(c.get());
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    Component* c = it->get();
+    if (!c) continue;
+    c->destroyPending_ = true;
+    deactivateComponent(*c);
+    if (c->created_) {
+      c->created_ = false;
+      c->onDestroy();
     }
   }
 }

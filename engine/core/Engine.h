@@ -46,6 +46,7 @@ struct EngineConfig {
   int height = 720;
   float headlessFrameRate = 60;
   bool loadSceneList = true;    // read content/scenes.json (tests with hand-made scenes turn it off)
+  std::string windowTitle = "Animal Vet";
 };
 
 class Engine {

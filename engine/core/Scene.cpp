@@ -11,8 +11,15 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() { clear(); }
 
 void Scene::clear() {
-  if (live_ && Engine::exists())
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) Engine::get().teardown(**it);
+  if (live_ && Engine::exists()) {
+    // No longer live first: objects that teardown hooks create here get no hooks and go with the rest. The
+    // roots are a snapshot because those hooks may add roots.
+    live_ = false;
+    std::vector<Handle<GameObject>> roots;
+    for (auto& r : roots_) roots.emplace_back(r.get());
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+      if (*it) Engine::get().teardown(**it);
+  }
   live_ = false;
   // Delete the last root first so that later objects, which may refer to earlier ones, go first.
   while (!roots_.empty()) roots_.pop_back();

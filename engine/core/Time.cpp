@@ -12,6 +12,7 @@ struct TimeState {
   double realTime = 0;
   float scale = 1;
   long long frames = 0;
+  float reportingStep = 0;  // > 0 while contacts of a physics step are reported
 };
 
 TimeState& state() {
@@ -21,7 +22,7 @@ TimeState& state() {
 
 }  // namespace
 
-float Time::deltaTime() { return state().delta; }
+float Time::deltaTime() { return state().reportingStep > 0 ? state().reportingStep : state().delta; }
 float Time::unscaledDeltaTime() { return state().unscaledDelta; }
 double Time::time() { return state().time; }
 double Time::realTime() { return state().realTime; }
@@ -39,5 +40,7 @@ void Time::beginFrame(float realDelta) {
 }
 
 void Time::reset() { state() = TimeState{}; }
+
+void Time::setFixedStepReporting(float seconds) { state().reportingStep = std::max(0.0f, seconds); }
 
 }  // namespace eng

@@ -7,7 +7,8 @@ class Time {
  public:
   static constexpr float kFixedStep = 0.02f;  // seconds of game time per physics step
 
-  static float deltaTime();          // game seconds of this frame (0 while the game speed is 0)
+  // Game seconds of this frame (0 while the game speed is 0); inside contact reports, the physics step.
+  static float deltaTime();
   static float unscaledDeltaTime();  // real seconds of this frame
   static double time();              // game seconds since start
   static double realTime();          // real seconds since start
@@ -18,6 +19,8 @@ class Time {
   // Engine only: start a frame of `realDelta` seconds; reset everything for a new engine.
   static void beginFrame(float realDelta);
   static void reset();
+  // Physics only: while a step's contacts are reported, deltaTime() reads `seconds` (0 ends it).
+  static void setFixedStepReporting(float seconds);
 };
 
 }  // namespace eng

@@ -2,12 +2,41 @@
 // Input: touches, the primary pointer and the back key, from SDL events (window) or from play scripts and
 // tests (inject*). Screen positions are pixels with the origin at the bottom-left (see Camera.h).
 //
-// The mouse is the primary pointer and, when the machine has no touch device, also touch 0. Real touch
-// events keep their finger ids. With multi-touch off only the first finger down is reported.
-// Pointer hooks (Component::onPointerDown/Drag/Up) follow the primary pointer: the press goes to the topmost
-// collider under it (highest sorting order among the object's renderers; ties: the later object in scene
-// order, i.e. the one drawn on top), drag is sent every frame while it stays down, release when it lifts,
-// wherever it is.
+// Sources. In a window the mouse (left button) is the primary pointer and, when the machine has no touch
+// device, also touch 0. Real touch events keep their finger ids (their normalised coordinates become pixels);
+// on a touch device SDL's mouse emulation makes the first finger the primary pointer. Escape and the Android
+// back key are Key::Escape. Injected fingers work in both modes: finger 0 is the primary pointer.
+//
+// Frames. Events, SDL's and injected ones alike, are applied in arrival order at the next pollEvents(). A
+// pointer changes state at most once a frame: when a finger that went down this frame is lifted again before
+// the poll (a down and an up injected together), the up and everything after it wait for the next frame, so a
+// quick tap still gives one frame pressed and one released, exactly like a slow one. Several moves in a frame
+// leave the last position. primaryHeld() is true from the press frame on and false in the release frame.
+// Keys follow the same rule: a key released before the poll that saw it go down is released a frame later.
+//
+// Touch phases: Began in the frame a finger goes down, Ended in the frame it lifts (the touch is listed that
+// frame and gone the next), otherwise Moved when its position changed since the last frame, else Stationary.
+// Canceled is never produced: SDL's desktop and Android events end every touch with a finger-up.
+//
+// Multi-touch off: only the first finger is reported. A finger that goes down while another one is down is
+// ignored, in touches and as the primary pointer, until it lifts.
+//
+// Pointer hooks (Component::onPointerDown/Drag/Up), frame step 3, after the UI has had its turn (a press on a
+// UI element still reaches colliders behind it; game code asks UiSystem::pointerOverUI() where it must not):
+//   - press: the primary pointer went down this frame. Candidates are the objects whose collider contains the
+//     pointer's world point (Camera::main()->screenToWorld, PhysicsWorld::overlapPoint); disabled colliders
+//     and inactive objects are no candidates. The topmost candidate takes the press: the highest sorting rank
+//     among the enabled Renderables on the object itself (sorting layer first, in the project's layer order,
+//     then sorting order; an object with none on itself uses those of its active descendants, and an object
+//     with none at all ranks below every object that has one). Ties go to the later object in scene order
+//     (depth-first over the running scenes), the one drawn on top. onPointerDown goes to every enabled
+//     component of that object.
+//   - drag: every following frame while the primary pointer stays down, onPointerDrag (not in the press frame).
+//   - release: in the frame the pointer lifts, wherever it is, onPointerUp.
+//   Drag and release go to the pressed object's enabled components of that moment, only while the object is
+//   alive and active: a component or object destroyed mid-drag gets nothing more.
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -16,6 +45,7 @@
 namespace eng {
 
 struct EngineConfig;
+class Component;
 class GameObject;
 
 struct PointerEvent {
@@ -36,8 +66,14 @@ enum class Key { Escape };
 
 class Input {
  public:
+  // The objects whose enabled collider lies under a screen point; the default asks the physics world at the
+  // main camera's world point. Tests may replace it.
+  using PointerQuery = std::function<std::vector<GameObject*>(Vec2 screen)>;
+
   explicit Input(const EngineConfig& config);
   ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // ---- queries, for components (through Engine::get().input() or the statics below)
   const std::vector<Touch>& touches() const { return touches_; }
@@ -66,16 +102,63 @@ class Input {
 
   GameObject* pressedObject() const { return pressed_.get(); }
 
+  // An empty query restores the physics one.
+  void setPointerQuery(PointerQuery query);
+
  private:
-  struct Pending;
+  // One pointer change: a finger and/or the primary pointer going down, moving or up, or a key.
+  struct Pending {
+    std::optional<int> finger;  // touch id, when the change is a touch
+    bool primary = false;       // the change also drives the primary pointer
+    bool down = false;          // state after the change
+    bool moveOnly = false;      // a motion: changes the position only, never the state
+    Vec2 position;
+    bool isKey = false;
+  };
+  struct Finger {
+    int id = 0;
+    bool down = false;
+    bool began = false, ended = false;
+    Vec2 position, lastPosition;
+  };
+  struct Pointer {
+    bool down = false;
+    bool began = false, ended = false;
+    Vec2 position;
+  };
+
+  void startFrame();
+  void readSdlEvents(bool& quit);
+  // Applies queued changes in order; stops at a change that would flip a pointer a second time this frame.
+  void applyPending();
+  bool conflicts(const Pending& change) const;
+  void applyFinger(const Pending& change, bool& primaryAllowed);
+  void applyPrimary(const Pending& change);
+  void applyKey(const Pending& change);
+  void publish();
+  void applyCursor();
+  Finger* finger(int id);
+  bool fingerIgnored(int id) const;
+
+  void dispatchColliders();
+  GameObject* topmostUnder(Vec2 screen) const;
+  std::vector<GameObject*> collidersUnder(Vec2 screen) const;
+  void sendToComponents(GameObject& object, void (Component::*hook)(const PointerEvent&));
+
   bool headless_;
   bool multiTouch_ = true;
   bool cursorVisible_ = true;
+  bool cursorApplied_ = false;
   bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
+  bool overlayHoldsPointer_ = false;
   Vec2 primaryPosition_;
   bool escapeDown_ = false, escapeHeld_ = false;
   std::vector<Touch> touches_;
-  std::vector<Pending>* pending_;
+  std::vector<Pending> pending_;
+  std::vector<Finger> fingers_;   // in the order they went down
+  std::vector<int> ignoredFingers_;  // multi-touch off: fingers down after the first, until they lift
+  Pointer primary_;
+  PointerQuery query_;
   Handle<GameObject> pressed_;  // object whose collider took the primary press
 };
 

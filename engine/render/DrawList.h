@@ -1,7 +1,9 @@
 #pragma once
 // DrawList: what renderables hand to the renderer each frame. Vertices are in screen pixels (origin top-left
 // of the window, y down, as SDL draws) with a colour and a texture coordinate; consecutive triangles of the
-// same texture are drawn with one SDL_RenderGeometry call.
+// same texture form one batch, drawn with one SDL_RenderGeometry call. A batch owns a contiguous run of
+// vertices and of indices, and its indices count from its first vertex, so that each call hands SDL only
+// the vertices it draws (SDL checks every vertex it is given).
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +30,8 @@ class DrawList {
     Texture* texture;
     int firstIndex;
     int indexCount;
+    int firstVertex;
+    int vertexCount;
   };
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
@@ -35,7 +39,7 @@ class DrawList {
   void clear();  // keeps capacity: no allocation in steady state
 
  private:
-  void batchFor(Texture* texture, int indexCount);
+  Batch& batchFor(Texture* texture);
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;

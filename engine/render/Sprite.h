@@ -1,7 +1,9 @@
 #pragma once
 // Sprite: a region of a texture with a pivot, a pixels-per-unit scale and optional slicing borders.
 // As an asset: "sprites/lion/germ.svg" (or .png). A sidecar "<file>.json" may set
-// { "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [left, bottom, right, top] } (border in pixels).
+// { "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [left, bottom, right, top], "filter": "Point" }
+// (border in pixels; filter "Point" or "Linear", the default). SVG files are rasterised at their viewBox size:
+// the art is drawn in sprite pixels.
 #include <memory>
 #include <string>
 
@@ -28,8 +30,9 @@ class Sprite {
   Vec2 size() const { return {region.w / pixelsPerUnit, region.h / pixelsPerUnit}; }  // world units
 
   static std::shared_ptr<Sprite> loadAsset(Assets& assets, const std::string& path, std::string& error);
-  // A sprite over a whole texture or a region of it.
-  static std::shared_ptr<Sprite> fromTexture(std::shared_ptr<Texture> texture, PixelRect region, Vec2 pivot = {0.5f, 0.5f},
+  // A sprite over a region of a texture; an empty region (the default) takes the whole texture.
+  static std::shared_ptr<Sprite> fromTexture(std::shared_ptr<Texture> texture, PixelRect region = {},
+                                             Vec2 pivot = {0.5f, 0.5f},
                                              float pixelsPerUnit = 100);
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 // SpriteRenderer: draws a sprite at its object's transform, tinted by `color` (alpha included).
-// Sliced mode draws the sprite's borders unscaled and stretches the middle to `size` (world units).
+// The sprite's pivot sits on the object's position; flipX mirrors the picture about the pivot.
+// Sliced mode draws the sprite's borders unscaled and stretches the middle to `size` (world units); when the
+// borders are wider (or taller) than `size`, they shrink in proportion to fit.
 #include <memory>
 
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
+
+struct Affine2;
 
 class SpriteRenderer : public Renderable {
  public:
@@ -20,6 +24,15 @@ class SpriteRenderer : public Renderable {
 
   Bounds bounds() const override;
   void submit(DrawList& out, const Camera& camera) override;
+
+  // The drawn size in world units before the object's scale: the sprite's size, or `size` when sliced.
+  Vec2 drawnSize() const;
+
+ private:
+  // Local rectangle of the picture, pivot at the origin (before flipping).
+  void localRect(Vec2& min, Vec2& max) const;
+  void submitSimple(DrawList& out, const Affine2& toPixels) const;
+  void submitSliced(DrawList& out, const Affine2& toPixels) const;
 };
 
 }  // namespace eng

@@ -2,6 +2,10 @@
 // Texture: a 32-bit RGBA picture. The pixels live on the CPU (row 0 at the top, 4 bytes a pixel, R G B A);
 // the renderer uploads them to the GPU-side texture lazily, after each upload(), so textures can be made
 // before a renderer exists and read back at any time.
+//
+// Wrap modes: SDL draws texture coordinates in 0..1 only, so DrawList::quad cuts a quad whose coordinates
+// leave that range into pieces that each stay inside it (one piece per repeat, or the edge texels stretched
+// for clamp).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +15,8 @@ struct SDL_Texture;
 struct SDL_Renderer;
 
 namespace eng {
+
+class Assets;
 
 class Texture {
  public:
@@ -25,6 +31,9 @@ class Texture {
   static std::shared_ptr<Texture> create(int width, int height) { return std::make_shared<Texture>(width, height); }
   // PNG or SVG file (SVG rasterised at its viewBox size times `svgScale`); nullptr and `error` on failure.
   static std::shared_ptr<Texture> fromFile(const std::string& file, std::string& error, float svgScale = 1);
+  // As an asset (meshes): "textures/floor.png", optionally with a sidecar "<file>.json" holding
+  // { "filter": "Point" | "Linear", "wrap": "Clamp" | "Repeat" }.
+  static std::shared_ptr<Texture> loadAsset(Assets& assets, const std::string& path, std::string& error);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -43,8 +52,14 @@ class Texture {
 
   // Backend: the GPU-side texture for `renderer`, created or refreshed when the pixels changed.
   SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+  // Backend: drops every GPU-side texture made for `renderer` (called before the renderer goes away).
+  static void releaseGpu(SDL_Renderer* renderer);
+  // How many times pixels were sent to a GPU-side texture since start-up (tests and benchmarks).
+  static std::uint64_t gpuUploads();
 
  private:
+  void dropGpu();
+
   int width_, height_;
   Filter filter_ = Filter::Linear;
   Wrap wrap_ = Wrap::Clamp;

@@ -3,6 +3,14 @@
 // it is interactable. Bindings name a component type and an operation, so a scene file can bind
 // `{"target": "Canvas/Menu", "component": "MainMenu", "operation": "PlayGame"}` and play scripts can find
 // the button by what it calls (`button:MainMenu.PlayGame`).
+//
+// Scene files: "onClick" is an array of {"target": OBJECT PATH, "component": TYPE, "operation": NAME,
+// "argument": VALUE (optional: whole number, number or string)}. The target must exist in the file and carry
+// a component of that registered type, the type must have that operation, and the argument must fit it;
+// anything else is a content error naming the place.
+//
+// Looks: the target graphic's tint is normalColor, pressedColor while the pointer that pressed the button is
+// down, disabledColor while not interactable (applied each frame and whenever the pressed state changes).
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +30,10 @@ struct ClickBinding {
   std::string component;      // registered type name, e.g. "SelectionScript"
   std::string operation;      // registered operation, e.g. "LionInfectionFunction"
   OpArg argument;             // none, int, float or string
+  // Bound from code (addClick): exactly this component, and nothing once it is gone. Scene bindings call the
+  // target's first component of type `component`.
+  Handle<Component> targetComponent;
+  bool fromCode = false;
 };
 
 class Button : public Component {
@@ -41,15 +53,27 @@ class Button : public Component {
   // Runs every binding (a missing target or operation is logged and skipped), then `clicked`.
   void click();
   bool pressed() const { return pressed_; }
-  void setPressed(bool p) { pressed_ = p; }
-  // True when some binding calls Class.operation (with `argument` when it is not none).
+  void setPressed(bool p);
+  // True when some binding calls Class.operation (with `argument` when it is not none; 2 and 2.0 match).
   bool bindsTo(const std::string& component, const std::string& operation, const OpArg& argument = {}) const;
 
   void onStart() override;
   void onUpdate() override;  // applies the normal, pressed or disabled look
 
  private:
+  void applyLook();
+  void call(const ClickBinding& binding) const;
   bool pressed_ = false;
+};
+
+template <>
+struct FieldCodec<ClickBinding> {
+  static void read(const nlohmann::json& j, ClickBinding& out, LoadContext& ctx);
+};
+
+template <>
+struct ObjectsOf<ClickBinding> {
+  static void collect(const ClickBinding& b, std::vector<GameObject*>& out) { out.push_back(b.target.get()); }
 };
 
 }  // namespace eng

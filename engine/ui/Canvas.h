@@ -1,7 +1,10 @@
 #pragma once
-// Canvas: a screen-space UI root. Canvas units are reference-resolution pixels, scaled to the screen by
-// matching width and height (0 = width, 1 = height, 0.5 = geometric mean). Canvases draw over the world,
-// lower sortingOrder first; inside a canvas elements draw in hierarchy order (later on top).
+// Canvas: a screen-space UI root covering the whole screen. Canvas units are reference-resolution pixels,
+// scaled to the screen by matching width and height: the scale factor is
+//   2 ^ lerp(log2(screen width / reference width), log2(screen height / reference height), matchWidthOrHeight)
+// (0 = match width, 1 = match height, 0.5 = geometric mean). Canvases draw over the world, lower sortingOrder
+// first (equal orders: scene order); inside a canvas elements draw in hierarchy order (later on top). A Canvas
+// below another one is a canvas of its own, sorted by its own order.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -3,7 +3,16 @@
 // canvas units (reference-resolution pixels).
 //
 // The element's anchored position IS its object's local position (x, y), so position tweens move UI too;
-// its object's local scale scales the rectangle about the pivot. Anchors and pivot are 0..1 from bottom-left.
+// its object's local scale scales the rectangle about the pivot, and with it every child. Anchors and pivot
+// are 0..1 from bottom-left.
+//
+// Layout, in the parent rectangle P (the canvas's full rectangle for an element right under the canvas):
+//   anchor box  = from P.min + anchorMin * P.size to P.min + anchorMax * P.size
+//   size        = anchor box size + sizeDelta
+//   pivot point = the anchor box's point at `pivot` + anchored position
+//   rectangle   = size placed so that its point at `pivot` is the pivot point, then scaled about the pivot.
+// An object between an element and its canvas that has no RectTransform passes its parent's rectangle on
+// unchanged. UI elements do not rotate.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -15,6 +24,13 @@ struct ScreenRect {
   float x = 0, y = 0, w = 0, h = 0;  // screen pixels, bottom-left origin
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
   Vec2 center() const { return {x + w / 2, y + h / 2}; }
+};
+
+// Where an element lands on its canvas: its rectangle and the scale it is drawn at (its own local scale
+// times its ancestors'), both in canvas units.
+struct RectLayout {
+  ScreenRect rect;
+  Vec2 scale{1, 1};
 };
 
 class RectTransform : public Component {
@@ -31,6 +47,10 @@ class RectTransform : public Component {
   // Rectangle in screen pixels.
   ScreenRect screenRect() const;
   Canvas* canvas() const;
+
+  RectLayout layout() const;
+  // Screen pixels per canvas unit times the element's scale: the size one canvas unit is drawn at.
+  Vec2 screenScale() const;
 };
 
 }  // namespace eng

@@ -1,10 +1,26 @@
 #pragma once
 // UiSystem: canvases, UI hit tests and the selected control.
+//
+// Order: canvases by sortingOrder (lower first, equal orders in scene order); inside a canvas its graphics
+// depth-first in hierarchy order, so later siblings and children draw on top. Hit tests walk that order
+// backwards: the topmost raycast-target graphic whose rectangle holds the point wins, and the control it
+// belongs to is the first enabled Button on its object or up its parents.
+//
+// Clicks: a press of the primary pointer on an interactable button presses it; the release clicks it when the
+// pointer is then over the same button and it is still interactable. A release elsewhere, or on a button that
+// stopped being interactable, only un-presses it.
+//
+// Selection: a click selects its button's object; it stays selected until a press lands anywhere else (on
+// another control, on a UI graphic without one, or outside the UI).
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace eng {
 
+class Button;
+class Canvas;
 class DrawList;
 class GameObject;
 class Graphic;
@@ -17,7 +33,7 @@ class UiSystem {
   bool pointerOverUI() const;
   // "A UI control is selected": the control clicked last, until the next press elsewhere.
   GameObject* selected() const { return selected_.get(); }
-  void setSelected(GameObject* object) { selected_ = object; }
+  void setSelected(GameObject* object);
 
   // Frame step 3 (from Input): presses, releases and clicks of UI buttons. Returns true when the primary
   // pointer's press landed on a UI element this frame.
@@ -25,9 +41,22 @@ class UiSystem {
   // Appends every canvas's elements, in draw order.
   void submit(DrawList& out) const;
 
+  // Active, enabled canvases in draw order.
+  std::vector<Canvas*> canvases() const;
+  // The active, enabled graphics of one canvas in draw order (nested canvases are left to themselves).
+  std::vector<Graphic*> graphics(const Canvas& canvas) const;
+  // The button a graphic belongs to: the first enabled Button on its object or up its parents.
+  static Button* buttonOf(const Graphic& graphic);
+
  private:
+  void collectCanvases(std::vector<Canvas*>& out) const;
+  void collectGraphics(const Canvas& canvas, std::vector<Graphic*>& out) const;
+
   Handle<GameObject> selected_;
-  Handle<GameObject> pressedButton_;
+  Handle<Button> pressedButton_;
+  // Reused by every submit and hit test, so a steady frame allocates nothing.
+  mutable std::vector<Canvas*> canvasScratch_;
+  mutable std::vector<Graphic*> graphicScratch_;
 };
 
 }  // namespace eng

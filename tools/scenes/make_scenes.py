@@ -17,7 +17,8 @@ def common(background, ui_children, world=(), settings=True, home=True, back=Tru
 
 
 def ad_service():
-    return obj("AdsManager", comps=[comp("MobAdsNetwork")])
+    return obj("AdsManager", comps=[comp("MobAdsNetwork", PackageName="com.kidsvet.animalcare",
+                                           InterstitialIds=["test/interstitial-1", "test/interstitial-2"])])
 
 
 def splash():
@@ -33,7 +34,7 @@ def splash():
 def privacy_box(ok_target, ok_component, ok_operation):
     return obj("PrivacyBox", comps=[rect((0, 0), stretch=True)], children=[
         dim(),
-        image("Panel", UI + "panel.svg", size=(760, 500), type="Sliced"),
+        image("Panel", UI + "panel.svg", size=(760, 500), imageType="Sliced"),
         image("Shield", UI + "privacy_shield.svg", pos=(0, 120), size=(150, 150), raycast=False),
         text("Message", "We keep your child's data private.", pos=(0, 0), size=(680, 60), font=30),
         text("Message2", "Tap the tick to agree and play.", pos=(0, -50), size=(680, 60), font=26),
@@ -50,7 +51,7 @@ def main_menu():
         privacy_box("UI", "PrivacyPolicy", "PrivacyOkay"),
         dim("BlackTexture", active=True),
         obj("ExitPopBg", comps=[rect((0, 0), stretch=True)], children=[
-            image("Panel", UI + "panel.svg", size=(640, 420), type="Sliced"),
+            image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
             image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
             button("YesButton", UI + "button_yes.svg", (-130, -100), (140, 140), "UI", "ExitPopUp", "YesButton"),
             button("NoButton", UI + "button_no.svg", (130, -100), (140, 140), "UI", "ExitPopUp", "NoButton")]),
@@ -79,14 +80,14 @@ def first_main_menu():
         button("PolicyBtn", UI + "privacy_shield.svg", (460, -240), (130, 130)),
         button("WebsiteBtn", UI + "button_website.svg", (460, -80), (110, 110), "UI", "_1MainMenu", "VisitWebsite"),
         obj("PrivacyPopup", active=False, comps=[rect((0, 0), stretch=True)], children=[
-            dim(), image("Panel", UI + "panel.svg", size=(760, 500), type="Sliced"),
+            dim(), image("Panel", UI + "panel.svg", size=(760, 500), imageType="Sliced"),
             image("Shield", UI + "privacy_shield.svg", pos=(0, 120), size=(150, 150), raycast=False),
             text("Message", "We keep your child's data private.", pos=(0, 0), size=(680, 60), font=30),
             button("PolicyPage", UI + "button_website.svg", (-120, -160), (110, 110), "UI", "_1MainMenu",
                    "VisitWebsitePolicy"),
             button("PolicyOkBtn", UI + "button_ok.svg", (120, -160), (130, 130))]),
         obj("ExitPopup", active=False, comps=[rect((0, 0), stretch=True)], children=[
-            dim(), image("Panel", UI + "panel.svg", size=(640, 420), type="Sliced"),
+            dim(), image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
             image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
             button("YesBtn", UI + "button_yes.svg", (-130, -100), (140, 140)),
             button("NoBtn", UI + "button_no.svg", (130, -100), (140, 140))]),
@@ -104,7 +105,7 @@ def loading_menu():
     ui = [
         image("LoadingPicture", "sprites/ui/title_logo.svg", pos=(0, 60), size=(520, 390), raycast=False),
         image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
-        image("FillBar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, type="Filled",
+        image("FillBar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, imageType="Filled",
               fillMethod="Horizontal", fillAmount=0),
     ]
     objects = common("sprites/ui/loading_background.svg", ui, settings=False)
@@ -118,7 +119,7 @@ def loading():
     ui = [
         image("LoadingPicture", "sprites/ui/title_logo.svg", pos=(0, 60), size=(520, 390), raycast=False),
         image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
-        image("Bar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, type="Filled",
+        image("Bar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, imageType="Filled",
               fillMethod="Horizontal", fillAmount=0),
         text("LoadingText", "Loading...", pos=(0, -300), active=False),
         text("LoadingAdText", "A short advert comes next...", pos=(0, -300), active=False),

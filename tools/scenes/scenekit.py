@@ -148,7 +148,7 @@ def settings_popup(home=True, back=True):
 
     panel_children = [
         dim(),
-        image("Panel", ui + "panel.svg", size=(640, 520), type="Sliced"),
+        image("Panel", ui + "panel.svg", size=(640, 520), imageType="Sliced"),
         button("CloseButton", ui + "button_close.svg", (280, 220), (100, 100)),
         switch("Volume", 140, "sound"),
         switch("Music", 20, "music"),

@@ -1,0 +1,41 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundFileInfo.h"
+#include "engine/content/Assets.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+AudioClip::~AudioClip() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::loadAsset(Assets& assets, const std::string& path, std::string& error) {
+  std::string file = assets.fullPath(path);
+  auto clip = std::make_shared<AudioClip>();
+  clip->path_ = path;
+  bool silentBackend = !Engine::exists() || Engine::get().audio().silent();
+  if (silentBackend) {
+    if (!SoundFileInfo::readLength(file, clip->length_, error)) return nullptr;
+    return clip;
+  }
+  clip->chunk_ = Mix_LoadWAV(file.c_str());
+  if (!clip->chunk_) {
+    error = std::string("cannot load sound: ") + Mix_GetError();
+    return nullptr;
+  }
+  clip->length_ = AudioSystem::chunkSeconds(*clip->chunk_);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::silent(float seconds, std::string path) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->length_ = seconds;
+  clip->path_ = std::move(path);
+  return clip;
+}
+
+}  // namespace eng

@@ -1,0 +1,122 @@
+#include "engine/platform/PlatformOverlay.h"
+
+#include <algorithm>
+
+#include "engine/platform/AdsSdk.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RatePrompt.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+namespace {
+
+constexpr Color kBanner{0.24f, 0.48f, 0.88f, 1};   // medicine blue
+constexpr Color kBannerStripe{1, 0.84f, 0.31f, 1};  // success yellow
+constexpr Color kShade{0.23f, 0.18f, 0.22f, 0.85f};
+constexpr Color kAdPanel{0.56f, 0.82f, 0.99f, 1};
+constexpr Color kDialog{1, 0.96f, 0.88f, 1};
+constexpr Color kClose{1, 0.48f, 0.42f, 1};
+constexpr Color kInk{0.23f, 0.18f, 0.22f, 1};
+constexpr Color kStar{1, 0.84f, 0.31f, 1};
+
+// Screen rectangle (bottom-left origin) to draw-list corners (top-left origin, y down).
+void fill(DrawList& out, OverlayRect r, Color c, int screenHeight) {
+  float top = static_cast<float>(screenHeight) - (r.y + r.h);
+  float bottom = static_cast<float>(screenHeight) - r.y;
+  Vertex v[4] = {{{r.x, top}, c, {0, 0}},
+                 {{r.x + r.w, top}, c, {1, 0}},
+                 {{r.x + r.w, bottom}, c, {1, 1}},
+                 {{r.x, bottom}, c, {0, 1}}};
+  out.quad(nullptr, v);
+}
+
+// A thick line from a to b (bottom-left origin).
+void bar(DrawList& out, Vec2 a, Vec2 b, float thickness, Color c, int screenHeight) {
+  Vec2 d = b - a;
+  float len = d.length();
+  if (len <= 0) return;
+  Vec2 n{-d.y / len * thickness / 2, d.x / len * thickness / 2};
+  float h = static_cast<float>(screenHeight);
+  auto flip = [h](Vec2 p) { return Vec2{p.x, h - p.y}; };
+  Vertex v[4] = {{flip(a + n), c, {0, 0}}, {flip(b + n), c, {1, 0}}, {flip(b - n), c, {1, 1}}, {flip(a - n), c, {0, 1}}};
+  out.quad(nullptr, v);
+}
+
+void closeButton(DrawList& out, OverlayRect r, int screenHeight) {
+  fill(out, r, kClose, screenHeight);
+  float m = r.w * 0.28f;
+  bar(out, {r.x + m, r.y + m}, {r.x + r.w - m, r.y + r.h - m}, r.w * 0.12f, kInk, screenHeight);
+  bar(out, {r.x + m, r.y + r.h - m}, {r.x + r.w - m, r.y + m}, r.w * 0.12f, kInk, screenHeight);
+}
+
+}  // namespace
+
+OverlayRect PlatformOverlay::bannerRect(int w, int h) {
+  float height = h > 720 ? 90.0f : 50.0f;
+  return {0, static_cast<float>(h) - height, static_cast<float>(w), height};
+}
+
+OverlayRect PlatformOverlay::fullScreenCloseRect(int w, int h) {
+  return {static_cast<float>(w) - 120, static_cast<float>(h) - 120, 96, 96};
+}
+
+OverlayRect PlatformOverlay::dialogRect(int w, int h) {
+  float dw = std::min(640.0f, w * 0.8f), dh = std::min(400.0f, h * 0.7f);
+  return {(w - dw) / 2, (h - dh) / 2, dw, dh};
+}
+
+OverlayRect PlatformOverlay::dialogCloseRect(int w, int h) {
+  OverlayRect d = dialogRect(w, h);
+  return {d.x + d.w - 108, d.y + d.h - 108, 96, 96};
+}
+
+namespace {
+
+bool fullScreenAdUp(const AdsSdk& ads) { return ads.isInterstitialShowing() || ads.isRewardedShowing(); }
+
+}  // namespace
+
+bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
+  AdsSdk& ads = platform.ads();
+  RatePrompt& prompt = platform.ratePrompt();
+  int w = Camera::screenWidth(), h = Camera::screenHeight();
+  if (fullScreenAdUp(ads)) {
+    if (fullScreenCloseRect(w, h).contains(screen)) {
+      if (ads.isInterstitialShowing()) ads.closeInterstitial();
+      else ads.closeRewarded();
+    }
+    return true;
+  }
+  if (prompt.isShowing()) {
+    if (dialogCloseRect(w, h).contains(screen)) prompt.close();
+    return true;
+  }
+  return ads.isBannerVisible() && bannerRect(w, h).contains(screen);
+}
+
+void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
+  const AdsSdk& ads = platform.ads();
+  const RatePrompt& prompt = platform.ratePrompt();
+  if (ads.isBannerVisible()) {
+    OverlayRect b = bannerRect(w, h);
+    fill(out, b, kBanner, h);
+    fill(out, {b.x, b.y, b.w, 6}, kBannerStripe, h);
+  }
+  if (fullScreenAdUp(ads)) {
+    fill(out, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kShade, h);
+    fill(out, {w * 0.1f, h * 0.1f, w * 0.8f, h * 0.8f}, kAdPanel, h);
+    closeButton(out, fullScreenCloseRect(w, h), h);
+  } else if (prompt.isShowing()) {
+    fill(out, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {kShade.r, kShade.g, kShade.b, 0.5f}, h);
+    OverlayRect d = dialogRect(w, h);
+    fill(out, d, kDialog, h);
+    for (int i = 0; i < 5; ++i) {
+      float cx = d.x + d.w * (0.2f + 0.15f * i), cy = d.y + d.h * 0.45f, s = d.w * 0.05f;
+      fill(out, {cx - s, cy - s, 2 * s, 2 * s}, kStar, h);
+    }
+    closeButton(out, dialogCloseRect(w, h), h);
+  }
+}
+
+}  // namespace eng

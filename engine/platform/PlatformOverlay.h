@@ -1,0 +1,34 @@
+#pragma once
+// PlatformOverlay: draws what the platform stand-ins show over the game — the test banner at the top of the
+// screen, a full-screen advert with its close button, and the rate-the-app dialog — and takes the presses
+// meant for them. While a full-screen advert or the dialog is up it takes every press, so nothing under it
+// reacts; presses on the banner are taken too (a child's tap on an advert opens nothing).
+//
+// Layout, in screen pixels with the origin at the bottom-left: the banner is 50 px high (90 above 720 px),
+// full width, at the top; the close button of the advert and of the dialog is a 96 px square in the top-right
+// corner of its panel.
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class DrawList;
+class Platform;
+
+struct OverlayRect {
+  float x = 0, y = 0, w = 0, h = 0;  // bottom-left origin
+  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
+class PlatformOverlay {
+ public:
+  // True when a press at `screen` belongs to the overlay (and closes what its close button closes).
+  static bool handlePress(Platform& platform, Vec2 screen);
+  static void submit(Platform& platform, DrawList& out, int screenWidth, int screenHeight);
+
+  static OverlayRect bannerRect(int screenWidth, int screenHeight);
+  static OverlayRect fullScreenCloseRect(int screenWidth, int screenHeight);
+  static OverlayRect dialogRect(int screenWidth, int screenHeight);
+  static OverlayRect dialogCloseRect(int screenWidth, int screenHeight);
+};
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#include "engine/render/Sprite.h"
+
+#include <filesystem>
+
+#include "engine/content/Assets.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+namespace {
+
+std::vector<float> numbers(const nlohmann::json& j, std::size_t count, const std::string& where) {
+  if (!j.is_array() || j.size() != count) throw ContentError(where + ": expected " + std::to_string(count) + " numbers");
+  std::vector<float> out;
+  for (auto& v : j) {
+    if (!v.is_number()) throw ContentError(where + ": expected " + std::to_string(count) + " numbers");
+    out.push_back(v.get<float>());
+  }
+  return out;
+}
+
+// Reads "<file>.json" into the sprite; throws ContentError naming the sidecar and the field.
+void readSidecar(Sprite& sprite, const std::string& file, const std::string& shownName) {
+  nlohmann::json doc = SceneLoader::readJsonFile(file, shownName);
+  if (!doc.is_object()) throw ContentError(shownName + ": expected an object");
+  for (auto& [key, value] : doc.items()) {
+    std::string where = shownName + ": field \"" + key + "\"";
+    if (key == "pixelsPerUnit") {
+      if (!value.is_number() || value.get<float>() <= 0) throw ContentError(where + ": expected a number above 0");
+      sprite.pixelsPerUnit = value.get<float>();
+    } else if (key == "pivot") {
+      auto p = numbers(value, 2, where);
+      sprite.pivot = {p[0], p[1]};
+    } else if (key == "border") {
+      auto b = numbers(value, 4, where);
+      for (int i = 0; i < 4; ++i) sprite.border[i] = b[static_cast<std::size_t>(i)];
+    } else if (key == "filter") {
+      std::string f = value.is_string() ? value.get<std::string>() : "";
+      if (f != "Point" && f != "Linear") throw ContentError(where + ": expected \"Point\" or \"Linear\"");
+      sprite.texture->setFilter(f == "Point" ? Texture::Filter::Point : Texture::Filter::Linear);
+    } else {
+      throw ContentError(where + ": unknown field (known: pixelsPerUnit, pivot, border, filter)");
+    }
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& path, std::string& error) {
+  std::string file = assets.fullPath(path);
+  // SVG art is drawn in sprite pixels, so its viewBox size is the size to rasterise at.
+  auto texture = Texture::fromFile(file, error);
+  if (!texture) return nullptr;
+  auto sprite = fromTexture(texture, {0, 0, texture->width(), texture->height()});
+  sprite->path = path;
+  if (std::string sidecar = file + ".json"; std::filesystem::exists(sidecar)) {
+    try {
+      readSidecar(*sprite, sidecar, path + ".json");
+    } catch (const ContentError& e) {
+      error = e.what();
+      return nullptr;
+    }
+  }
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> texture, PixelRect region, Vec2 pivot,
+                                            float pixelsPerUnit) {
+  auto sprite = std::make_shared<Sprite>();
+  if (texture && region.w <= 0 && region.h <= 0) region = {0, 0, texture->width(), texture->height()};
+  sprite->texture = std::move(texture);
+  sprite->region = region;
+  sprite->pivot = pivot;
+  sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+  return sprite;
+}
+
+}  // namespace eng

@@ -1,0 +1,155 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/content/Assets.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/SceneLoader.h"
+
+namespace eng {
+namespace {
+
+// Textures that hold a GPU-side copy, so that a renderer going away can take them back first.
+std::vector<Texture*>& texturesOnGpu() {
+  static std::vector<Texture*> list;
+  return list;
+}
+
+std::uint64_t gUploads = 0;
+
+bool isSvg(const std::string& file) {
+  std::string ext = std::filesystem::path(file).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".svg";
+}
+
+SDL_Surface* loadSurface(const std::string& file, float svgScale) {
+  SDL_Surface* natural = IMG_Load(file.c_str());
+  if (!natural || svgScale == 1 || !isSvg(file)) return natural;
+  int w = std::max(1, static_cast<int>(std::lround(natural->w * svgScale)));
+  int h = std::max(1, static_cast<int>(std::lround(natural->h * svgScale)));
+  SDL_FreeSurface(natural);
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return sized;
+}
+
+SDL_ScaleMode scaleModeOf(Texture::Filter f) {
+  return f == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+
+Texture::~Texture() { dropGpu(); }
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string& error, float svgScale) {
+  SDL_Surface* loaded = loadSurface(file, svgScale);
+  if (!loaded) {
+    error = "cannot read picture \"" + file + "\": " + IMG_GetError();
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = "cannot convert picture \"" + file + "\": " + SDL_GetError();
+    return nullptr;
+  }
+  auto texture = create(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(texture->pixels_.data() + static_cast<std::size_t>(y) * rowBytes,
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::loadAsset(Assets& assets, const std::string& path, std::string& error) {
+  std::string file = assets.fullPath(path);
+  auto texture = fromFile(file, error);
+  if (!texture) return nullptr;
+  std::string sidecar = file + ".json";
+  if (!std::filesystem::exists(sidecar)) return texture;
+  try {
+    nlohmann::json doc = SceneLoader::readJsonFile(sidecar, path + ".json");
+    if (!doc.is_object()) throw ContentError(path + ".json: expected an object");
+    for (auto& [key, value] : doc.items()) {
+      std::string v = value.is_string() ? value.get<std::string>() : "";
+      if (key == "filter" && (v == "Point" || v == "Linear")) texture->setFilter(v == "Point" ? Filter::Point : Filter::Linear);
+      else if (key == "wrap" && (v == "Clamp" || v == "Repeat")) texture->setWrap(v == "Clamp" ? Wrap::Clamp : Wrap::Repeat);
+      else throw ContentError(path + ".json: field \"" + key + "\": unknown field or value");
+    }
+  } catch (const ContentError& e) {
+    error = e.what();
+    return nullptr;
+  }
+  return texture;
+}
+
+void Texture::setFilter(Filter f) {
+  filter_ = f;
+  if (gpu_) SDL_SetTextureScaleMode(gpu_, scaleModeOf(f));
+}
+
+bool Texture::upload(const std::uint8_t* rgba, std::size_t size) {
+  if (size != pixels_.size() || (!rgba && size != 0)) return false;
+  if (size) std::memcpy(pixels_.data(), rgba, size);
+  markDirty();
+  return true;
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+  if (gpu_ && gpuOwner_ != renderer) dropGpu();
+  if (!gpu_) {
+    gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!gpu_) return nullptr;
+    gpuOwner_ = renderer;
+    gpuVersion_ = 0;
+    texturesOnGpu().push_back(this);
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu_, scaleModeOf(filter_));
+  }
+  if (gpuVersion_ != version_) {
+    SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
+    gpuVersion_ = version_;
+    ++gUploads;
+  }
+  return gpu_;
+}
+
+void Texture::dropGpu() {
+  if (!gpu_) return;
+  SDL_DestroyTexture(gpu_);
+  gpu_ = nullptr;
+  gpuOwner_ = nullptr;
+  auto& list = texturesOnGpu();
+  if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
+    *it = list.back();
+    list.pop_back();
+  }
+}
+
+void Texture::releaseGpu(SDL_Renderer* renderer) {
+  auto& list = texturesOnGpu();
+  for (std::size_t i = list.size(); i-- > 0;)
+    if (list[i]->gpuOwner_ == renderer) list[i]->dropGpu();
+}
+
+std::uint64_t Texture::gpuUploads() { return gUploads; }
+
+}  // namespace eng

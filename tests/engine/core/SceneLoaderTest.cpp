@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Assets.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Prefab.h"
+#include "engine/content/Registry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Layers.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace loadertest {
+
+enum class Mood { Happy, Sad };
+
+// Every kind of configurable field.
+class LoaderProbe : public eng::Component {
+ public:
+  int count = 0;
+  float speed = 0;
+  bool on = false;
+  std::string label;
+  eng::Vec3 where;
+  eng::Color tint;
+  Mood mood = Mood::Happy;
+  std::vector<int> list;
+  eng::Handle<eng::GameObject> buddy;
+  eng::Handle<LoaderProbe> peer;
+  std::shared_ptr<eng::Prefab> spawn;
+};
+
+}  // namespace loadertest
+
+template <>
+struct eng::EnumNames<loadertest::Mood> {
+  static std::vector<std::pair<const char*, loadertest::Mood>> names() {
+    return {{"Happy", loadertest::Mood::Happy}, {"Sad", loadertest::Mood::Sad}};
+  }
+};
+
+namespace loadertest {
+
+ENG_COMPONENT(LoaderProbe) {
+  t.field("count", &LoaderProbe::count)
+      .field("speed", &LoaderProbe::speed)
+      .field("on", &LoaderProbe::on)
+      .field("label", &LoaderProbe::label)
+      .field("where", &LoaderProbe::where)
+      .field("tint", &LoaderProbe::tint)
+      .field("mood", &LoaderProbe::mood)
+      .field("list", &LoaderProbe::list)
+      .field("buddy", &LoaderProbe::buddy)
+      .field("peer", &LoaderProbe::peer)
+      .field("spawn", &LoaderProbe::spawn);
+}
+
+class SceneLoaderTest : public enginetest::EngineFixture {
+ protected:
+  SceneLoaderTest() { eng::Layers::setPhysicsLayers({"InteractableObject"}); }
+  ~SceneLoaderTest() override { eng::Layers::setPhysicsLayers({}); }
+
+  std::unique_ptr<eng::Scene> build(const std::string& text) {
+    return eng::SceneLoader::fromText(engine_.assets(), text, "scenes/Bad.json", "Bad");
+  }
+};
+
+TEST_F(SceneLoaderTest, AGoodFileBuildsTheTreeAndResolvesReferencesForwards) {
+  eng::Scene& scene = loadScene(R"({
+    "templates": { "Spark": { "name": "Spark", "tag": "Fx", "children": [ { "name": "Glow" } ] } },
+    "objects": [
+      { "name": "Lion", "tag": "Character", "layer": "InteractableObject", "position": [1, 2, 3], "rotation": 45,
+        "scale": 2,
+        "components": [ { "type": "LoaderProbe", "count": 3, "speed": 1.5, "on": true, "label": "hi",
+                          "where": [4, 5], "tint": "#FF000080", "mood": "Sad", "list": [1, 2, 3],
+                          "buddy": "Tray/Slot", "peer": "Tray", "spawn": "#Spark" } ],
+        "children": [ { "name": "Mouth", "active": false, "scale": [1, 3] } ] },
+      { "name": "Tray", "components": [ { "type": "LoaderProbe", "enabled": false, "buddy": null } ],
+        "children": [ { "name": "Slot" } ] }
+    ] })");
+  ASSERT_EQ(scene.roots().size(), 2u);
+  eng::GameObject* lion = scene.findPath("Lion");
+  eng::GameObject* mouth = scene.findPath("Lion/Mouth");
+  eng::GameObject* tray = scene.findPath("Tray");
+  ASSERT_TRUE(lion && mouth && tray && scene.findPath("Tray/Slot"));
+  EXPECT_EQ(lion->tag(), "Character");
+  EXPECT_EQ(lion->layer(), eng::Layers::physicsLayer("InteractableObject"));
+  EXPECT_EQ(lion->localPosition(), (eng::Vec3{1, 2, 3}));
+  EXPECT_EQ(lion->localRotation(), 45);
+  EXPECT_EQ(lion->localScale(), (eng::Vec3{2, 2, 1}));
+  EXPECT_FALSE(mouth->activeSelf());
+  EXPECT_EQ(mouth->localScale(), (eng::Vec3{1, 3, 1}));
+
+  auto* probe = lion->getComponent<LoaderProbe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->count, 3);
+  EXPECT_EQ(probe->speed, 1.5f);
+  EXPECT_TRUE(probe->on);
+  EXPECT_EQ(probe->label, "hi");
+  EXPECT_EQ(probe->where, (eng::Vec3{4, 5, 0}));
+  EXPECT_EQ(probe->tint, (eng::Color{1, 0, 0, 128 / 255.0f}));
+  EXPECT_EQ(probe->mood, Mood::Sad);
+  EXPECT_EQ(probe->list, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(probe->buddy.get(), scene.findPath("Tray/Slot")) << "a reference to an object later in the file";
+  EXPECT_EQ(probe->peer.get(), tray->getComponent<LoaderProbe>());
+  EXPECT_FALSE(tray->getComponent<LoaderProbe>()->enabled());
+
+  ASSERT_NE(probe->spawn, nullptr);
+  eng::GameObject* spark = eng::instantiate(*probe->spawn, tray);
+  EXPECT_EQ(spark->path(), "Tray/Spark");
+  EXPECT_EQ(spark->tag(), "Fx");
+  EXPECT_NE(spark->find("Glow"), nullptr);
+  EXPECT_NE(eng::instantiate(*probe->spawn), spark) << "each copy is a new object";
+}
+
+struct BadFile {
+  const char* what;
+  const char* text;
+  const char* message;
+};
+
+TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
+  const BadFile cases[] = {
+      {"malformed JSON", "{\n  \"objects\": [\n    { \"name\": \"A\", }\n  ]\n}",
+       R"m(scenes/Bad.json: malformed JSON at line 3, column 20: syntax error while parsing object key - unexpected '}'; expected string literal)m"},
+      {"truncated JSON", "{\"objects\": [\n  {\"name\": \"A\"}",
+       R"m(scenes/Bad.json: malformed JSON at line 2, column 16: syntax error while parsing array - unexpected end of input; expected ']')m"},
+      {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B",
+          "components": [{"type": "Nope"}]}]}]})",
+       R"m(scenes/Bad.json: object "A/B": unknown component type "Nope")m"},
+      {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "cnt": 1}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "cnt": unknown field)m"},
+      {"int given a string", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "count": "3"}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "count": expected a whole number, got a string)m"},
+      {"int given a fraction", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "count": 1.5}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "count": expected a whole number, got a number)m"},
+      {"float given a bool", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "speed": true}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "speed": expected a number, got a bool)m"},
+      {"bool given a number", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "on": 1}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "on": expected true or false, got a whole number)m"},
+      {"string given a number", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "label": 2}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "label": expected a string, got a whole number)m"},
+      {"vector too short", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "where": [1]}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "where": expected [x, y, z], got an array of 1)m"},
+      {"bad colour", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "tint": "#12"}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "tint": expected a colour "#RRGGBB" or "#RRGGBBAA", got "#12")m"},
+      {"colour with a bad digit", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "tint": "#12345G"}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "tint": expected a colour "#RRGGBB" or "#RRGGBBAA", got "#12345G")m"},
+      {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "mood": "Cross"}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "mood": unknown value "Cross" (one of: Happy, Sad))m"},
+      {"list element", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "list": [1, "x"]}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "list[1]": expected a whole number, got a string)m"},
+      {"dangling object reference", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe",
+          "buddy": "A/Gone"}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "buddy": dangling reference: no object "A/Gone")m"},
+      {"reference to an object without the component", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe",
+          "peer": "B"}]}, {"name": "B"}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "peer": dangling reference: object "B" has no such component)m"},
+      {"missing asset", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe",
+          "spawn": "prefabs/none.json"}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "spawn": missing asset "prefabs/none.json": prefabs/none.json: cannot be read)m"},
+      {"missing template", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "spawn": "#None"}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "spawn": no template "None" in this file)m"},
+      {"unknown key in an object", R"({"objects": [{"name": "A", "colour": 1}]})",
+       R"m(scenes/Bad.json: object "A": unknown key "colour")m"},
+      {"unknown key at the top", R"({"objects": [], "extra": 1})",
+       R"m(scenes/Bad.json: unknown key "extra")m"},
+      {"unknown layer", R"({"objects": [{"name": "A", "children": [{"name": "B", "layer": "Water"}]}]})",
+       R"m(scenes/Bad.json: object "A/B": field "layer": unknown physics layer "Water")m"},
+      {"object without a name", R"({"objects": [{"name": "A", "children": [{"tag": "x"}]}]})",
+       R"m(scenes/Bad.json: object "A": an object needs a "name" string)m"},
+      {"component without a type", R"({"objects": [{"name": "A", "components": [{"count": 1}]}]})",
+       R"m(scenes/Bad.json: object "A": a component needs a "type" string)m"},
+  };
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      build(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const eng::ContentError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+}  // namespace loadertest

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+// A class-wide instance, as scene scripts publish themselves.
+struct Published : eng::Component {
+  static inline eng::Handle<Published> instance;
+  int starts = 0;
+  void onStart() override {
+    instance = this;
+    ++starts;
+  }
+};
+
+class SceneManagerTest : public enginetest::EngineFixture {};
+
+TEST_F(SceneManagerTest, KeptObjectsSurviveLoadsAndTheRestGoes) {
+  eng::GameObject& music = object("BgSound");
+  music.setTag("Music");
+  eng::GameObject* child = engine_.scenes().active()->createObject("Track", &music);
+  Published* kept = child->addComponent<Published>();
+  eng::GameObject& local = object("Local");
+  local.addComponent<Published>();
+  frames(1);
+  engine_.scenes().keepAcrossLoads(*child);  // the whole root goes along
+  EXPECT_TRUE(music.keepAcrossLoads());
+  eng::Handle<eng::GameObject> localHandle(&local);
+
+  engine_.scenes().loadNow("Other");
+  frames(1);
+  EXPECT_FALSE(localHandle);
+  EXPECT_EQ(engine_.scenes().find("Track"), child);
+  EXPECT_EQ(engine_.scenes().findWithTag("Music"), &music);
+  EXPECT_EQ(kept->starts, 1) << "no second start after a load";
+  EXPECT_FALSE(Published::instance) << "the unloaded scene's instance reads empty";
+
+  engine_.scenes().load("Test");  // at the end of the frame
+  EXPECT_TRUE(engine_.scenes().changePending());
+  EXPECT_EQ(engine_.scenes().active()->name(), "Other");
+  frames(1);
+  EXPECT_EQ(engine_.scenes().active()->name(), "Test");
+  engine_.scenes().load("Nowhere");
+  EXPECT_FALSE(engine_.scenes().changePending());
+  EXPECT_TRUE(eng::Log::contains("scene \"Nowhere\" is not in the scene list"));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "RenderWorld.h"
+#include "engine/render/DrawList.h"
+
+using namespace eng;
+using rendertest::pixelAt;
+using rendertest::RenderWorld;
+using rendertest::Rgba;
+
+TEST(Texture, UploadReplacesThePixelsAndReadsBackTheSameBytes) {
+  auto t = Texture::create(3, 2);
+  EXPECT_EQ(t->readPixels(), std::vector<std::uint8_t>(24, 0));  // starts transparent black
+  std::vector<std::uint8_t> bytes(24);
+  std::iota(bytes.begin(), bytes.end(), std::uint8_t{1});
+  auto before = t->version();
+  ASSERT_TRUE(t->upload(bytes.data(), bytes.size()));
+  EXPECT_EQ(t->readPixels(), bytes);
+  EXPECT_GT(t->version(), before);
+  EXPECT_EQ(pixelAt(*t, 2, 1), (Rgba{21, 22, 23, 24}));  // row 1, column 2
+
+  std::vector<std::uint8_t> wrong(20, 9);
+  EXPECT_FALSE(t->upload(wrong.data(), wrong.size()));
+  EXPECT_EQ(t->readPixels(), bytes);
+}
+
+TEST(Texture, PixelsGoToTheGpuOnlyAfterTheyChange) {
+  RenderWorld world;
+  world.camera({0, 0, 0}, 4.5f);
+  auto tex = rendertest::solid(20, 20, {1, 0, 0, 1});
+  for (int i = 0; i < 5; ++i) world.sprite("S", Sprite::fromTexture(tex, {}, {0.5f, 0.5f}, 10), {});
+
+  auto start = Texture::gpuUploads();
+  world.renderer().draw();
+  world.renderer().draw();
+  EXPECT_EQ(Texture::gpuUploads() - start, 1u);  // one texture, five sprites, two frames
+
+  // A streaming upload shows in the next frame.
+  std::vector<std::uint8_t> green(20 * 20 * 4);
+  for (std::size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+  tex->upload(green.data(), green.size());
+  auto screen = world.renderer().readScreen();
+  EXPECT_EQ(Texture::gpuUploads() - start, 2u);
+  EXPECT_EQ(pixelAt(*screen, 80, 45), (Rgba{0, 255, 0, 255}));
+}
+
+TEST(Texture, QuadsBeyondTheTextureAreCutIntoPiecesInsideIt) {
+  struct WrapCase {
+    const char* what;
+    Texture::Wrap wrap;
+    float u0, u1;
+    std::vector<std::pair<float, float>> pieces;  // u range of each piece, left to right
+    std::vector<float> cutsAt;                    // pixel x where the pieces meet
+  };
+  const WrapCase cases[] = {
+      {"repeat", Texture::Wrap::Repeat, 0, 2.5f, {{0, 1}, {0, 1}, {0, 0.5f}}, {40, 80}},
+      {"clamp", Texture::Wrap::Clamp, -0.5f, 1.5f, {{0, 0}, {0, 1}, {1, 1}}, {25, 75}},
+      {"inside", Texture::Wrap::Repeat, 0.25f, 0.75f, {{0.25f, 0.75f}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Texture t(2, 2);
+    t.setWrap(c.wrap);
+    // 100 pixels wide, 10 high.
+    Vertex q[4] = {{{0, 0}, {}, {c.u0, 0}}, {{100, 0}, {}, {c.u1, 0}}, {{100, 10}, {}, {c.u1, 1}}, {{0, 10}, {}, {c.u0, 1}}};
+    DrawList list;
+    list.quad(&t, q);
+    ASSERT_EQ(list.vertices().size(), c.pieces.size() * 4);
+    ASSERT_EQ(list.batches().size(), 1u);
+    for (std::size_t p = 0; p < c.pieces.size(); ++p) {
+      const Vertex* v = &list.vertices()[p * 4];
+      EXPECT_NEAR(v[0].uv.x, c.pieces[p].first, 1e-5f);
+      EXPECT_NEAR(v[1].uv.x, c.pieces[p].second, 1e-5f);
+      EXPECT_EQ(v[0].uv.y, 0);
+      EXPECT_EQ(v[3].uv.y, 1);
+      if (p > 0) {
+        EXPECT_NEAR(v[0].position.x, c.cutsAt[p - 1], 1e-3f);
+      }
+    }
+  }
+}
+
+TEST(Texture, LoadsPngAndSvgFiles) {
+  std::string error;
+  auto png = Texture::fromFile(rendertest::fixtures() + "/textures/stripes.png", error);
+  ASSERT_TRUE(png) << error;
+  EXPECT_EQ(png->width(), 4);
+  EXPECT_EQ(png->height(), 2);
+  EXPECT_EQ(pixelAt(*png, 1, 0), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(pixelAt(*png, 2, 1), (Rgba{0, 0, 255, 128}));
+
+  // The SVG's viewBox is 40 x 20: red on the left half, green on the right.
+  auto svg = Texture::fromFile(rendertest::fixtures() + "/sprites/box.svg", error);
+  ASSERT_TRUE(svg) << error;
+  EXPECT_EQ(svg->width(), 40);
+  EXPECT_EQ(svg->height(), 20);
+  EXPECT_EQ(pixelAt(*svg, 5, 10), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(*svg, 35, 10), (Rgba{0, 255, 0, 255}));
+  auto big = Texture::fromFile(rendertest::fixtures() + "/sprites/box.svg", error, 2);
+  ASSERT_TRUE(big) << error;
+  EXPECT_EQ(big->width(), 80);
+  EXPECT_EQ(big->height(), 40);
+
+  EXPECT_FALSE(Texture::fromFile(rendertest::fixtures() + "/sprites/none.png", error));
+  EXPECT_NE(error.find("none.png"), std::string::npos) << error;
+}
