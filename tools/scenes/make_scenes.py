@@ -165,7 +165,6 @@ def selection():
 
 
 PLACEHOLDERS = [
-    ("LionWorkingScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionTeathTreatmentScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionBathScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
