@@ -1,5 +1,7 @@
 #include "game/vetscenes/GeneralLionWorkingScript.h"
 
+#include <functional>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +78,12 @@ const eng::Vec3 kKnifeRest{5.54f, -2.358f, 0};
 
 eng::TweenRef elastic(eng::GameObject& o, eng::Vec3 to, eng::Ease ease) {
   return eng::Tween::moveLocal(o, to, kStep).ease(ease, kElasticAmplitude, kElasticPeriod);
+}
+
+// The bowl's entry: the hint that follows it shows even in a scene without a bowl.
+void elasticThen(const eng::Handle<eng::GameObject>& o, eng::Vec3 to, std::function<void()> next) {
+  if (o) elastic(*o, to, eng::Ease::OutElastic).onComplete(std::move(next));
+  else next();
 }
 
 }  // namespace
@@ -182,12 +190,10 @@ eng::Sequence GeneralLionWorkingScript::wait2() {
   VetActions::Show(OpenCut1);
   co_await eng::WaitSeconds{0.1f};
   if (Knife) elastic(*Knife, kKnifeRest, eng::Ease::InElastic);
-  if (GreenBowl) {
-    elastic(*GreenBowl, {-2.72f, 0.43f, 0}, eng::Ease::OutElastic).onComplete([this] {
-      VetActions::Show(Hand1);
-      VetActions::SetColliderEnabled(GumSawallowLower, true);
-    });
-  }
+  elasticThen(GreenBowl, {-2.72f, 0.43f, 0}, [this] {
+    VetActions::Show(Hand1);
+    VetActions::SetColliderEnabled(GumSawallowLower, true);
+  });
 }
 
 void GeneralLionWorkingScript::RestoreKnifeCollider() {
@@ -215,8 +221,7 @@ eng::Sequence GeneralLionWorkingScript::wait3() {
   VetActions::Show(OpenCut2);
   co_await eng::WaitSeconds{0.5f};
   if (Knife) elastic(*Knife, {14.96f, -1.27f, 0}, eng::Ease::InElastic);
-  if (GreenBowl)
-    elastic(*GreenBowl, {2.94f, -3.63f, 0}, eng::Ease::OutElastic).onComplete([this] { VetActions::Show(Hand2); });
+  elasticThen(GreenBowl, {2.94f, -3.63f, 0}, [this] { VetActions::Show(Hand2); });
 }
 
 // ---- step 10: back to the selection screen

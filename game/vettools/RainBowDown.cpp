@@ -18,13 +18,14 @@ ENG_COMPONENT(RainBowDown) {}
 namespace {
 
 using Lion = GeneralLionWorkingScript;
-using Handle = eng::Handle<Lion>;
+using Script = eng::Handle<Lion>;
 
 constexpr int kLionInfection = 0;
+constexpr eng::Ease kDefault = eng::kDefaultEase;
 const eng::Vec3 kBowlAway{-12.72f, 0.43f, 0};
 
 void scale(const Lion::Ref& o, float to, float seconds) {
-  if (o) eng::Tween::scale(*o, to, seconds);
+  if (o) VetActions::Scale(*o, to, seconds);
 }
 
 }  // namespace
@@ -53,25 +54,26 @@ bool RainBowDown::waitsForItsHint(const Lion* lion) const {
   return hint && *hint && !(*hint)->activeInHierarchy();
 }
 
+// The upper swelling shrinks away while its stream fills the bowl; the bowl leaves and the knife, a little
+// bigger, is ready for the second cut.
 void RainBowDown::drainFirst(Lion& lion) {
   VetActions::HideAndSwitchOff(lion.Hand1);
   scale(lion.GumSawallowUpper, 0, 1);
   scale(lion.RainbowFall, 0.6f, 1);
-  if (!lion.RainbowinBowl) return;
-  Handle script(&lion);
-  eng::Tween::scale(*lion.RainbowinBowl, 0.9f, 1).onComplete([script] {
+  Script script(&lion);
+  VetActions::ScaleThen(lion.RainbowinBowl, 0.9f, 1, kDefault, [script] {
     if (!script) return;
     scale(script->RainbowFall, 0, 0.5f);
-    if (!script->GreenBowl) return;
-    eng::Tween::moveLocal(*script->GreenBowl, kBowlAway, 1).ease(eng::Ease::InBounce).onComplete([script] {
+    VetActions::MoveLocalThen(script->GreenBowl, kBowlAway, 1, eng::Ease::InBounce, [script] {
       if (!script) return;
       scale(script->RainbowinBowl, 0, 0.1f);
       SoundManager::Effect(&SoundManager::ArrowSound);
-      if (!script->Knife) return;
-      eng::Tween::scale(*script->Knife, 0.5f, 0.5f).ease(eng::Ease::OutBounce).onComplete([script] {
-        if (!script || !script->Knife) return;
-        AllToolDrag::AddTo(*script->Knife);
-        script->RestoreKnifeCollider();
+      VetActions::ScaleThen(script->Knife, 0.5f, 0.5f, eng::Ease::OutBounce, [script] {
+        if (!script) return;
+        if (script->Knife) {
+          AllToolDrag::AddTo(*script->Knife);
+          script->RestoreKnifeCollider();
+        }
         VetActions::PlayClip(script->Knife, "KnifeAnim");
         VetActions::SetColliderEnabled(script->GumSawallowLower, true);
         if (script->RainbowinBowl) script->RainbowinBowl->setLocalScale({0, 0, 0});
@@ -81,24 +83,21 @@ void RainBowDown::drainFirst(Lion& lion) {
   });
 }
 
+// The lower swelling drains the same way; then the medicine bottle comes in.
 void RainBowDown::drainSecond(Lion& lion) {
   VetActions::HideAndSwitchOff(lion.Hand2);
   scale(lion.GumSawallowLower, 0, 1);
   scale(lion.RainbowFall2, 0.6f, 1);
-  if (!lion.RainbowinBowl) return;
-  Handle script(&lion);
-  eng::Tween::scale(*lion.RainbowinBowl, 1, 1).onComplete([script] {
+  Script script(&lion);
+  VetActions::ScaleThen(lion.RainbowinBowl, 1, 1, kDefault, [script] {
     if (!script) return;
     scale(script->RainbowFall2, 0, 0.5f);
     SoundManager::Effect(&SoundManager::ArrowSound);
-    if (!script->GreenBowl) return;
-    eng::Tween::moveLocal(*script->GreenBowl, kBowlAway, 1).ease(eng::Ease::InBounce).onComplete([script] {
-      if (!script || !script->LiquidBottle) return;
-      eng::Tween::moveLocal(*script->LiquidBottle, {-13.9f, -1.23f, 0}, 1)
-          .ease(eng::Ease::OutBounce)
-          .onComplete([script] {
-            if (script) VetActions::Show(script->Hand3);
-          });
+    VetActions::MoveLocalThen(script->GreenBowl, kBowlAway, 1, eng::Ease::InBounce, [script] {
+      if (!script) return;
+      VetActions::MoveLocalThen(script->LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce, [script] {
+        if (script) VetActions::Show(script->Hand3);
+      });
     });
   });
 }

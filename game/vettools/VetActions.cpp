@@ -59,6 +59,30 @@ void VetActions::DestroyCollider(eng::GameObject& object) {
   if (auto* box = object.getComponent<eng::BoxCollider>()) eng::destroy(box);
 }
 
+eng::TweenRef VetActions::Scale(eng::GameObject& object, float to, float seconds) {
+  return eng::Tween::scale(object, eng::Vec3{to, to, to}, seconds);
+}
+
+void VetActions::ScaleThen(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease,
+                           std::function<void()> next) {
+  if (!object) {
+    if (next) next();
+    return;
+  }
+  eng::TweenRef tween = Scale(*object, to, seconds).ease(ease);
+  if (next) tween.onComplete(std::move(next));
+}
+
+void VetActions::MoveLocalThen(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds, eng::Ease ease,
+                               std::function<void()> next) {
+  if (!object) {
+    if (next) next();
+    return;
+  }
+  eng::TweenRef tween = eng::Tween::moveLocal(*object, to, seconds).ease(ease);
+  if (next) tween.onComplete(std::move(next));
+}
+
 eng::TweenRef VetActions::EntryTween(eng::GameObject& object, eng::Vec3 to) {
   return eng::Tween::moveLocal(object, to, 0.5f).ease(eng::Ease::OutBounce);
 }

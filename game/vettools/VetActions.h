@@ -3,6 +3,7 @@
 // object (or on each or the first of a list), show and hide hints, play a particle effect, and the two stock
 // movements (an entry tween and moving an object out to the right). Every step quietly skips an empty
 // reference, so a scene that lacks an optional object still runs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ class VetActions {
   static void AddCollider(const eng::Handle<eng::GameObject>& object);
   // Destroys an object's box collider, if it has one.
   static void DestroyCollider(eng::GameObject& object);
+
+  // Uniform scale on three axes.
+  static eng::TweenRef Scale(eng::GameObject& object, float to, float seconds);
+  // A scale or local-position tween that runs `next` when it completes, or at once when the object is
+  // missing, so that a chain of steps never stops on an object a scene does not have.
+  static void ScaleThen(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease,
+                        std::function<void()> next);
+  static void MoveLocalThen(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds, eng::Ease ease,
+                            std::function<void()> next);
 
   // A local-position tween of 0.5 s with out-bounce.
   static eng::TweenRef EntryTween(eng::GameObject& object, eng::Vec3 to);
