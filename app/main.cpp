@@ -1,20 +1,120 @@
-// vetgame: the game's entry point (window or headless).
+// vetgame: the game's entry point. A window, a headless run of some frames, or a headless play script.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/AppOptions.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptRunner.h"
 
-#include <cstdio>
+namespace {
 
-int main() {
+constexpr int kDemoFrames = 600;  // a headless run without a script or --frames: ten seconds of game
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitContent = 3;
+constexpr int kExitInternal = 4;
+
+// Headless runs need no display and no sound device; an explicit choice in the environment wins.
+void useDummyDrivers() {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+eng::EngineConfig configFor(const vet::AppOptions& o) {
   eng::EngineConfig config;
-  config.contentDir = VETGAME_CONTENT_DIR;
-  try {
-    eng::Engine engine(config);
-    engine.start();
-    for (int i = 0; i < 10; ++i) engine.frame();
-  } catch (const eng::ContentError& e) {
-    std::fprintf(stderr, "content error: %s\n", e.what());
-    return 3;
+  config.headless = o.headless;
+  config.contentDir = o.contentDir.empty() ? std::string(VETGAME_CONTENT_DIR) : o.contentDir;
+  config.dataDir = o.dataDir;
+  config.seed = o.seed;
+  return config;
+}
+
+// Fixed 1/60 s frames as fast as the machine allows; a screenshot at the end when asked for.
+int runFrames(eng::Engine& engine, const vet::AppOptions& o) {
+  engine.start(o.scene);
+  const int frames = o.frames.value_or(kDemoFrames);
+  for (int i = 0; i < frames; ++i) engine.frame();
+  if (o.frames && !o.outGiven) return 0;
+  std::filesystem::path file = std::filesystem::path(o.outDir) / ("frame_" + std::to_string(frames) + ".png");
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error || !engine.renderer().screenshot(file.string())) {
+    std::fprintf(stderr, "could not write %s\n", file.string().c_str());
+    return kExitFailed;
   }
   return 0;
+}
+
+int run(const vet::AppOptions& o) {
+  // A script is read and checked before anything runs: a malformed one runs nothing.
+  eng::Script script;
+  if (!o.playFile.empty()) {
+    std::string text;
+    if (!readFile(o.playFile, text)) {
+      std::fprintf(stderr, "cannot read %s\n", o.playFile.c_str());
+      return kExitUsage;
+    }
+    auto parsed = eng::ScriptParser::parse(text, o.playFile);
+    for (const eng::ScriptError& e : parsed.errors) std::cout << o.playFile << ":" << e.line << ": " << e.message << "\n";
+    if (!parsed.ok()) return kExitUsage;
+    script = std::move(parsed.script);
+  }
+
+  eng::EngineConfig config = configFor(o);
+  if (!std::filesystem::is_directory(config.contentDir)) {
+    std::fprintf(stderr, "content error: no content folder %s\n", config.contentDir.c_str());
+    return kExitContent;
+  }
+  eng::Log::setEcho(o.verbose || !o.headless);
+  eng::Engine engine(config);
+  if (!o.scene.empty() && !engine.scenes().hasScene(o.scene)) {
+    std::fprintf(stderr, "no scene %s in the scene list\n", o.scene.c_str());
+    return kExitUsage;
+  }
+
+  if (!o.playFile.empty()) {
+    eng::ScriptRunner runner(engine, script, o.outDir, std::cout);
+    runner.run(o.scene);
+    return runner.exitStatus();
+  }
+  if (o.headless || o.frames) return runFrames(engine, o);
+  engine.start(o.scene);
+  return engine.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = vet::AppOptions::parse(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const vet::AppOptions& options = std::get<vet::AppOptions>(parsed);
+  if (options.headless) useDummyDrivers();
+  try {
+    return run(options);
+  } catch (const eng::ContentError& e) {
+    std::fprintf(stderr, "content error: %s\n", e.what());
+    return kExitContent;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return kExitInternal;
+  }
 }

@@ -25,6 +25,7 @@ void Animator::play(const std::string& state) {
     return;
   }
   requested_ = true;
+  if (playback_.clip() == *clip && playback_.running()) return;
   playback_.start(*clip);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Animator: a state machine over clips. Each clip is a state named by the clip's name; the first clip is
 // the idle (default) state and plays when the animator starts. play(state) switches at once and plays from
-// the start. A non-looping state holds its last frame. Events fire once per pass, when the clip's time
+// the start; asking for the state that is already playing changes nothing (it may be asked for every frame),
+// while a state that has ended starts again. A non-looping state holds its last frame. Events fire once per pass, when the clip's time
 // crosses their time, calling the operation on the components of the animated object (see ClipPlayback).
 //
 // Frame order: the AnimationSystem advances animators after tweens, and an enabled animator writes its
@@ -26,7 +27,8 @@ class Animator : public Component {
   std::vector<std::shared_ptr<AnimationClip>> clips;  // the controller's clips
   float speed = 1;                                    // time scale of every state (0 or more)
 
-  // Switches to the state named `state` and plays it from its start. An unknown name is logged and ignored.
+  // Switches to the state named `state` and plays it from its start, unless it is the state already playing.
+  // An unknown name is logged and ignored.
   void play(const std::string& state);
   const std::string& currentState() const;  // "" before any state played
   float stateTime() const { return playback_.time(); }

@@ -176,14 +176,19 @@ void Engine::runPendingStarts() {
   }
 }
 
+// Collects the components of active objects depth-first, skipping inactive subtrees whole. The list keeps
+// its capacity, so a steady frame allocates nothing here.
+void Engine::collectUpdatable(GameObject& object) {
+  if (!object.activeSelf_ || object.destroyPending_) return;
+  for (auto& c : object.components_) updateList_.emplace_back(c.get());
+  for (auto& child : object.children_) collectUpdatable(*child);
+}
+
 void Engine::updateComponents() {
   updateList_.clear();
-  for (Scene* s : scenes_->running())
-    for (GameObject* o : s->allObjects()) {
-      if (!o->activeSelf() || o->destroyPending_) continue;
-      if (!o->activeInHierarchy()) continue;
-      for (auto& c : o->components_) updateList_.emplace_back(c.get());
-    }
+  for (Scene* s : {scenes_->active(), &scenes_->persistent()})
+    if (s)
+      for (auto& root : s->roots()) collectUpdatable(*root);
   for (auto& h : updateList_) {
     Component* c = h.get();
     if (!c || !c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;

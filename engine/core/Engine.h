@@ -103,6 +103,7 @@ class Engine {
  private:
   void flushDestroyed();
   void updateComponents();
+  void collectUpdatable(GameObject& object);
 
   EngineConfig config_;
   bool quit_ = false;

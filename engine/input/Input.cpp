@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -354,10 +355,15 @@ GameObject* Input::topmostUnder(Vec2 screen) const {
     auto it = order.find(o);
     return it == order.end() ? std::size_t{0} : it->second;
   };
+  // An object without renderers ranks below every drawn one: (0, ...) against (1, layer, order).
+  auto rankOf = [](const GameObject& o) {
+    std::optional<SortingRank> r = sortingRank(o);
+    return r ? std::tuple{1, r->first, r->second} : std::tuple{0, 0, 0};
+  };
   GameObject* best = nullptr;
-  std::optional<SortingRank> bestRank;
+  std::tuple<int, int, int> bestRank{0, 0, 0};
   for (GameObject* o : candidates) {
-    std::optional<SortingRank> rank = sortingRank(*o);
+    auto rank = rankOf(*o);
     bool above = !best || rank > bestRank || (rank == bestRank && position(o) > position(best));
     if (above) {
       best = o;

@@ -36,8 +36,8 @@
 //     A report goes first to the object of the lower physicsId, then to the other; on each object to every
 //     enabled component of an active object, in component order. Objects pending destruction get nothing.
 //     Contact.collider is the receiving object's collider, Contact.other the other one.
-//   * Disabling or destroying a collider (also by switching off or destroying its object) ends its contacts at
-//     once, from inside its onDisable: it is unregistered first, then each side that got the begin gets the
+//   * Disabling or destroying a collider (also by switching off or destroying its object, or unloading its
+//     scene) ends its contacts at once, from inside its onDisable: it is unregistered first, then each side that got the begin gets the
 //     end, while both colliders still exist. Its own object gets them only while its other components are
 //     still active and it is not being destroyed. Box2D's EndContact, which fires while fixtures are
 //     destroyed, is not used at all.

@@ -162,8 +162,10 @@ def tick_badge(s):
             a = 2 * pi * i / 12
             out.append(circle(120 + 92 * cos(a), 120 + 92 * sin(a), 22, f, l, w))
         return out
-    s.add(outlined(burst, "yellow", 6), circle(120, 120, 84, light("yellow", 0.45)),
-          place(ic.tick("germ", 7, dark("germ", 0.65), 30), 120, 122, 1.15))
+    # A badge in the card's bottom-right corner, so the finished activity's picture stays visible.
+    badge = [outlined(burst, "yellow", 6), circle(120, 120, 84, light("yellow", 0.45)),
+             place(ic.tick("germ", 7, dark("germ", 0.65), 30), 120, 122, 1.15)]
+    s.add(place(badge, 176 - 120 * 0.5, 176 - 120 * 0.5, 0.5))
 
 
 @sprite("ui/hint_hand", 200, 220)

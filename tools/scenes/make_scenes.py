@@ -147,10 +147,10 @@ def selection():
     cards = []
     for k, (picture, operation) in enumerate(ACTIVITIES):
         row, col = divmod(k, 5)
-        pos = (-440 + col * 220, 150 - row * 200)
-        cards.append(button("Activity%d" % k, SEL + picture + ".svg", pos, (180, 180), "UI", "SelectionScript",
+        pos = (-400 + col * 200, 130 - row * 175)
+        cards.append(button("Activity%d" % k, SEL + picture + ".svg", pos, (160, 160), "UI", "SelectionScript",
                             operation, interactable=False, children=[
-                                image("Overlay", UI + "lock_overlay.svg", size=(180, 180), raycast=False)]))
+                                image("Overlay", UI + "lock_overlay.svg", size=(160, 160), raycast=False)]))
     ui = [obj("Cards", comps=[rect((0, 0), stretch=True)], children=cards)]
     objects = common("sprites/ui/selection_background.svg", ui, home=True, back=False)
     objects.append(obj("BackKey", comps=[comp("BackButtonScript", goToSceneName="MainMenu")]))

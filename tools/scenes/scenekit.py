@@ -155,9 +155,9 @@ def settings_popup(home=True, back=True):
         switch("Vibration", -100, "vibration"),
     ]
     if home:
-        panel_children.append(button("HomeButton", ui + "button_exit.svg", (-110, -210), (120, 120)))
+        panel_children.append(button("HomeButton", ui + "button_exit.svg", (-110, -175), (110, 110)))
     if back:
-        panel_children.append(button("BackButton", ui + "button_back.svg", (110, -210), (120, 120),
+        panel_children.append(button("BackButton", ui + "button_back.svg", (110, -175), (110, 110),
                                      target="UI/SettingPopup", component="SettingPopup", operation="BackBtnPress"))
     fields = dict(
         transformValue=110,
@@ -176,7 +176,7 @@ def settings_popup(home=True, back=True):
     if home:
         fields["exityes"] = P + "SettingPanel/HomeButton"
     return obj("SettingPopup", comps=[rect((0, 0), stretch=True), comp("SettingPopup", **fields)], children=[
-        button("OpenButton", ui + "button_settings.svg", (70, -70), (110, 110), anchor=(0, 1)),
+        button("OpenButton", ui + "button_settings.svg", (70, -130), (110, 110), anchor=(0, 1)),
         obj("SettingPanel", comps=[rect((0, 0), stretch=True)], children=panel_children)])
 
 

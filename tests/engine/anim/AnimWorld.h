@@ -21,6 +21,7 @@
 namespace animtest {
 
 inline std::string scratchFolder() {
+  eng::Log::setEcho(false);  // before the engine starts: it warns about the missing platform file
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
   for (char& c : name)
@@ -41,7 +42,6 @@ inline eng::EngineConfig headless(const std::string& contentDir) {
 class AnimWorld : public ::testing::Test {
  protected:
   AnimWorld() : content_(scratchFolder()), engine_(headless(content_)) {
-    eng::Log::setEcho(false);
     eng::Log::clear();
     engine_.scenes().setBuilder([](const std::string& name) { return std::make_unique<eng::Scene>(name); });
     engine_.scenes().loadNow("Test");

@@ -33,11 +33,17 @@ TEST_F(AnimatorTest, PlaysTheFirstClipAsIdleAndSwitchesStatesByName) {
   animator->play("Jump");
   EXPECT_EQ(animator->currentState(), "Jump");
   EXPECT_EQ(animator->stateTime(), 0) << "a new state starts at its beginning";
-  frames(2);
-  EXPECT_EQ(o.localPosition().y, 1);
+  for (int i = 0; i < 2; ++i) {
+    animator->play("Jump");  // asked for every frame, as a held instrument does
+    frames(1);
+  }
+  EXPECT_EQ(o.localPosition().y, 1) << "asking for the playing state does not restart it";
   frames(4);
   EXPECT_FALSE(animator->isPlaying()) << "a non-looping state ends";
   EXPECT_EQ(animator->currentState(), "Jump") << "and holds";
+  animator->play("Jump");
+  EXPECT_TRUE(animator->isPlaying()) << "an ended state starts again";
+  EXPECT_EQ(animator->stateTime(), 0);
 
   animator->play("Fly");
   EXPECT_EQ(animator->currentState(), "Jump") << "an unknown state changes nothing";

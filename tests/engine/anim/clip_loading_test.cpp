@@ -17,7 +17,7 @@ class ClipLoadingTest : public AnimWorld {};
 
 TEST_F(ClipLoadingTest, NameAndLengthDefaultFromTheFileAndItsLatestTime) {
   auto c = clip("anims/KnifeCut1Anim.json", R"({ "curves": [
-      { "path": "Blade", "property": "localScale", "keys": [[0, 1], [0.4, [2, 3, 4]]] },
+      { "path": "Blade", "property": "localScale", "keys": [[0, 1], [0.4, [2, 3]]] },
       { "property": "color", "keys": [[0, [1, 0, 0]], [0.2, "#00FF00"]] } ],
       "events": [ { "time": 0.7, "operation": "Cut" }, { "time": 0.1, "operation": "Start", "argument": 1.5 } ] })");
   ASSERT_TRUE(c);
@@ -25,6 +25,7 @@ TEST_F(ClipLoadingTest, NameAndLengthDefaultFromTheFileAndItsLatestTime) {
   EXPECT_FLOAT_EQ(c->length, 0.7f);
   EXPECT_FALSE(c->loop);
   EXPECT_EQ(c->curves[0].path, "Blade");
+  EXPECT_EQ(c->curves[0].keys[0].values[1], 1) << "a number scales x and y alike";
   EXPECT_EQ(c->events[0].operation, "Start") << "events are kept in time order";
   EXPECT_EQ(std::get<float>(c->events[0].argument), 1.5f);
 }
@@ -55,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "curves[0].keys[1]: expected [time, value]"},
         BadClip{R"({ "curves": [ { "property": "localPosition", "keys": [[0, [1]]] } ] })",
                 "curves[0].keys[0]: expected [x, y] or [x, y, z]"},
+        BadClip{R"({ "curves": [ { "property": "localScale", "keys": [[0, 1], [1, [1, 1, 1]]] } ] })",
+                "curves[0].keys[1]: every key of a curve must set the same channels"},
         BadClip{R"({ "curves": [ { "property": "alpha", "keys": [[0.5, 1], [0.2, 0]] } ] })",
                 "curves[0].keys[1]: key times must be in order"},
         BadClip{R"({ "curves": [ { "property": "color", "keys": [[0, "red"]] } ] })",

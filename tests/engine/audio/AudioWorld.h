@@ -64,8 +64,8 @@ inline Bytes wav(std::uint32_t rate, std::uint32_t channels, std::uint32_t bits,
 
 class AudioWorld : public ::testing::Test {
  protected:
-  AudioWorld() : content_(folder()), engine_(config(content_)) {
-    eng::Log::setEcho(false);
+  using Config = eng::EngineConfig (*)(const std::string& content);
+  explicit AudioWorld(Config makeConfig = &config) : content_(folder()), engine_(makeConfig(content_)) {
     eng::Log::clear();
     engine_.scenes().setBuilder([](const std::string& name) { return std::make_unique<eng::Scene>(name); });
     engine_.scenes().loadNow("Test");
@@ -73,6 +73,7 @@ class AudioWorld : public ::testing::Test {
   ~AudioWorld() override { std::filesystem::remove_all(content_); }
 
   static std::string folder() {
+    eng::Log::setEcho(false);  // before the engine starts: it warns about the missing platform file
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)

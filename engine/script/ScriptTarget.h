@@ -1,0 +1,36 @@
+#pragma once
+// ScriptTarget: what a play-script word such as `tag:Germ` or `button:Menu.Play(2)` points at.
+//
+//   NAME / name:NAME          the first object with that name in the running scenes (active or not)
+//   tag:TAG                   the first active object with that tag and an enabled collider
+//   field:Class.field[i]      the object a reference field of the first live component Class points at
+//   button:Class.Op(arg)      the first active UI button whose click is bound to Class.Op (with that argument)
+//   world:X,Y / screen:X,Y    a point (world units / screen pixels, bottom-left origin)
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct ScriptTarget {
+  enum class Kind { Name, Tag, Field, Button, World, Screen };
+
+  Kind kind = Kind::Name;
+  std::string text;       // the word as written, for messages
+  std::string name;       // Name, Tag: the name or tag; Field, Button: the component class
+  std::string member;     // Field: the field; Button: the operation
+  int index = -1;         // Field: the element, -1 when none was given
+  OpArg argument;         // Button: the bound argument as a number when it reads as one, none when not given
+  std::string argumentText;  // Button: the argument as written
+  Vec2 point;             // World, Screen
+
+  bool isPoint() const { return kind == Kind::World || kind == Kind::Screen; }
+
+  // Parses one word; on bad syntax returns nullopt and says why in `error`.
+  static std::optional<ScriptTarget> parse(std::string_view word, std::string& error);
+};
+
+}  // namespace eng

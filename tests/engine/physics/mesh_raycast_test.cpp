@@ -1,0 +1,74 @@
+// The ray from the camera against mesh colliders: texture coordinates, the topmost quad, masks.
+#include "PhysicsFixture.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+using namespace eng;
+using physics_test::PhysicsTest;
+
+namespace {
+
+class MeshRaycastTest : public PhysicsTest {
+ protected:
+  MeshRaycastTest() {
+    GameObject* cam = scene().createObject("Camera");
+    cam->setTag("MainCamera");
+    cam->setPosition({1, 0, -10});
+    cam->addComponent<Camera>();
+  }
+
+  GameObject* quad(const std::string& name, Vec2 pos, Vec2 size, int order = 0) {
+    GameObject* o = scene().createObject(name);
+    o->setPosition(pos);
+    auto* mesh = o->addComponent<MeshRenderer>();
+    mesh->size = size;
+    mesh->sortingOrder = order;
+    o->addComponent<MeshCollider>();
+    return o;
+  }
+
+  std::optional<MeshHit> at(Vec2 world, unsigned mask = ~0u) {
+    Vec3 screen = Camera::main()->worldToScreen(world);
+    return physics().raycastMesh(screen.xy(), mask);
+  }
+};
+
+}  // namespace
+
+TEST_F(MeshRaycastTest, HitGivesTheTextureCoordinateUnderTheScreenPoint) {
+  GameObject* canvas = quad("Canvas", {2, 1}, {4, 2});  // spans (0, 0) to (4, 2)
+  struct Case {
+    Vec2 world, uv;
+  };
+  const Case cases[] = {{{3, 1.5f}, {0.75f, 0.75f}}, {{0.1f, 0.1f}, {0.025f, 0.05f}}, {{2, 1}, {0.5f, 0.5f}}};
+  for (const Case& c : cases) {
+    std::optional<MeshHit> hit = at(c.world);
+    ASSERT_TRUE(hit) << c.world.x << ", " << c.world.y;
+    EXPECT_EQ(hit->object, canvas);
+    EXPECT_NEAR(hit->uv.x, c.uv.x, 1e-3f);
+    EXPECT_NEAR(hit->uv.y, c.uv.y, 1e-3f);
+  }
+  EXPECT_FALSE(at({4.5f, 1})) << "beside the quad";
+  EXPECT_FALSE(at({3, 1.5f}, ~1u)) << "its layer 0 is masked out";
+  canvas->setLayer(4);
+  EXPECT_TRUE(at({3, 1.5f}, 1u << 4));
+  canvas->getComponent<MeshCollider>()->setEnabled(false);
+  EXPECT_FALSE(at({3, 1.5f})) << "a disabled mesh collider is not hit";
+}
+
+TEST_F(MeshRaycastTest, TopmostQuadWinsAndOnlyMeshCollidersCount) {
+  GameObject* canvas = quad("Canvas", {2, 1}, {4, 2});
+  GameObject* sticker = quad("Sticker", {3, 1.5f}, {1, 1}, 5);
+  box("Box", {3, 1.5f});  // a 2D collider is not a mesh collider
+  scene().createObject("Bare")->addComponent<MeshCollider>();  // no renderer, no quad
+  std::optional<MeshHit> hit = at({3, 1.5f});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, sticker);
+  EXPECT_NEAR(hit->uv.x, 0.5f, 1e-3f);
+  sticker->getComponent<MeshRenderer>()->sortingOrder = -1;
+  EXPECT_EQ(at({3, 1.5f})->object, canvas);
+  sticker->getComponent<MeshRenderer>()->sortingOrder = 0;
+  EXPECT_EQ(at({3, 1.5f})->object, sticker) << "same order: the later object in the scene is on top";
+}
