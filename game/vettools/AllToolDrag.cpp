@@ -38,13 +38,14 @@ void AllToolDrag::onPointerDown(const eng::PointerEvent& event) {
   if (!accepts()) return;
   // A glide still running would pull the tool away from the finger that has just taken it again.
   glide_.kill();
+  held_ = true;
   offset = gameObject().position() - pointerWorld(event);
   ToolReactionTable::Apply(ToolPhase::Press, *this);
   ActionDownEvent.raise();
 }
 
 void AllToolDrag::onPointerDrag(const eng::PointerEvent& event) {
-  if (!accepts()) return;
+  if (!held_ || !accepts()) return;
   eng::Vec3 to = pointerWorld(event) + offset;
   gameObject().setPosition({to.x, to.y, 0});
   ToolReactionTable::Apply(ToolPhase::Drag, *this);
@@ -52,7 +53,8 @@ void AllToolDrag::onPointerDrag(const eng::PointerEvent& event) {
 }
 
 void AllToolDrag::onPointerUp(const eng::PointerEvent&) {
-  if (!accepts()) return;
+  if (!held_ || !accepts()) return;
+  held_ = false;
   eng::Input::get().setCursorVisible(true);
   ToolReactionTable::Apply(ToolPhase::Release, *this);
   ActionUpEvent.raise();

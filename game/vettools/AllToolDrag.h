@@ -48,6 +48,9 @@ class AllToolDrag : public eng::Component {
   eng::Vec3 offset;       // tool position minus pointer position at the press
   eng::TweenRef glide_;
   bool removed_ = false;
+  // A press of this component started the gesture: a finger that went down on the tool before the tool's
+  // step began (before this component was added) does not drag it.
+  bool held_ = false;
 };
 
 }  // namespace vet

@@ -129,6 +129,19 @@ TEST_F(UnnamedToolDrag, StaysWhereItWasDropped) {
   EXPECT_EQ(ups, 1);
 }
 
+TEST_F(ToolDrag, AFingerDownBeforeTheStepBeganDoesNotDragTheTool) {
+  GameObject* knife = pressable("Kinfe", {-2, -2, 0});
+  press({-2, -2, 0});
+  moveTo({-1, -1, 0}, 3);
+  auto* late = vet::AllToolDrag::AddTo(*knife);  // the knife's step begins while the finger is down
+  int lateUps = 0;
+  late->ActionUpEvent.subscribe([&] { ++lateUps; });
+  moveTo({3, 3, 0});
+  expectNear(knife->position(), {-2, -2, 0});
+  release();
+  EXPECT_EQ(lateUps, 0);
+}
+
 TEST_F(ToolDrag, OnceItsStepHasEndedAReleaseInTheSameFrameIsLost) {
   press(kRest);
   moveTo({-3, -2, 0});
