@@ -132,6 +132,21 @@ TEST_F(Knife, ARainbowScarWaitsForItsHandAndAnswersOneTap) {
   expectNear(upper->localScale(), {0, 0, 0});
 }
 
+// Through the real input path: the tap takes the target's collider, so a second tap no longer reaches it
+// even where its hand would let it.
+TEST_F(Knife, ASecondTapOnATappedScarDoesNotReachIt) {
+  scar1->setPosition({-3, 2, 0});
+  scar1->addComponent<eng::SpriteRenderer>();
+  lion->Hand1->setActive(true);
+  press({-3, 2, 0});
+  release();
+  ASSERT_FALSE(lion->Hand1->activeSelf());
+  lion->Hand1->setActive(true);
+  press({-3, 2, 0});
+  release();
+  EXPECT_TRUE(lion->Hand1->activeSelf());
+}
+
 class Dropper : public LionWorld {
  protected:
   Dropper() {
