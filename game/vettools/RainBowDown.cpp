@@ -1,7 +1,6 @@
 #include "game/vettools/RainBowDown.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimationPlayer.h"
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
