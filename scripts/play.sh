@@ -6,6 +6,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$here/build/app/vetgame" "$@"
 fi
-echo "No display: playing the demo headless; screenshots go to $here/out/demo"
-exec "$here/build/app/vetgame" --headless --play "$here/tests/play/demo.play" --out "$here/out/demo" \
-  --data-dir "$here/out/demo/data" "$@"
+out="$here/out/demo"
+echo "No display: playing the demo headless; screenshots go to $out"
+rm -rf "$out" && mkdir -p "$out/data"
+# A tour of the menus and screens, then the lion infection played through, on one fresh device.
+for script in demo lion_infection; do
+  "$here/build/app/vetgame" --headless --play "$here/tests/play/$script.play" --out "$out" --data-dir "$out/data" "$@"
+done
+ls "$out"/*.png

@@ -199,9 +199,7 @@ class ClipReader {
   }
 
   OpArg argument(const json& a, const std::string& place) const {
-    if (a.is_number_integer()) return a.get<int>();
-    if (a.is_number()) return a.get<float>();
-    if (a.is_string()) return a.get<std::string>();
+    if (auto arg = opArgFromJson(a)) return *arg;
     fail(place, "expected a whole number, a number or a string, got " + jsonTypeName(a));
   }
 

@@ -27,7 +27,10 @@ AudioSystem::~AudioSystem() {
   for (Voice& v : voices_) end(v);
   voices_.clear();
   if (mixerOpen_) Mix_CloseAudio();
-  if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (sdlAudio_) {
+    Mix_Quit();  // the decoders Mix_Init loaded
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 void AudioSystem::openMixer() {

@@ -6,7 +6,9 @@
 // [r, g, b] or [r, g, b, a] from 0 to 1, or "#RRGGBB" / "#RRGGBBAA"; enums by name (EnumNames) or number;
 // arrays and lists as JSON arrays; an object reference as its path "Root/Child" (null for none); a component
 // reference as the path of its object; an asset as its path under the content folder.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -16,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/LoadContext.h"
+#include "engine/content/WholeNumber.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -43,9 +46,9 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    if (j.is_number_integer()) out = j.get<T>();
-    else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-      out = static_cast<T>(j.get<double>());
+    auto whole = wholeNumber<T>(j);
+    if (whole) out = *whole;
+    else if (j.is_number() && std::floor(j.get<double>()) == j.get<double>()) ctx.fail("whole number out of range");
     else ctx.fail("expected a whole number, got " + jsonTypeName(j));
   }
 };
@@ -83,7 +86,13 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void read(const nlohmann::json& j, E& out, LoadContext& ctx) {
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+      auto whole = wholeNumber<std::underlying_type_t<E>>(j);
+      auto named = EnumNames<E>::names();
+      bool known = whole && (named.empty() || std::any_of(named.begin(), named.end(), [&](const auto& n) {
+                     return static_cast<std::underlying_type_t<E>>(n.second) == *whole;
+                   }));
+      if (!known) ctx.fail("no value " + j.dump() + " in this enum");
+      out = static_cast<E>(*whole);
       return;
     }
     if (j.is_string()) {

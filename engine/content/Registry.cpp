@@ -1,6 +1,7 @@
 #include "engine/content/Registry.h"
 
-#include <cmath>
+#include "engine/content/WholeNumber.h"
+
 #include <map>
 
 namespace eng {
@@ -71,6 +72,13 @@ const OpInfo* TypeInfo::op(const std::string& n) const {
   return it == ops.end() ? nullptr : &it->second;
 }
 
+std::optional<OpArg> opArgFromJson(const nlohmann::json& j) {
+  if (auto whole = wholeNumber<int>(j, false)) return OpArg(*whole);
+  if (j.is_number()) return OpArg(j.get<float>());
+  if (j.is_string()) return OpArg(j.get<std::string>());
+  return std::nullopt;
+}
+
 bool TypeInfo::call(Component& target, const std::string& n, const OpArg& arg) const {
   const OpInfo* o = op(n);
   if (!o) return false;
@@ -79,7 +87,7 @@ bool TypeInfo::call(Component& target, const std::string& n, const OpArg& arg) c
     case OpInfo::Arg::None: break;
     case OpInfo::Arg::Int:
       if (auto* i = std::get_if<int>(&arg)) converted = *i;
-      else if (auto* f = std::get_if<float>(&arg); f && std::floor(*f) == *f) converted = static_cast<int>(*f);
+      else if (auto* f = std::get_if<float>(&arg); f && wholeNumber<int>(*f)) converted = *wholeNumber<int>(*f);
       else return false;
       break;
     case OpInfo::Arg::Float:

@@ -13,6 +13,7 @@
 // Operations take no argument, or one int, float or string.
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -28,6 +29,9 @@
 namespace eng {
 
 using OpArg = std::variant<std::monostate, int, float, std::string>;
+// An operation's argument as a file writes it: a whole number that fits an int, any other number (as a
+// float), or a string; nothing for other JSON values.
+std::optional<OpArg> opArgFromJson(const nlohmann::json& j);
 
 struct FieldInfo {
   std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;

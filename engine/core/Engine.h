@@ -4,11 +4,11 @@
 // One frame, always in this order:
 //   1. input        events from SDL or the play script; touches and the primary pointer are updated
 //   2. physics      fixed steps of 0.02 s of game time, each followed by its contact reports
-//   3. pointer      press, drag and release on colliders; UI buttons
+//   3. pointer      UI buttons first, then press, drag and release on colliders
 //   4. start        onStart of components that have not started yet
 //   5. update       onUpdate of every enabled component on an active object, scene order
 //   6. sequences    timed sequences whose wait is over resume
-//   7. tweens, animation, particles, audio bookkeeping
+//   7. tweens, then animation and particles, audio and platform bookkeeping
 //   8. destruction  objects and components destroyed during the frame go, then a requested scene change
 //   9. drawing      the main camera's view (skipped headless unless a picture is asked for)
 //

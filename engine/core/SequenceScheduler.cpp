@@ -39,12 +39,13 @@ SequenceScheduler::~SequenceScheduler() { clear(); }
 void SequenceScheduler::start(Component& owner, Sequence sequence) {
   Sequence::Handle h = sequence.release();
   if (!h) return;
+  Handle<Component> alive(&owner);  // the first steps may destroy the owner at once
   h.resume();
-  if (h.done() || !owner.alive()) {
+  if (h.done() || !alive) {
     h.destroy();
     return;
   }
-  entries_.push_back({Handle<Component>(&owner), h});
+  entries_.push_back({alive, h});
 }
 
 bool SequenceScheduler::ready(const Sequence::promise_type& p) {

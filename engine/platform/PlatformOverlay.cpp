@@ -1,12 +1,16 @@
 #include "engine/platform/PlatformOverlay.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RatePrompt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/FontCache.h"
 
 namespace eng {
 namespace {
@@ -41,6 +45,22 @@ void bar(DrawList& out, Vec2 a, Vec2 b, float thickness, Color c, int screenHeig
   auto flip = [h](Vec2 p) { return Vec2{p.x, h - p.y}; };
   Vertex v[4] = {{flip(a + n), c, {0, 0}}, {flip(b + n), c, {1, 0}}, {flip(b - n), c, {1, 1}}, {flip(a - n), c, {0, 1}}};
   out.quad(nullptr, v);
+}
+
+// A line of text centred on (cx, cy) (bottom-left origin), in the system font.
+void label(DrawList& out, const std::string& text, int pixelSize, float cx, float cy, Color c, int screenHeight) {
+  // The draw list holds raw texture pointers until the frame is drawn, so the overlay keeps its few labels.
+  static std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> labels;
+  std::shared_ptr<Texture>& t = labels[{text, pixelSize}];
+  if (!t) t = FontCache::shared().render(text, pixelSize, Text::Align::Center);
+  if (!t) return;
+  float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());
+  float top = static_cast<float>(screenHeight) - (cy + h / 2), left = cx - w / 2;
+  Vertex v[4] = {{{left, top}, c, {0, 0}},
+                 {{left + w, top}, c, {1, 0}},
+                 {{left + w, top + h}, c, {1, 1}},
+                 {{left, top + h}, c, {0, 1}}};
+  out.quad(t.get(), v);
 }
 
 void closeButton(DrawList& out, OverlayRect r, int screenHeight) {
@@ -102,10 +122,13 @@ void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
     OverlayRect b = bannerRect(w, h);
     fill(out, b, kBanner, h);
     fill(out, {b.x, b.y, b.w, 6}, kBannerStripe, h);
+    label(out, "Test banner advert", static_cast<int>(b.h * 0.5f), b.x + b.w / 2, b.y + b.h / 2 + 3, {1, 1, 1, 1}, h);
   }
   if (fullScreenAdUp(ads)) {
     fill(out, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kShade, h);
     fill(out, {w * 0.1f, h * 0.1f, w * 0.8f, h * 0.8f}, kAdPanel, h);
+    label(out, ads.isRewardedShowing() ? "Test rewarded advert" : "Test advert", 56, w / 2.0f, h * 0.55f, kInk, h);
+    label(out, "Tap the red button to go back", 30, w / 2.0f, h * 0.42f, kInk, h);
     closeButton(out, fullScreenCloseRect(w, h), h);
   } else if (prompt.isShowing()) {
     fill(out, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {kShade.r, kShade.g, kShade.b, 0.5f}, h);
@@ -115,6 +138,7 @@ void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
       float cx = d.x + d.w * (0.2f + 0.15f * i), cy = d.y + d.h * 0.45f, s = d.w * 0.05f;
       fill(out, {cx - s, cy - s, 2 * s, 2 * s}, kStar, h);
     }
+    label(out, "Do you enjoy the game?", 36, d.x + d.w / 2, d.y + d.h * 0.72f, kInk, h);
     closeButton(out, dialogCloseRect(w, h), h);
   }
 }

@@ -1,10 +1,10 @@
 #include "engine/platform/Settings.h"
 
 #include <cstdlib>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/WholeNumber.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PosixFileSystem.h"
 
@@ -15,17 +15,9 @@ bool isAbsolute(const char* path) { return path && path[0] == '/'; }
 
 // A stored value must be a whole number that fits an int; anything else is a damaged entry.
 bool readInt(const nlohmann::json& value, int& out) {
-  if (!value.is_number_integer()) return false;
-  if (value.is_number_unsigned()) {
-    auto u = value.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-    out = static_cast<int>(u);
-    return true;
-  }
-  auto s = value.get<std::int64_t>();
-  if (s < std::numeric_limits<int>::min() || s > std::numeric_limits<int>::max()) return false;
-  out = static_cast<int>(s);
-  return true;
+  auto whole = wholeNumber<int>(value, false);
+  if (whole) out = *whole;
+  return whole.has_value();
 }
 
 }  // namespace

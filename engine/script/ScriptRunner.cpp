@@ -264,7 +264,13 @@ void ScriptRunner::load(const ScriptCommand& c) {
 
 void ScriptRunner::screenshot(const ScriptCommand& c) {
   namespace fs = std::filesystem;
-  fs::path file = fs::path(outDir_) / fs::path(c.name).relative_path();
+  const fs::path name = fs::path(c.name).relative_path();
+  // The picture goes under the output folder: a name that climbs out of it writes nothing.
+  if (name.empty() || std::any_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; })) {
+    report(c, "screenshot \"" + c.name + "\" is not a file inside the output folder");
+    return;
+  }
+  fs::path file = fs::path(outDir_) / name;
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error || !engine_.renderer().screenshot(file.string())) report(c, "could not write " + file.string());

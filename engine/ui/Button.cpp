@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/content/WholeNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -115,10 +116,9 @@ void FieldCodec<ClickBinding>::read(const nlohmann::json& j, ClickBinding& out, 
   out.argument = {};
   if (j.contains("argument")) {
     const auto& a = j["argument"];
-    if (a.is_number_integer()) out.argument = a.get<int>();
-    else if (a.is_number()) out.argument = a.get<float>();
-    else if (a.is_string()) out.argument = a.get<std::string>();
-    else ctx.fail("the argument of a click binding must be a number or a string, got " + jsonTypeName(a));
+    auto arg = opArgFromJson(a);
+    if (!arg) ctx.fail("the argument of a click binding must be a number or a string, got " + jsonTypeName(a));
+    out.argument = *arg;
   }
 
   const TypeInfo* type = Registry::find(out.component);
@@ -134,9 +134,9 @@ void FieldCodec<ClickBinding>::read(const nlohmann::json& j, ClickBinding& out, 
       break;
     case OpInfo::Arg::Int: {
       auto n = number(arg);
-      if (!n || *n != static_cast<double>(static_cast<int>(*n)))
-        ctx.fail("click binding: " + name + " takes a whole number argument");
-      out.argument = static_cast<int>(*n);
+      auto whole = n ? wholeNumber<int>(*n) : std::nullopt;
+      if (!whole) ctx.fail("click binding: " + name + " takes a whole number argument");
+      out.argument = *whole;
       break;
     }
     case OpInfo::Arg::Float:

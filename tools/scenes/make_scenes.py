@@ -103,7 +103,7 @@ def first_main_menu():
 
 def loading_menu():
     ui = [
-        image("LoadingPicture", "sprites/ui/title_logo.svg", pos=(0, 60), size=(520, 390), raycast=False),
+        image("LoadingPicture", "sprites/ui/loading_picture.svg", pos=(0, 60), size=(520, 390), raycast=False),
         image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
         image("FillBar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, imageType="Filled",
               fillMethod="Horizontal", fillAmount=0),
@@ -111,13 +111,13 @@ def loading_menu():
     objects = common("sprites/ui/loading_background.svg", ui, settings=False)
     objects[-1]["components"].append(comp(
         "LoadingMenuScene", fillBar="UI/FillBar", Loading="UI/LoadingPicture",
-        LoadingAdd="sprites/ui/splash_logo.svg", LoadingNext="sprites/ui/splash_logo.svg"))
+        LoadingAdd="sprites/ui/loading_advert.svg", LoadingNext="sprites/ui/loading_offline.svg"))
     write_scene("LoadingMenu", objects)
 
 
 def loading():
     ui = [
-        image("LoadingPicture", "sprites/ui/title_logo.svg", pos=(0, 60), size=(520, 390), raycast=False),
+        image("LoadingPicture", "sprites/ui/loading_picture.svg", pos=(0, 60), size=(520, 390), raycast=False),
         image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
         image("Bar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, imageType="Filled",
               fillMethod="Horizontal", fillAmount=0),
@@ -165,7 +165,6 @@ def selection():
 
 
 PLACEHOLDERS = [
-    ("LionWorkingScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionTeathTreatmentScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionBathScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),

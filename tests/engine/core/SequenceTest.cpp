@@ -46,6 +46,20 @@ class SequenceTest : public enginetest::EngineFixture {
   Stepper& stepper = *object("O").addComponent<Stepper>();
 };
 
+// Destroys `doomed` (the sequence's owner) before its first wait.
+eng::Sequence destroyThenWait(eng::GameObject* doomed) {
+  eng::Engine::destroyImmediate(doomed);
+  co_await eng::NextFrame{};
+  gSteps.push_back("after");
+}
+
+TEST_F(SequenceTest, AnOwnerDestroyedBeforeTheFirstWaitEndsTheSequence) {
+  stepper.startSequence(destroyThenWait(&stepper.gameObject()));
+  EXPECT_EQ(engine_.sequences().running(), 0u);
+  frames(2);
+  EXPECT_TRUE(gSteps.empty());
+}
+
 TEST_F(SequenceTest, WaitsAtGameSpeedOne) {
   stepper.startSequence(stepper.gameWait());
   stepper.startSequence(stepper.realWait());

@@ -262,6 +262,20 @@ TEST_F(ScriptRunnerTest, PassingScriptExitsZeroAndStartsAtTheGivenScene) {
   EXPECT_FALSE(engine_->platform().device().isNetworkReachable());
 }
 
+TEST_F(ScriptRunnerTest, ScreenshotsStayInsideTheOutputFolder) {
+  auto parsed = eng::ScriptParser::parse("screenshot shots/in.png\nscreenshot ../out.png\nscreenshot shots/../../up.png\n",
+                                         "t.play");
+  std::ostringstream out;
+  const std::filesystem::path shots = data_ / "shots";
+  eng::ScriptRunner runner(*engine_, parsed.script, shots.string(), out);
+  runner.run("Start");
+  EXPECT_TRUE(std::filesystem::exists(shots / "shots" / "in.png"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "out.png"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "up.png"));
+  EXPECT_EQ(runner.exitStatus(), 1);
+  EXPECT_NE(out.str().find("0 passed, 2 failed"), std::string::npos) << out.str();
+}
+
 TEST_F(ScriptRunnerTest, GesturesMoveThePointerOneStepPerFrame) {
   engine_->start("Start");
   auto* probe = engine_->scenes().find("Box")->addComponent<PointerProbe>();

@@ -127,6 +127,8 @@ TEST_F(ButtonBindings, BadBindingsAreContentErrorsNamingThePlace) {
        "ClickProbe has no operation \"Pong\""},
       {R"([{"target": "Logic", "component": "ClickProbe", "operation": "Level", "argument": 2.5}])",
        "ClickProbe.Level takes a whole number argument"},
+      {R"([{"target": "Logic", "component": "ClickProbe", "operation": "Level", "argument": 5000000000}])",
+       "ClickProbe.Level takes a whole number argument"},
       {R"([{"target": "Logic", "component": "ClickProbe", "operation": "Ping", "argument": 1}])",
        "ClickProbe.Ping takes no argument"},
       {R"([{"target": "Logic", "component": "ClickProbe", "operation": "Named"}])",

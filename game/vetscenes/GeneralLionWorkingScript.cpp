@@ -1,0 +1,244 @@
+#include "game/vetscenes/GeneralLionWorkingScript.h"
+
+#include <functional>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/SoundManager.h"
+#include "game/shell/LoadingMenuScene.h"
+#include "game/vettools/AllToolDrag.h"
+
+namespace vet {
+
+eng::Handle<GeneralLionWorkingScript> GeneralLionWorkingScript::instance;
+int GeneralLionWorkingScript::LiqCount = 0;
+
+ENG_COMPONENT(GeneralLionWorkingScript) {
+  using G = GeneralLionWorkingScript;
+  t.field("MagnifyGlass", &G::MagnifyGlass);
+  t.field("AnimalTeathPopUp", &G::AnimalTeathPopUp);
+  t.field("BrokenTeath", &G::BrokenTeath);
+  t.field("Tweeser", &G::Tweeser);
+  t.field("GemsTray", &G::GemsTray);
+  t.field("GemsPos", &G::GemsPos);
+  t.field("GermObj", &G::GermObj);
+  t.field("stop", &G::stop);
+  t.field("AllGerms", &G::AllGerms);
+  t.field("Knife", &G::Knife);
+  t.field("Dots1", &G::Dots1);
+  t.field("Dots2", &G::Dots2);
+  t.field("OpenCut1", &G::OpenCut1);
+  t.field("OpenCut2", &G::OpenCut2);
+  t.field("GumSawallowUpper", &G::GumSawallowUpper);
+  t.field("GumSawallowLower", &G::GumSawallowLower);
+  t.field("RainbowFall", &G::RainbowFall);
+  t.field("RainbowFall2", &G::RainbowFall2);
+  t.field("RainbowinBowl", &G::RainbowinBowl);
+  t.field("GreenBowl", &G::GreenBowl);
+  t.field("Patches", &G::Patches);
+  t.field("AllBlueLiq", &G::AllBlueLiq);
+  t.field("Ran", &G::Ran);
+  t.field("MedicToolDrag", &G::MedicToolDrag);
+  t.field("LiquidBottle", &G::LiquidBottle);
+  t.field("NormalMouth", &G::NormalMouth);
+  t.field("broken", &G::broken);
+  t.field("NextBtn", &G::NextBtn);
+  t.field("Arrow1", &G::Arrow1);
+  t.field("Arrow2", &G::Arrow2);
+  t.field("Arrow3", &G::Arrow3);
+  t.field("Arrow4", &G::Arrow4);
+  t.field("Hand1", &G::Hand1);
+  t.field("Hand2", &G::Hand2);
+  t.field("Mouse", &G::Mouse);
+  t.field("Hand3", &G::Hand3);
+  t.field("TaskComplete", &G::TaskComplete);
+  t.field("winParticle", &G::winParticle);
+  t.field("ToolPickerJunks", &G::ToolPickerJunks);
+  t.field("GumSawallow", &G::GumSawallow);
+  t.field("BlueScare", &G::BlueScare);
+  t.field("One", &G::One);
+  t.field("two", &G::two);
+  t.op("MagnifyWorkMethod", &G::MagnifyWorkMethod);
+  t.op("TweeserandTrayOutMethod", &G::TweeserandTrayOutMethod);
+  t.op("KnifeFirstMethod", &G::KnifeFirstMethod);
+  t.op("KnifeSecondMethod", &G::KnifeSecondMethod);
+  t.op("BackToScene", &G::BackToScene);
+}
+
+namespace {
+
+constexpr float kStep = 0.5f;  // the length of every tool movement
+constexpr float kElasticAmplitude = 0.25f, kElasticPeriod = 0.25f;
+const eng::Vec3 kKnifeRest{5.54f, -2.358f, 0};
+
+eng::TweenRef elastic(eng::GameObject& o, eng::Vec3 to, eng::Ease ease) {
+  return eng::Tween::moveLocal(o, to, kStep).ease(ease, kElasticAmplitude, kElasticPeriod);
+}
+
+// The bowl's entry: the hint that follows it shows even in a scene without a bowl.
+void elasticThen(const eng::Handle<eng::GameObject>& o, eng::Vec3 to, std::function<void()> next) {
+  if (o) elastic(*o, to, eng::Ease::OutElastic).onComplete(std::move(next));
+  else next();
+}
+
+}  // namespace
+
+// ---- step 0: the glass comes in
+
+void GeneralLionWorkingScript::onStart() {
+  instance = this;
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  if (MagnifyGlass) {
+    eng::Tween::moveLocal(*MagnifyGlass, {5, -2.21f, 0}, kStep).ease(eng::Ease::OutBounce).onComplete([this] {
+      if (MagnifyGlass) AllToolDrag::AddTo(*MagnifyGlass);
+      VetActions::Hide(Arrow1);
+    });
+  }
+  Ran = eng::Random::index(7);
+}
+
+// ---- step 1: the glass has reached the tooth
+
+void GeneralLionWorkingScript::MagnifyWorkMethod() {
+  if (!MagnifyGlass) return;
+  AllToolDrag::RemoveFrom(*MagnifyGlass);
+  VetActions::Hide(Arrow1);
+  eng::Tween::moveLocal(*MagnifyGlass, {2.22f, 0.1f, 0}, kStep).ease(eng::Ease::OutBounce);
+  if (MagnifyGlass->childCount() > 0) MagnifyGlass->child(0)->setActive(true);
+  startSequence(wait1());
+}
+
+eng::Sequence GeneralLionWorkingScript::wait1() {
+  co_await eng::WaitSeconds{2};
+  VetActions::Hide(Arrow1);
+  if (!MagnifyGlass) co_return;
+  eng::Tween::moveLocal(*MagnifyGlass, {15.42f, -2.21f, 0}, kStep).ease(eng::Ease::OutBounce).onComplete([this] {
+    VetActions::Play(winParticle);
+    SoundManager::Effect(&SoundManager::winSound);
+    VetActions::Show(AnimalTeathPopUp);
+    if (GumSawallowUpper) GumSawallowUpper->setLocalPosition({-3, 1.9f, 0});
+    if (GumSawallowLower) GumSawallowLower->setLocalPosition({2.89f, -1.63f, 0});
+    SoundManager::Effect(&SoundManager::ArrowSound);
+    if (GemsTray) elastic(*GemsTray, {-4.55f, -4.18f, 0}, eng::Ease::OutElastic);
+    bringTweezers();
+  });
+}
+
+void GeneralLionWorkingScript::bringTweezers() {
+  if (!Tweeser) return;
+  elastic(*Tweeser, {6.54f, -4.88f, 0}, eng::Ease::OutElastic).onComplete([this] {
+    if (!Tweeser) return;
+    VetActions::PlayClip(Tweeser, "TweeserAnim0");
+    AllToolDrag::AddTo(*Tweeser);
+    auto* box = Tweeser->getComponent<eng::BoxCollider>();
+    if (!box) box = Tweeser->addComponent<eng::BoxCollider>();
+    box->offset = {-1.36f, 1.27f};
+    box->size = {2, 2};
+    for (const auto& germ : ToolPickerJunks) VetActions::AddCollider(germ);
+  });
+}
+
+// ---- step 3: seven germs are in the tray
+
+void GeneralLionWorkingScript::TweeserandTrayOutMethod() {
+  if (Tweeser) {
+    AllToolDrag::RemoveFrom(*Tweeser);
+    eng::Tween::moveLocal(*Tweeser, {20, 5, 0}, kStep).ease(eng::Ease::InBounce).onComplete([this] {
+      if (GemsTray) eng::Tween::moveLocal(*GemsTray, {-20, -4.63f, 0}, 0.3f).ease(eng::Ease::InBounce);
+      for (const auto& germ : AllGerms)
+        if (germ) eng::Tween::moveLocal(*germ, {-20, -4.63f, 0}, kStep);
+    });
+  }
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  VetActions::Hide(Mouse);
+  celebrate();
+  if (!Knife) return;
+  elastic(*Knife, kKnifeRest, eng::Ease::OutElastic).onComplete([this] {
+    if (!Knife) return;
+    VetActions::PlayClip(Knife, "KnifeAnim");
+    AllToolDrag::AddTo(*Knife);
+  });
+}
+
+// ---- step 4: the first cut
+
+void GeneralLionWorkingScript::KnifeFirstMethod() {
+  if (Knife) {
+    if (auto* box = Knife->getComponent<eng::BoxCollider>()) {
+      knifeBoxSize_ = box->size;
+      knifeBoxOffset_ = box->offset;
+    }
+    AllToolDrag::RemoveFrom(*Knife);
+  }
+  VetActions::Hide(Arrow2);
+  VetActions::Show(Dots1);
+  celebrate();
+  startSequence(wait2());
+}
+
+eng::Sequence GeneralLionWorkingScript::wait2() {
+  co_await eng::NextFrame{};
+  VetActions::PlayClip(Knife, "KnifeCut1Anim");
+  co_await eng::WaitSeconds{0.5f};
+  VetActions::Hide(Dots1);
+  VetActions::Show(OpenCut1);
+  co_await eng::WaitSeconds{0.1f};
+  if (Knife) elastic(*Knife, kKnifeRest, eng::Ease::InElastic);
+  elasticThen(GreenBowl, {-2.72f, 0.43f, 0}, [this] {
+    VetActions::Show(Hand1);
+    VetActions::SetColliderEnabled(GumSawallowLower, true);
+  });
+}
+
+void GeneralLionWorkingScript::RestoreKnifeCollider() {
+  if (!Knife) return;
+  auto* box = Knife->addComponent<eng::BoxCollider>();
+  box->size = knifeBoxSize_;
+  box->offset = knifeBoxOffset_;
+}
+
+// ---- step 6: the second cut
+
+void GeneralLionWorkingScript::KnifeSecondMethod() {
+  if (Knife) AllToolDrag::RemoveFrom(*Knife);
+  VetActions::Show(Dots2);
+  VetActions::Hide(Arrow3);
+  celebrate();
+  startSequence(wait3());
+}
+
+eng::Sequence GeneralLionWorkingScript::wait3() {
+  co_await eng::NextFrame{};
+  VetActions::PlayClip(Knife, "KnifeCut2Anim");
+  co_await eng::WaitSeconds{0.5f};
+  VetActions::Hide(Dots2);
+  VetActions::Show(OpenCut2);
+  co_await eng::WaitSeconds{0.5f};
+  if (Knife) elastic(*Knife, {14.96f, -1.27f, 0}, eng::Ease::InElastic);
+  elasticThen(GreenBowl, {2.94f, -3.63f, 0}, [this] { VetActions::Show(Hand2); });
+}
+
+// ---- step 10: back to the selection screen
+
+void GeneralLionWorkingScript::BackToScene() {
+  SoundManager::Effect(&SoundManager::NormalButtonSound);
+  startSequence(waitttt());
+}
+
+eng::Sequence GeneralLionWorkingScript::waitttt() {
+  co_await eng::WaitSeconds{0.5f};
+  LoadingMenuScene::GoTo("SelectionScene");
+}
+
+void GeneralLionWorkingScript::celebrate() {
+  VetActions::Play(winParticle);
+  SoundManager::Effect(&SoundManager::winSound);
+}
+
+}  // namespace vet

@@ -1,0 +1,76 @@
+#include "game/vettools/AllToolDrag.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/SoundManager.h"
+#include "game/vetscenes/GeneralLionWorkingScript.h"
+#include "game/vettools/ToolReactionTable.h"
+#include "game/vettools/VetActions.h"
+
+namespace vet {
+
+ENG_COMPONENT(AllToolDrag) {
+  t.field("dragOff", &AllToolDrag::dragOff);
+  t.field("startPosition", &AllToolDrag::startPosition);
+  t.field("generalLionWorkingScript", &AllToolDrag::generalLionWorkingScript);
+  t.op("ReturnGlide", &AllToolDrag::ReturnGlide);
+}
+
+void AllToolDrag::onStart() {
+  startPosition = gameObject().position();
+  generalLionWorkingScript = eng::Engine::get().scenes().findComponent<GeneralLionWorkingScript>(true);
+}
+
+bool AllToolDrag::accepts() const { return !removed_ && !dragOff && !GameManager::Instance().ForUI; }
+
+eng::Vec3 AllToolDrag::pointerWorld(const eng::PointerEvent& event) const {
+  eng::Camera* camera = eng::Camera::main();
+  eng::Vec3 screen{event.position.x, event.position.y, screenPoint.z};
+  return camera ? camera->screenToWorld(screen) : screen;
+}
+
+void AllToolDrag::onPointerDown(const eng::PointerEvent& event) {
+  if (!accepts()) return;
+  // A glide still running would pull the tool away from the finger that has just taken it again.
+  glide_.kill();
+  held_ = true;
+  offset = gameObject().position() - pointerWorld(event);
+  ToolReactionTable::Apply(ToolPhase::Press, *this);
+  ActionDownEvent.raise();
+}
+
+void AllToolDrag::onPointerDrag(const eng::PointerEvent& event) {
+  if (!held_ || !accepts()) return;
+  eng::Vec3 to = pointerWorld(event) + offset;
+  gameObject().setPosition({to.x, to.y, 0});
+  ToolReactionTable::Apply(ToolPhase::Drag, *this);
+  ActionMoveEvent.raise();
+}
+
+void AllToolDrag::onPointerUp(const eng::PointerEvent&) {
+  if (!held_ || !accepts()) return;
+  held_ = false;
+  eng::Input::get().setCursorVisible(true);
+  ToolReactionTable::Apply(ToolPhase::Release, *this);
+  ActionUpEvent.raise();
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
+}
+
+void AllToolDrag::ReturnGlide() { glide_ = eng::Tween::move(gameObject(), startPosition, kGlideSeconds); }
+
+void AllToolDrag::RemoveFrom(eng::GameObject& tool) {
+  for (AllToolDrag* drag : tool.getComponents<AllToolDrag>()) {
+    drag->removed_ = true;
+    eng::destroy(drag);
+  }
+  VetActions::DestroyCollider(tool);
+}
+
+AllToolDrag* AllToolDrag::AddTo(eng::GameObject& tool) { return tool.addComponent<AllToolDrag>(); }
+
+}  // namespace vet

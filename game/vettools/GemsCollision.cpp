@@ -1,0 +1,42 @@
+#include "game/vettools/GemsCollision.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/foundation/SoundManager.h"
+#include "game/vetscenes/GeneralLionWorkingScript.h"
+#include "game/vettools/VetActions.h"
+
+namespace vet {
+
+ENG_COMPONENT(GemsCollision) { t.field("Temp", &GemsCollision::Temp); }
+
+void GemsCollision::onCollisionBegin(const eng::Contact& contact) {
+  eng::GameObject& germ = contact.otherObject();
+  if (gameObject().name() != kPickerName || !germ.compareTag(kGermTag)) return;
+  GeneralLionWorkingScript* lion = GeneralLionWorkingScript::instance.get();
+  if (lion) {
+    VetActions::PlayClip(lion->Tweeser, "TweeserPickAnim");
+    VetActions::PlayClipOnEach(lion->ToolPickerJunks, "FadeIdelAnim");
+    VetActions::Remove(lion->ToolPickerJunks, &germ);
+  }
+  SoundManager::Effect(&SoundManager::ClipSound);
+  Temp = &germ;
+  startSequence(takeNextFrame(Temp));
+}
+
+eng::Sequence GemsCollision::takeNextFrame(eng::Handle<eng::GameObject> germ) {
+  co_await eng::NextFrame{};
+  eng::GameObject& picker = gameObject();
+  if (picker.childCount() > 0 || !germ) co_return;
+  germ->setParent(&picker, true);
+  germ->setLocalPosition({0.04f, 0.04f, 0});
+  VetActions::DestroyCollider(picker);
+  if (auto* body = picker.getComponent<eng::Rigidbody>()) eng::destroy(body);
+  if (GeneralLionWorkingScript* lion = GeneralLionWorkingScript::instance.get()) VetActions::Show(lion->Arrow4);
+  eng::destroy(this);
+}
+
+}  // namespace vet

@@ -1,0 +1,16 @@
+#include "game/vettools/RateRequest.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RatePrompt.h"
+
+namespace vet {
+
+void RateRequest::Ask() {
+  if (!eng::Engine::exists()) return;
+  eng::RatePrompt& prompt = eng::Engine::get().platform().ratePrompt();
+  prompt.show();
+  prompt.countEvent(kEvent);
+}
+
+}  // namespace vet

@@ -1,0 +1,14 @@
+#pragma once
+// RateRequest: what every finished activity asks of the rate-the-app service: show the prompt and count one
+// custom event.
+#include <string>
+
+namespace vet {
+
+class RateRequest {
+ public:
+  static constexpr const char* kEvent = "ActivityComplete";
+  static void Ask();
+};
+
+}  // namespace vet

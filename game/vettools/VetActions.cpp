@@ -1,0 +1,94 @@
+#include "game/vettools/VetActions.h"
+
+#include <algorithm>
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace vet {
+
+void VetActions::PlayClip(eng::GameObject* object, const std::string& clip) {
+  if (!object) return;
+  if (auto* player = object->getComponent<eng::AnimationPlayer>()) player->play(clip);
+}
+
+void VetActions::PlayClipOnEach(const ObjectList& objects, const std::string& clip) {
+  for (const auto& o : objects) PlayClip(o, clip);
+}
+
+void VetActions::PlayClipOnFirst(const ObjectList& objects, const std::string& clip) {
+  if (!objects.empty()) PlayClip(objects.front(), clip);
+}
+
+void VetActions::SetShown(const eng::Handle<eng::GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+void VetActions::HideAndSwitchOff(const eng::Handle<eng::GameObject>& object) {
+  if (!object) return;
+  object->setActive(false);
+  if (auto* sprite = object->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
+}
+
+void VetActions::Play(const eng::Handle<eng::ParticleSystem>& effect) {
+  if (effect) effect->play();
+}
+
+void VetActions::Remove(ObjectList& list, const eng::GameObject* object) {
+  auto it = std::find_if(list.begin(), list.end(), [object](const auto& h) { return h.get() == object; });
+  if (it != list.end()) list.erase(it);
+}
+
+bool VetActions::Contains(const ObjectList& list, const eng::GameObject* object) {
+  return std::any_of(list.begin(), list.end(), [object](const auto& h) { return h.get() == object; });
+}
+
+void VetActions::SetColliderEnabled(const eng::Handle<eng::GameObject>& object, bool enabled) {
+  if (!object) return;
+  if (auto* box = object->getComponent<eng::BoxCollider>()) box->setEnabled(enabled);
+}
+
+void VetActions::AddCollider(const eng::Handle<eng::GameObject>& object) {
+  if (object) object->addComponent<eng::BoxCollider>();
+}
+
+void VetActions::DestroyCollider(eng::GameObject& object) {
+  if (auto* box = object.getComponent<eng::BoxCollider>()) eng::destroy(box);
+}
+
+eng::TweenRef VetActions::Scale(eng::GameObject& object, float to, float seconds) {
+  return eng::Tween::scale(object, eng::Vec3{to, to, to}, seconds);
+}
+
+void VetActions::ScaleThen(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease,
+                           std::function<void()> next) {
+  if (!object) {
+    if (next) next();
+    return;
+  }
+  eng::TweenRef tween = Scale(*object, to, seconds).ease(ease);
+  if (next) tween.onComplete(std::move(next));
+}
+
+void VetActions::MoveLocalThen(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds, eng::Ease ease,
+                               std::function<void()> next) {
+  if (!object) {
+    if (next) next();
+    return;
+  }
+  eng::TweenRef tween = eng::Tween::moveLocal(*object, to, seconds).ease(ease);
+  if (next) tween.onComplete(std::move(next));
+}
+
+eng::TweenRef VetActions::EntryTween(eng::GameObject& object, eng::Vec3 to) {
+  return eng::Tween::moveLocal(object, to, 0.5f).ease(eng::Ease::OutBounce);
+}
+
+eng::TweenRef VetActions::MoveOut(eng::GameObject& object) {
+  return eng::Tween::moveLocal(object, {20, 5, 0}, 0.5f).ease(eng::Ease::InBounce);
+}
+
+}  // namespace vet

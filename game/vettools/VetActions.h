@@ -1,0 +1,68 @@
+#pragma once
+// VetActions: the small steps every vet tool, contact and scene script is made of: play a named clip on an
+// object (or on each or the first of a list), show and hide hints, play a particle effect, and the two stock
+// movements (an entry tween and moving an object out to the right). Every step quietly skips an empty
+// reference, so a scene that lacks an optional object still runs.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
+
+namespace eng {
+class ParticleSystem;
+}
+
+namespace vet {
+
+using ObjectList = std::vector<eng::Handle<eng::GameObject>>;
+
+class VetActions {
+ public:
+  // "Play clip X on O": O's clip player makes X its current clip and plays it from the start.
+  static void PlayClip(eng::GameObject* object, const std::string& clip);
+  static void PlayClip(const eng::Handle<eng::GameObject>& object, const std::string& clip) {
+    PlayClip(object.get(), clip);
+  }
+  // Every object of the list, in list order (the highlight of a tool's targets).
+  static void PlayClipOnEach(const ObjectList& objects, const std::string& clip);
+  // The first object of the list; nothing when the list is empty.
+  static void PlayClipOnFirst(const ObjectList& objects, const std::string& clip);
+
+  static void Show(const eng::Handle<eng::GameObject>& object) { SetShown(object, true); }
+  static void Hide(const eng::Handle<eng::GameObject>& object) { SetShown(object, false); }
+  static void SetShown(const eng::Handle<eng::GameObject>& object, bool shown);
+  // Hides a pointing hand for good: the object goes inactive and its sprite is switched off.
+  static void HideAndSwitchOff(const eng::Handle<eng::GameObject>& object);
+
+  static void Play(const eng::Handle<eng::ParticleSystem>& effect);
+
+  // Removes an object from a list by identity; removing an object that is not there changes nothing.
+  static void Remove(ObjectList& list, const eng::GameObject* object);
+  static bool Contains(const ObjectList& list, const eng::GameObject* object);
+
+  // Enables or disables the box collider of an object (skipped when it has none).
+  static void SetColliderEnabled(const eng::Handle<eng::GameObject>& object, bool enabled);
+  // Gives an object a new box collider of the default size.
+  static void AddCollider(const eng::Handle<eng::GameObject>& object);
+  // Destroys an object's box collider, if it has one.
+  static void DestroyCollider(eng::GameObject& object);
+
+  // Uniform scale on three axes.
+  static eng::TweenRef Scale(eng::GameObject& object, float to, float seconds);
+  // A scale or local-position tween that runs `next` when it completes, or at once when the object is
+  // missing, so that a chain of steps never stops on an object a scene does not have.
+  static void ScaleThen(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease,
+                        std::function<void()> next);
+  static void MoveLocalThen(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds, eng::Ease ease,
+                            std::function<void()> next);
+
+  // A local-position tween of 0.5 s with out-bounce.
+  static eng::TweenRef EntryTween(eng::GameObject& object, eng::Vec3 to);
+  // A local-position tween to (20, 5, 0) of 0.5 s with in-bounce.
+  static eng::TweenRef MoveOut(eng::GameObject& object);
+};
+
+}  // namespace vet

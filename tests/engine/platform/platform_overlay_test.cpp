@@ -1,0 +1,62 @@
+// What the platform shows over the game takes its presses: the advert's close button closes it, every other
+// press while it is up goes nowhere, and with nothing shown the game gets its presses.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/BuiltInAdsSdk.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformOverlay.h"
+#include "engine/platform/RatePrompt.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+struct OverlayWorld {
+  eng::Engine engine{[] {
+    eng::EngineConfig c;
+    c.loadSceneList = false;
+    return c;
+  }()};
+  eng::Platform& platform = engine.platform();
+  eng::BuiltInAdsSdk& sdk = dynamic_cast<eng::BuiltInAdsSdk&>(platform.ads());
+  int w = eng::Camera::screenWidth(), h = eng::Camera::screenHeight();
+
+  std::shared_ptr<eng::InterstitialAd> showInterstitial() {
+    sdk.initialize([](const std::string&) {});
+    sdk.update(10);
+    auto ad = sdk.createInterstitial("unit");
+    ad->loadAd({});
+    sdk.update(10);
+    ad->show();
+    sdk.update(0);
+    return ad;
+  }
+  static eng::Vec2 centre(eng::OverlayRect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+};
+
+TEST(PlatformOverlay, NothingShownLeavesPressesToTheGame) {
+  OverlayWorld o;
+  EXPECT_FALSE(eng::PlatformOverlay::handlePress(o.platform, {640, 360}));
+}
+
+TEST(PlatformOverlay, FullScreenAdvertTakesEveryPressAndClosesOnItsButton) {
+  OverlayWorld o;
+  auto ad = o.showInterstitial();
+  ASSERT_TRUE(o.sdk.isInterstitialShowing());
+  EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, {640, 360}));
+  EXPECT_TRUE(o.sdk.isInterstitialShowing()) << "a press beside the close button closes nothing";
+  EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, o.centre(eng::PlatformOverlay::fullScreenCloseRect(o.w, o.h))));
+  o.sdk.update(0);
+  EXPECT_FALSE(o.sdk.isInterstitialShowing());
+}
+
+TEST(PlatformOverlay, RateDialogClosesOnItsButton) {
+  OverlayWorld o;
+  o.platform.ratePrompt().show();
+  EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, {10, 10}));
+  EXPECT_TRUE(o.platform.ratePrompt().isShowing());
+  eng::PlatformOverlay::handlePress(o.platform, o.centre(eng::PlatformOverlay::dialogCloseRect(o.w, o.h)));
+  EXPECT_FALSE(o.platform.ratePrompt().isShowing());
+}
+
+}  // namespace
