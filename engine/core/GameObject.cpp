@@ -134,6 +134,7 @@ GameObject* GameObject::find(std::string_view path) const {
 }
 
 GameObject* GameObject::findInSubtree(std::string_view name) {
+  if (destroyPending_) return nullptr;  // already on its way out: a search must find what stays
   if (name_ == name) return this;
   for (auto& c : children_)
     if (GameObject* f = c->findInSubtree(name)) return f;

@@ -51,7 +51,8 @@ class GameObject : public Object {
   void setParent(GameObject* parent, bool keepWorld = true);
   // A descendant by relative path "child/grandchild", or nullptr.
   GameObject* find(std::string_view path) const;
-  // Depth-first search of this subtree (this object included) by exact name.
+  // Depth-first search of this subtree (this object included) by exact name; objects being destroyed are
+  // skipped, as in the tag searches.
   GameObject* findInSubtree(std::string_view name);
   Scene* scene() const;
   // "Root/Child/Leaf": the path from the scene root, used in messages and references.

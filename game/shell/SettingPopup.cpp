@@ -77,11 +77,9 @@ void SettingPopup::setEffectVolumes(float volume) {
 }
 
 void SettingPopup::setMusicVolume(float volume) {
-  eng::SceneManager& scenes = eng::Engine::get().scenes();
-  eng::GameObject* music = scenes.find("BgSound");
-  // In a scene's first frame its own copy of the music object is still there, on its way out; the music that
-  // plays is the one kept across loads.
-  if (music && music->destroyPending()) music = scenes.persistent().find("BgSound");
+  // A new scene's own copy of the music object is on its way out in its first frame; searches skip it and
+  // find the music kept across loads.
+  eng::GameObject* music = eng::Engine::get().scenes().find("BgSound");
   if (music) setVolume(music->getComponent<eng::AudioSource>(), volume);
 }
 
