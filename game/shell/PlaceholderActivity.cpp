@@ -19,6 +19,7 @@ ENG_COMPONENT(PlaceholderActivity) {
   t.field("HappyFace", &PlaceholderActivity::HappyFace);
   t.field("NextBtn", &PlaceholderActivity::NextBtn);
   t.field("Sparkles", &PlaceholderActivity::Sparkles);
+  t.field("Hint", &PlaceholderActivity::Hint);
   t.op("CheerUp", &PlaceholderActivity::CheerUp);
   t.op("BackToScene", &PlaceholderActivity::BackToScene);
 }
@@ -36,6 +37,7 @@ void PlaceholderActivity::CheerUp() {
   if (Sparkles)
     if (auto* p = Sparkles->getComponent<eng::ParticleSystem>()) p->play();
   SoundManager::Effect(&SoundManager::winSound);
+  if (Hint) Hint->setActive(false);
   if (NextBtn) {
     NextBtn->setActive(true);
     NextBtn->setLocalScale({0, 0, 1});

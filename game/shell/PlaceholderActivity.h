@@ -13,6 +13,7 @@ class PlaceholderActivity : public eng::Component {
   std::shared_ptr<eng::Sprite> HappyFace;  // shown once cheered up
   eng::Handle<eng::GameObject> NextBtn;    // pops in once cheered up
   eng::Handle<eng::GameObject> Sparkles;   // a particle effect played on the cheer
+  eng::Handle<eng::GameObject> Hint;       // points at the animal until it is cheered up
 
   void onStart() override;
   void CheerUp();

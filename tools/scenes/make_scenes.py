@@ -187,7 +187,7 @@ def placeholder(name, sad, happy):
         sprite("HintHand", "sprites/ui/hint_hand.svg", pos=(1.6, -1.8), order=6,
                extra=[comp("PulseHint")]),
         obj("Activity", comps=[comp("PlaceholderActivity", Animal="Animal", HappyFace=happy, NextBtn="UI/NextBtn",
-                                    Sparkles="Sparkles")]),
+                                    Sparkles="Sparkles", Hint="HintHand")]),
     ]
     ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (160, 160), "Activity", "PlaceholderActivity",
                  "BackToScene")]

@@ -142,7 +142,7 @@ def settings_popup(home=True, back=True):
 
     def switch(label, y, key):
         return obj(label + "Row", pos=[0, y], comps=[rect((560, 110))], children=[
-            image(label + "Text", ui + "toggle_%s_on.svg" % key, pos=(-170, 0), size=(100, 100)),
+            image(label + "Text", ui + "toggle_%s_on.svg" % key, pos=(-170, 0), size=(96, 96)),
             button(label + "Button", ui + "toggle_track.svg", pos=(80, 0), size=(200, 90), children=[
                 image(label + "BtnPosition", ui + "toggle_knob.svg", pos=(-55, 0), size=(80, 80), raycast=False)])])
 
@@ -150,14 +150,16 @@ def settings_popup(home=True, back=True):
         dim(),
         image("Panel", ui + "panel.svg", size=(640, 520), imageType="Sliced"),
         button("CloseButton", ui + "button_close.svg", (280, 220), (100, 100)),
-        switch("Volume", 140, "sound"),
-        switch("Music", 20, "music"),
-        switch("Vibration", -100, "vibration"),
+        switch("Volume", 160, "sound"),
+        switch("Music", 50, "music"),
+        switch("Vibration", -60, "vibration"),
     ]
+    # The home and back buttons share the bottom row, or the one there is stands in the middle.
+    home_x, back_x = (-90, 90) if home and back else (0, 0)
     if home:
-        panel_children.append(button("HomeButton", ui + "button_exit.svg", (-110, -175), (110, 110)))
+        panel_children.append(button("HomeButton", ui + "button_exit.svg", (home_x, -178), (100, 100)))
     if back:
-        panel_children.append(button("BackButton", ui + "button_back.svg", (110, -175), (110, 110),
+        panel_children.append(button("BackButton", ui + "button_back.svg", (back_x, -178), (100, 100),
                                      target="UI/SettingPopup", component="SettingPopup", operation="BackBtnPress"))
     fields = dict(
         transformValue=110,
