@@ -41,6 +41,27 @@ def privacy_box(ok_target, ok_component, ok_operation):
         button("OkButton", UI + "button_ok.svg", (0, -160), (130, 130), ok_target, ok_component, ok_operation)])
 
 
+def exit_panel(name, yes, no, active=True, with_dim=False):
+    """The exit confirmation: a door, a green yes and a coral no. `yes` and `no` are (name, binding) pairs."""
+    children = [dim()] if with_dim else []
+    children += [
+        image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
+        image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
+        button(yes[0], UI + "button_yes.svg", (-130, -100), (140, 140), *yes[1]),
+        button(no[0], UI + "button_no.svg", (130, -100), (140, 140), *no[1])]
+    return obj(name, active=active, comps=[rect((0, 0), stretch=True)], children=children)
+
+
+def loading_ui(bar_name):
+    """The picture and the bar that both loading screens show."""
+    return [
+        image("LoadingPicture", "sprites/ui/loading_picture.svg", pos=(0, 60), size=(520, 390), raycast=False),
+        image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
+        image(bar_name, UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False,
+              imageType="Filled", fillMethod="Horizontal", fillAmount=0),
+    ]
+
+
 def main_menu():
     ui = [
         image("Title", UI + "title_logo.svg", pos=(0, 140), size=(640, 320), raycast=False),
@@ -50,11 +71,8 @@ def main_menu():
                "ShowPrivacy"),
         privacy_box("UI", "PrivacyPolicy", "PrivacyOkay"),
         dim("BlackTexture", active=True),
-        obj("ExitPopBg", comps=[rect((0, 0), stretch=True)], children=[
-            image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
-            image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
-            button("YesButton", UI + "button_yes.svg", (-130, -100), (140, 140), "UI", "ExitPopUp", "YesButton"),
-            button("NoButton", UI + "button_no.svg", (130, -100), (140, 140), "UI", "ExitPopUp", "NoButton")]),
+        exit_panel("ExitPopBg", ("YesButton", ("UI", "ExitPopUp", "YesButton")),
+                   ("NoButton", ("UI", "ExitPopUp", "NoButton"))),
     ]
     objects = common("sprites/ui/menu_background.svg", ui, home=False, back=False)
     objects.insert(2, ad_service())
@@ -86,11 +104,7 @@ def first_main_menu():
             button("PolicyPage", UI + "button_website.svg", (-120, -160), (110, 110), "UI", "_1MainMenu",
                    "VisitWebsitePolicy"),
             button("PolicyOkBtn", UI + "button_ok.svg", (120, -160), (130, 130))]),
-        obj("ExitPopup", active=False, comps=[rect((0, 0), stretch=True)], children=[
-            dim(), image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
-            image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
-            button("YesBtn", UI + "button_yes.svg", (-130, -100), (140, 140)),
-            button("NoBtn", UI + "button_no.svg", (130, -100), (140, 140))]),
+        exit_panel("ExitPopup", ("YesBtn", ()), ("NoBtn", ()), active=False, with_dim=True),
     ]
     objects = common("sprites/ui/menu_background.svg", ui, home=False, back=False)
     objects.insert(2, ad_service())
@@ -102,13 +116,7 @@ def first_main_menu():
 
 
 def loading_menu():
-    ui = [
-        image("LoadingPicture", "sprites/ui/loading_picture.svg", pos=(0, 60), size=(520, 390), raycast=False),
-        image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
-        image("FillBar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, imageType="Filled",
-              fillMethod="Horizontal", fillAmount=0),
-    ]
-    objects = common("sprites/ui/loading_background.svg", ui, settings=False)
+    objects = common("sprites/ui/loading_background.svg", loading_ui("FillBar"), settings=False)
     objects[-1]["components"].append(comp(
         "LoadingMenuScene", fillBar="UI/FillBar", Loading="UI/LoadingPicture",
         LoadingAdd="sprites/ui/loading_advert.svg", LoadingNext="sprites/ui/loading_offline.svg"))
@@ -116,11 +124,7 @@ def loading_menu():
 
 
 def loading():
-    ui = [
-        image("LoadingPicture", "sprites/ui/loading_picture.svg", pos=(0, 60), size=(520, 390), raycast=False),
-        image("BarFrame", UI + "loading_bar_frame.svg", pos=(0, -230), size=(820, 80), raycast=False),
-        image("Bar", UI + "loading_bar_fill.svg", pos=(0, -230), size=(800, 60), raycast=False, imageType="Filled",
-              fillMethod="Horizontal", fillAmount=0),
+    ui = loading_ui("Bar") + [
         text("LoadingText", "Loading...", pos=(0, -300), active=False),
         text("LoadingAdText", "A short advert comes next...", pos=(0, -300), active=False),
     ]
