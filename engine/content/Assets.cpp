@@ -18,6 +18,10 @@ std::string Assets::pathOf(const void* asset) const {
   return "";
 }
 
+std::size_t Assets::releaseUnused() {
+  return std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<void> Assets::cached(const std::string& path, std::type_index type) const {
   auto it = cache_.find({path, type});
   return it == cache_.end() ? nullptr : it->second;

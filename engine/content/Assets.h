@@ -34,6 +34,8 @@ class Assets {
   std::shared_ptr<void> cached(const std::string& path, std::type_index type) const;
   void store(const std::string& path, std::type_index type, std::shared_ptr<void> asset);
   void clear() { cache_.clear(); }
+  // Forgets every asset that nothing but the cache holds (after a scene change), so memory follows the scene.
+  std::size_t releaseUnused();
 
  private:
   std::string root_;

@@ -51,6 +51,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   sequences_ = std::make_unique<SequenceScheduler>();
   scenes_ = std::make_unique<SceneManager>();
   scenes_->setBuilder([this](const std::string& name) { return SceneLoader::load(*assets_, name); });
+  scenes_->sceneLoaded.subscribe([this](const std::string&) { assets_->releaseUnused(); });
   if (config_.loadSceneList && !config_.contentDir.empty()) {
     SceneLoader::readLayers(config_.contentDir);
     scenes_->setSceneList(SceneLoader::readSceneList(config_.contentDir));

@@ -49,9 +49,11 @@ void SceneManager::loadNow(const std::string& name) {
     Log::error("no scene builder: cannot load \"" + name + "\"");
     return;
   }
+  // Built before the old scene goes: bad content leaves the running scene as it was, and assets that both
+  // scenes use stay loaded.
+  std::unique_ptr<Scene> next = builder_(name);  // throws ContentError on bad content
   if (active_) active_->clear();
-  active_.reset();
-  active_ = builder_(name);  // throws ContentError on bad content
+  active_ = std::move(next);
   Log::info("scene loaded: " + name);
   if (Engine::exists()) Engine::get().makeLive(*active_);
   sceneLoaded.raise(name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentError.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -46,6 +47,17 @@ TEST_F(SceneManagerTest, KeptObjectsSurviveLoadsAndTheRestGoes) {
   engine_.scenes().load("Nowhere");
   EXPECT_FALSE(engine_.scenes().changePending());
   EXPECT_TRUE(eng::Log::contains("scene \"Nowhere\" is not in the scene list"));
+}
+
+TEST_F(SceneManagerTest, BadContentLeavesTheRunningSceneAsItWas) {
+  eng::GameObject& here = object("StillHere");
+  frames(1);
+  engine_.scenes().setBuilder([](const std::string&) -> std::unique_ptr<eng::Scene> {
+    throw eng::ContentError("bad.json: malformed");
+  });
+  EXPECT_THROW(engine_.scenes().loadNow("Other"), eng::ContentError);
+  ASSERT_NE(engine_.scenes().active(), nullptr);
+  EXPECT_EQ(engine_.scenes().find("StillHere"), &here);
 }
 
 }  // namespace
