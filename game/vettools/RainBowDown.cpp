@@ -102,11 +102,12 @@ void RainBowDown::drainSecond(Lion& lion) {
 }
 
 void RainBowDown::pour(Lion& lion) {
-  if (!lion.LiquidBottle) return;
-  if (auto* animator = lion.LiquidBottle->getComponent<eng::Animator>()) animator->setEnabled(true);
+  eng::GameObject* bottle = lion.LiquidBottle.get();
+  if (bottle) {
+    if (auto* animator = bottle->getComponent<eng::Animator>()) animator->setEnabled(true);
+  }
   VetActions::HideAndSwitchOff(lion.Hand3);
-  eng::GameObject& bottle = *lion.LiquidBottle;
-  if (bottle.childCount() > 0) VetActions::SetColliderEnabled(bottle.child(0), false);
+  if (bottle && bottle->childCount() > 0) VetActions::SetColliderEnabled(bottle->child(0), false);
 }
 
 }  // namespace vet
