@@ -1,6 +1,8 @@
 #include "game/vetscenes/GeneralLionWorkingScript.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Registry.h"
@@ -183,17 +185,24 @@ void GeneralLionWorkingScript::KnifeFirstMethod() {
 }
 
 eng::Sequence GeneralLionWorkingScript::wait2() {
-  co_await eng::NextFrame{};
-  VetActions::PlayClip(Knife, "KnifeCut1Anim");
-  co_await eng::WaitSeconds{0.5f};
-  VetActions::Hide(Dots1);
-  VetActions::Show(OpenCut1);
-  co_await eng::WaitSeconds{0.1f};
-  if (Knife) elastic(*Knife, kKnifeRest, eng::Ease::InElastic);
-  elasticThen(GreenBowl, {-2.72f, 0.43f, 0}, [this] {
+  return openCut("KnifeCut1Anim", Dots1, OpenCut1, 0.1f, kKnifeRest, {-2.72f, 0.43f, 0}, [this] {
     VetActions::Show(Hand1);
     VetActions::SetColliderEnabled(GumSawallowLower, true);
   });
+}
+
+// A cut after the knife has touched its swelling: the knife cuts along the dots, the cut opens, the knife
+// steps back to `knifeTo` while the bowl comes under the cut; `bowlThere` runs when the bowl has arrived.
+eng::Sequence GeneralLionWorkingScript::openCut(std::string clip, Ref dots, Ref cut, float pause, eng::Vec3 knifeTo,
+                                                eng::Vec3 bowlTo, std::function<void()> bowlThere) {
+  co_await eng::NextFrame{};
+  VetActions::PlayClip(Knife, clip);
+  co_await eng::WaitSeconds{0.5f};
+  VetActions::Hide(dots);
+  VetActions::Show(cut);
+  co_await eng::WaitSeconds{pause};
+  if (Knife) elastic(*Knife, knifeTo, eng::Ease::InElastic);
+  elasticThen(GreenBowl, bowlTo, std::move(bowlThere));
 }
 
 void GeneralLionWorkingScript::RestoreKnifeCollider() {
@@ -214,14 +223,8 @@ void GeneralLionWorkingScript::KnifeSecondMethod() {
 }
 
 eng::Sequence GeneralLionWorkingScript::wait3() {
-  co_await eng::NextFrame{};
-  VetActions::PlayClip(Knife, "KnifeCut2Anim");
-  co_await eng::WaitSeconds{0.5f};
-  VetActions::Hide(Dots2);
-  VetActions::Show(OpenCut2);
-  co_await eng::WaitSeconds{0.5f};
-  if (Knife) elastic(*Knife, {14.96f, -1.27f, 0}, eng::Ease::InElastic);
-  elasticThen(GreenBowl, {2.94f, -3.63f, 0}, [this] { VetActions::Show(Hand2); });
+  return openCut("KnifeCut2Anim", Dots2, OpenCut2, 0.5f, {14.96f, -1.27f, 0}, {2.94f, -3.63f, 0},
+                 [this] { VetActions::Show(Hand2); });
 }
 
 // ---- step 10: back to the selection screen

@@ -5,7 +5,9 @@
 // two scars with the dropper. The script owns the activity's objects, brings each tool in when its step
 // begins (giving it its drag component) and takes it away when the step ends; the tool and contact
 // components (vettools) reach it through `instance` and call its step operations.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -73,6 +75,8 @@ class GeneralLionWorkingScript : public eng::Component {
   eng::Sequence wait1();
   eng::Sequence wait2();
   eng::Sequence wait3();
+  eng::Sequence openCut(std::string clip, Ref dots, Ref cut, float pause, eng::Vec3 knifeTo, eng::Vec3 bowlTo,
+                        std::function<void()> bowlThere);
   eng::Sequence waitttt();
   void bringTweezers();
   void celebrate();

@@ -53,60 +53,61 @@ bool RainBowDown::waitsForItsHint(const Lion* lion) const {
   return hint && *hint && !(*hint)->activeInHierarchy();
 }
 
-// The upper swelling shrinks away while its stream fills the bowl; the bowl leaves and the knife, a little
-// bigger, is ready for the second cut.
-void RainBowDown::drainFirst(Lion& lion) {
-  VetActions::HideAndSwitchOff(lion.Hand1);
-  scale(lion.GumSawallowUpper, 0, 1);
-  scale(lion.RainbowFall, 0.6f, 1);
+// What both drains share: the cut's hand goes, its swelling shrinks away while its stream fills the bowl, then
+// the stream stops and the bowl leaves; `afterBowl` runs once the bowl has gone. The second drain's swoosh
+// sounds as the bowl sets off, the first one's after it has gone (with the knife's return).
+void RainBowDown::drain(Lion& lion, const Drain& d, std::function<void(Lion&)> afterBowl) {
+  VetActions::HideAndSwitchOff(lion.*d.hand);
+  scale(lion.*d.swelling, 0, 1);
+  scale(lion.*d.flow, 0.6f, 1);
   Script script(&lion);
-  VetActions::ScaleThen(lion.RainbowinBowl, 0.9f, 1, kDefault, [script] {
+  VetActions::ScaleThen(lion.RainbowinBowl, d.bowlFill, 1, kDefault, [script, d, afterBowl = std::move(afterBowl)] {
     if (!script) return;
-    scale(script->RainbowFall, 0, 0.5f);
-    VetActions::MoveLocalThen(script->GreenBowl, kBowlAway, 1, eng::Ease::InBounce, [script] {
-      if (!script) return;
-      scale(script->RainbowinBowl, 0, 0.1f);
-      SoundManager::Effect(&SoundManager::ArrowSound);
-      VetActions::ScaleThen(script->Knife, 0.5f, 0.5f, eng::Ease::OutBounce, [script] {
-        if (!script) return;
-        if (script->Knife) {
-          AllToolDrag::AddTo(*script->Knife);
-          script->RestoreKnifeCollider();
-        }
-        VetActions::PlayClip(script->Knife, "KnifeAnim");
-        VetActions::SetColliderEnabled(script->GumSawallowLower, true);
-        if (script->RainbowinBowl) script->RainbowinBowl->setLocalScale({0, 0, 0});
-        VetActions::Show(script->Arrow3);
-      });
+    scale((*script).*d.flow, 0, 0.5f);
+    if (d.soundAsBowlLeaves) SoundManager::Effect(&SoundManager::ArrowSound);
+    VetActions::MoveLocalThen(script->GreenBowl, kBowlAway, 1, eng::Ease::InBounce, [script, afterBowl] {
+      if (script) afterBowl(*script);
     });
   });
 }
 
-// The lower swelling drains the same way; then the medicine bottle comes in.
-void RainBowDown::drainSecond(Lion& lion) {
-  VetActions::HideAndSwitchOff(lion.Hand2);
-  scale(lion.GumSawallowLower, 0, 1);
-  scale(lion.RainbowFall2, 0.6f, 1);
-  Script script(&lion);
-  VetActions::ScaleThen(lion.RainbowinBowl, 1, 1, kDefault, [script] {
-    if (!script) return;
-    scale(script->RainbowFall2, 0, 0.5f);
+// The upper cut drains; the knife, a little bigger, is ready for the second cut.
+void RainBowDown::drainFirst(Lion& lion) {
+  drain(lion, {&Lion::Hand1, &Lion::GumSawallowUpper, &Lion::RainbowFall, 0.9f, false}, [](Lion& l) {
+    scale(l.RainbowinBowl, 0, 0.1f);
     SoundManager::Effect(&SoundManager::ArrowSound);
-    VetActions::MoveLocalThen(script->GreenBowl, kBowlAway, 1, eng::Ease::InBounce, [script] {
+    Script script(&l);
+    VetActions::ScaleThen(l.Knife, 0.5f, 0.5f, eng::Ease::OutBounce, [script] {
       if (!script) return;
-      VetActions::MoveLocalThen(script->LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce, [script] {
-        if (script) VetActions::Show(script->Hand3);
-      });
+      if (script->Knife) {
+        AllToolDrag::AddTo(*script->Knife);
+        script->RestoreKnifeCollider();
+      }
+      VetActions::PlayClip(script->Knife, "KnifeAnim");
+      VetActions::SetColliderEnabled(script->GumSawallowLower, true);
+      if (script->RainbowinBowl) script->RainbowinBowl->setLocalScale({0, 0, 0});
+      VetActions::Show(script->Arrow3);
+    });
+  });
+}
+
+// The lower cut drains; then the medicine bottle comes in.
+void RainBowDown::drainSecond(Lion& lion) {
+  drain(lion, {&Lion::Hand2, &Lion::GumSawallowLower, &Lion::RainbowFall2, 1, true}, [](Lion& l) {
+    Script script(&l);
+    VetActions::MoveLocalThen(l.LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce, [script] {
+      if (script) VetActions::Show(script->Hand3);
     });
   });
 }
 
 void RainBowDown::pour(Lion& lion) {
-  if (!lion.LiquidBottle) return;
-  if (auto* animator = lion.LiquidBottle->getComponent<eng::Animator>()) animator->setEnabled(true);
+  eng::GameObject* bottle = lion.LiquidBottle.get();
+  if (bottle) {
+    if (auto* animator = bottle->getComponent<eng::Animator>()) animator->setEnabled(true);
+  }
   VetActions::HideAndSwitchOff(lion.Hand3);
-  eng::GameObject& bottle = *lion.LiquidBottle;
-  if (bottle.childCount() > 0) VetActions::SetColliderEnabled(bottle.child(0), false);
+  if (bottle && bottle->childCount() > 0) VetActions::SetColliderEnabled(bottle->child(0), false);
 }
 
 }  // namespace vet

@@ -21,6 +21,8 @@ namespace {
 
 using Lion = GeneralLionWorkingScript;
 
+const eng::Vec3 kAway{20, 5, 0};  // off the right edge, where the bottle and the dropper leave to
+
 void firstCut() {
   if (Lion* lion = Lion::instance.get()) lion->KnifeFirstMethod();
 }
@@ -71,9 +73,8 @@ void SawalloCollision::treatScar(eng::GameObject& scar) {
   AllToolDrag::RemoveFrom(gameObject());
   SoundManager::Effect(&SoundManager::winSound);
   VetActions::Hide(lion->Mouse);
-  if (!lion->LiquidBottle) return;
   eng::Handle<SawalloCollision> self(this);
-  eng::Tween::moveLocal(*lion->LiquidBottle, {20, 5, 0}, 0.5f).ease(eng::Ease::InBack).onComplete([self] {
+  VetActions::MoveLocalThen(lion->LiquidBottle, kAway, 0.5f, eng::Ease::InBack, [self] {
     if (self) self->startSequence(self->wait());
   });
 }
@@ -82,18 +83,16 @@ eng::Sequence SawalloCollision::wait() {
   co_await eng::WaitSeconds{0.5f};
   Lion* lion = Lion::instance.get();
   if (!lion) co_return;
-  if (lion->MedicToolDrag) {
-    eng::Tween::moveLocal(*lion->MedicToolDrag, {20, 5, 0}, 0.5f).ease(eng::Ease::InBack).onComplete([] {
-      Lion* l = Lion::instance.get();
-      if (!l) return;
-      for (const auto& patch : l->Patches) {
-        auto* look = patch ? patch->getComponent<eng::SpriteRenderer>() : nullptr;
-        if (!look) continue;
-        look->color.a = 1;
-        eng::Tween::fade(*look, 0, 1).ease(eng::Ease::Linear);
-      }
-    });
-  }
+  VetActions::MoveLocalThen(lion->MedicToolDrag, kAway, 0.5f, eng::Ease::InBack, [] {
+    Lion* l = Lion::instance.get();
+    if (!l) return;
+    for (const auto& patch : l->Patches) {
+      auto* look = patch ? patch->getComponent<eng::SpriteRenderer>() : nullptr;
+      if (!look) continue;
+      look->color.a = 1;
+      eng::Tween::fade(*look, 0, 1).ease(eng::Ease::Linear);
+    }
+  });
   co_await eng::WaitSeconds{0.5f};
   lion = Lion::instance.get();
   if (!lion) co_return;

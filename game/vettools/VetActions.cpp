@@ -56,7 +56,12 @@ void VetActions::AddCollider(const eng::Handle<eng::GameObject>& object) {
 }
 
 void VetActions::DestroyCollider(eng::GameObject& object) {
-  if (auto* box = object.getComponent<eng::BoxCollider>()) eng::destroy(box);
+  auto* box = object.getComponent<eng::BoxCollider>();
+  if (!box) return;
+  // Destruction waits for the end of the frame, but a slow frame runs more physics steps before that:
+  // switched off now, the collider touches nothing more in them.
+  box->setEnabled(false);
+  eng::destroy(box);
 }
 
 eng::TweenRef VetActions::Scale(eng::GameObject& object, float to, float seconds) {

@@ -47,7 +47,7 @@ class VetActions {
   static void SetColliderEnabled(const eng::Handle<eng::GameObject>& object, bool enabled);
   // Gives an object a new box collider of the default size.
   static void AddCollider(const eng::Handle<eng::GameObject>& object);
-  // Destroys an object's box collider, if it has one.
+  // Destroys an object's box collider, if it has one; it stops touching anything at once.
   static void DestroyCollider(eng::GameObject& object);
 
   // Uniform scale on three axes.

@@ -120,6 +120,24 @@ TEST_F(GermPicking, TheTrayTakesTheGermAndReArmsThePickingPointAtItsPlace) {
   EXPECT_EQ(picker->childCount(), 1u);
 }
 
+// A slow frame runs two physics steps: the germ dropped in the first must not be taken again in the second by
+// the picking point that the drop has just re-armed over it.
+TEST_F(GermPicking, AGermDroppedInASlowFrameStaysInTheTray) {
+  auto pile = touchableGerms(1, {0, 0, 0}, {});
+  pickerTo(pile[0]->position());
+  ASSERT_EQ(picker->childCount(), 1u);
+  const Vec3 overTrayEdge = kTray + Vec3{0, 0.7f, 0};
+  for (Vec3& slot : lion->GemsPos) slot = overTrayEdge;  // the germ lands right under the picking point
+
+  tool->setPosition(tool->position() + (overTrayEdge - picker->position()));
+  engine.frame(0.04f);
+  frames(2);
+  EXPECT_EQ(pile[0]->parent(), nullptr);
+  EXPECT_EQ(picker->childCount(), 0u);
+  EXPECT_TRUE(armed());
+  EXPECT_EQ(tray->count, 1);
+}
+
 // The tray counts germs dropped by direct contact reports.
 class TrayCount : public GermPicking {
  protected:

@@ -238,5 +238,18 @@ TEST_F(Dropper, TreatsEachScarAndTheLastOneEndsTheActivityOnce) {
   EXPECT_NEAR(lion->Patches[0]->getComponent<eng::SpriteRenderer>()->color.a, 0, 1e-3f);
 }
 
+// The bottle leaving is one link of the ending's chain; a scene without a bottle still ends.
+TEST_F(Dropper, TheActivityEndsInASceneWithoutABottle) {
+  lion->LiquidBottle = {};
+  handler->MedticToolWork();
+  frames();
+  touch(*one);
+  touch(*two);
+  seconds(2.5f);
+  EXPECT_TRUE(lion->NextBtn->activeSelf());
+  EXPECT_EQ(vet::GameManager::Instance().SelectedLevel, 1);
+  EXPECT_NEAR(lion->Patches[0]->getComponent<eng::SpriteRenderer>()->color.a, 0, 1e-3f);
+}
+
 }  // namespace
 }  // namespace vettest
