@@ -119,9 +119,21 @@ void PhysicsWorld::syncBodies(float dt) const {
 
 void PhysicsWorld::syncTransforms() const { syncBodies(0); }
 
+namespace {
+
+// A collider destroyed during the frame (itself or its object) stops touching at once: the frame's later
+// physics steps must not report it, although it goes only at the end of the frame.
+bool goingAway(const Collider& c) { return c.destroyPending() || c.gameObject().destroyPending(); }
+
+}  // namespace
+
 void PhysicsWorld::collectTouching() {
-  for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
-    if (c->IsTouching()) contacts_->noteTouching(*colliderOf(c->GetFixtureA()), *colliderOf(c->GetFixtureB()));
+  for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    Collider* a = colliderOf(c->GetFixtureA());
+    Collider* b = colliderOf(c->GetFixtureB());
+    if (!goingAway(*a) && !goingAway(*b)) contacts_->noteTouching(*a, *b);
+  }
 }
 
 std::size_t PhysicsWorld::contactCount() const { return contacts_->size(); }

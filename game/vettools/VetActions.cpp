@@ -57,11 +57,8 @@ void VetActions::AddCollider(const eng::Handle<eng::GameObject>& object) {
 
 void VetActions::DestroyCollider(eng::GameObject& object) {
   auto* box = object.getComponent<eng::BoxCollider>();
-  if (!box) return;
-  // Destruction waits for the end of the frame, but a slow frame runs more physics steps before that:
-  // switched off now, the collider touches nothing more in them.
-  box->setEnabled(false);
-  eng::destroy(box);
+  // The physics stops reporting it at once, also in the frame's later physics steps.
+  if (box) eng::destroy(box);
 }
 
 eng::TweenRef VetActions::Scale(eng::GameObject& object, float to, float seconds) {

@@ -271,3 +271,23 @@ TEST_F(PhysicsTest, HooksMayRemoveCollidersWhileReportsAreDelivered) {
   engine.frame();
   EXPECT_EQ(log(a).folded(), "CB B, CE B, CB C, CE C");
 }
+
+namespace physics_test {
+
+// Two physics steps can fall in one frame; a collider destroyed in the first step's report must not touch in
+// the second, although it goes only at the end of the frame.
+TEST_F(PhysicsTest, ADestroyedColliderStopsTouchingBeforeTheFrameEnds) {
+  GameObject* a = box("A", {0, 0});
+  GameObject* b = box("B", {0.5f, 0});
+  step();
+  eng::Engine::destroy(&collider(b));
+  step();
+  EXPECT_EQ(log(a).folded(), "CB B, CE B");
+  GameObject* c = box("C", {-0.5f, 0});
+  step();
+  eng::Engine::destroy(c);
+  step();
+  EXPECT_EQ(log(a).folded(), "CB B, CE B, CB C, CE C");
+}
+
+}  // namespace physics_test
