@@ -9,8 +9,8 @@ fi
 out="$here/out/demo"
 echo "No display: playing the demo headless; screenshots go to $out"
 rm -rf "$out" && mkdir -p "$out/data"
-# A tour of the menus and screens, then the lion infection played through, on one fresh device.
-for script in demo lion_infection; do
+# The scripts of tests/play/demo.list (a tour of the menus and screens, then the activities) on one fresh device.
+for script in $(grep -v '^#' "$here/tests/play/demo.list"); do
   "$here/build/app/vetgame" --headless --play "$here/tests/play/$script.play" --out "$out" --data-dir "$out/data" "$@"
 done
 ls "$out"/*.png
