@@ -185,6 +185,11 @@ json SceneLoader::parseJson(const std::string& text, const std::string& shownNam
   } catch (const json::parse_error& e) {
     throw ContentError(shownName + ": malformed JSON at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
                        parseProblem(e.what()));
+  } catch (const json::exception& e) {
+    // Not a syntax error but a value the reader cannot hold, such as a number beyond a double's range.
+    const std::string what = e.what();
+    const auto bracket = what.find("] ");
+    throw ContentError(shownName + ": malformed JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
   }
 }
 

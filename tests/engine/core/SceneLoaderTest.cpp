@@ -129,6 +129,8 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
        R"m(scenes/Bad.json: malformed JSON at line 3, column 20: syntax error while parsing object key - unexpected '}'; expected string literal)m"},
       {"truncated JSON", "{\"objects\": [\n  {\"name\": \"A\"}",
        R"m(scenes/Bad.json: malformed JSON at line 2, column 16: syntax error while parsing array - unexpected end of input; expected ']')m"},
+      {"number beyond a double", "{\"objects\": [{\"name\": \"A\", \"position\": [1e400, 0, 0]}]}",
+       R"m(scenes/Bad.json: malformed JSON: number overflow parsing '1e400')m"},
       {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B",
           "components": [{"type": "Nope"}]}]}]})",
        R"m(scenes/Bad.json: object "A/B": unknown component type "Nope")m"},
