@@ -175,7 +175,6 @@ PLACEHOLDERS = [
     ("LionDressScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("ElephantWork", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
     ("ElePhantDressScene", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
-    ("HorsePonyWorkingScene", "sprites/common/pony_sad.svg", "sprites/common/pony_happy.svg"),
     ("PonyDressingScene", "sprites/common/pony_sad.svg", "sprites/common/pony_happy.svg"),
 ]
 
