@@ -7,7 +7,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 
