@@ -42,9 +42,9 @@ TOOL_REST_X = 15.5  # off the right edge, where tools wait for their step
 CUTTER_IN = (5.35, -4.03)
 PIPE_IN = (6.0, -3.8)
 CLOSEUP_AT = (0.4, 0.3)
-HOOVES_AT, HOOVES_SCALE = (0.3, 0.2), 0.85
+HOOVES_AT, HOOVES_SCALE = (-0.6, 0.3), 0.8
 HOOF_X = [-4.6, 0.0, 4.6]  # hoof centres on the hooves panel, panel units
-HINT_PANEL_AT = (-7.75, 2.3)
+HINT_PANEL_AT = (7.35, 0.9)
 
 # ---- drawing order
 
@@ -204,27 +204,27 @@ def dot_group(g):
         if k in spec["dots"]:
             collider = box((1.4, 1.4))
             collider["enabled"] = (k == first)
-            children.append(sprite("Dot%d" % k, PONY + "dot_%d.svg" % colours[(g, k)], pos=spec["dots"][k],
+            children.append(sprite("Hoof%dDot%d" % (g + 1, k), PONY + "dot_%d.svg" % colours[(g, k)], pos=spec["dots"][k],
                                    order=O_DOT, scale=0.9, extra=[collider, comp(
                                        "TapOperation", target=SCRIPT, component=HUB, operation=ops[(g, k)])]))
         elif k in spec["marks"]:
-            children.append(sprite("Mark%d" % k, PONY + "dot_mark.svg", pos=spec["marks"][k], order=O_MARK,
+            children.append(sprite("Hoof%dMark%d" % (g + 1, k), PONY + "dot_mark.svg", pos=spec["marks"][k], order=O_MARK,
                                    scale=0.8, active=False))
         else:
-            children.append(sprite("Heart", PONY + "hoof_heart.svg", pos=spec["heart_at"], order=O_MARK, scale=0.7))
+            children.append(sprite("Hoof%dHeart" % (g + 1), PONY + "hoof_heart.svg", pos=spec["heart_at"], order=O_MARK, scale=0.7))
     return obj("Hoove%dDots" % (g + 1), pos=(HOOF_X[g], -0.1), scale=0, children=children)
 
 
 def hoof_treatment():
     hooves = [sprite("Hoove%d" % (g + 1), PONY + "hoof_sore.svg", pos=(HOOF_X[g], -0.1), order=O_SORE)
               for g in range(3)]
-    middle = (HOOF_X[1], -1.9)
+    middle = (HOOF_X[1] + 0.3, -2.25)
     return [
         opener("HooveObj", "opener_hoof", 0, True),
         obj("POPHoove", pos=HOOVES_AT, scale=HOOVES_SCALE, active=False, children=[
             sprite("HoovesPanel", PONY + "hooves_panel.svg", order=O_PANEL)] + hooves +
             [dot_group(g) for g in range(3)] + [
-            sprite("BrokenShoe", PONY + "shoe_broken.svg", pos=middle, order=O_SHOE, tag="Repair",
+            sprite("BrokenShoe", PONY + "shoe_broken.svg", pos=middle, order=O_SHOE, tag="Repair", scale=0.8,
                    extra=[box((2.6, 1.8))]),
             sprite("Leg", PONY + "leg.svg", pos=(HOOF_X[1], -0.1), order=O_SHOE, active=False, children=[
                 sprite("LegMud", PONY + "leg_mud.svg", pos=(0, -0.6), order=O_SHOE + 1, tag="Mud",
@@ -270,7 +270,7 @@ def hints():
     return [
         hand_pointing_at("Hand1", (OPENER_AT[0] + 0.35, OPENER_AT[1] - 0.3)),
         # Points at where the tools wait.
-        hand_pointing_at("MOuse", (5.6, -3.3)),
+        hand_pointing_at("MOuse", (6.1, -3.65)),
     ]
 
 
