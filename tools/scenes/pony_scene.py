@@ -169,9 +169,9 @@ def opener(name, art, scale, active):
                                                 else "SecondPopUpMethod")])
 
 
-def tool(name, art, at, collider, children=(), active=True, scale=0.8):
-    return obj(name, pos=at, active=active, comps=[comp("Animator", clips=TOOL_IDLE), collider], children=[
-        sprite("Art", PONY + art + ".svg", order=0, layer=DRAG, scale=scale)] + list(children))
+def tool(name, art, at, collider, children=(), scale=0.8, art_at=(0, 0)):
+    return obj(name, pos=at, comps=[comp("Animator", clips=TOOL_IDLE), collider], children=[
+        sprite("Art", PONY + art + ".svg", pos=art_at, order=0, layer=DRAG, scale=scale)] + list(children))
 
 
 # ---- first check: the hoof from below with its mud and plastic
@@ -233,8 +233,8 @@ def hoof_treatment():
         obj("DotPOp", pos=HINT_PANEL_AT, scale=0, children=[
             sprite("Panel", PONY + "colour_panel.svg", order=O_PANEL + 10, layer=DRAG),
             sprite("NextColour", PONY + "dot_0.svg", pos=(0, 0.2), order=O_PANEL + 11, layer=DRAG, scale=1.2)]),
-        # The cutter's round jaws, at the lower left.
-        tool("Cutter", "cutter", (TOOL_REST_X, CUTTER_IN[1]), box((1.6, 1.6), (-0.3, -0.3))),
+        # The cutter stands on its handles; its round jaws, at the top, do the work.
+        tool("Cutter", "cutter", (TOOL_REST_X, CUTTER_IN[1]), box((1.5, 1.5), (-0.2, 1.0)), art_at=(0, 0.7)),
     ]
 
 

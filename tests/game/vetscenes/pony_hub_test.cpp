@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../vettools/VetWorld.h"
+#include "engine/content/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "game/vetscenes/pony/HoofDotTable.h"
@@ -139,13 +140,10 @@ class HoofDots : public PonyHub {
   std::shared_ptr<eng::Sprite> hint() {
     return hub->DotPOp->child(1)->getComponent<eng::SpriteRenderer>()->sprite;
   }
-  using Op = void (HorseWorkingScript::*)();
-  static constexpr Op kOps[13] = {
-      &HorseWorkingScript::FirstClick,     &HorseWorkingScript::SecondClick,    &HorseWorkingScript::ThiredClick,
-      &HorseWorkingScript::NewSecondOne,   &HorseWorkingScript::NewSecondSec,   &HorseWorkingScript::NewSecondthi,
-      &HorseWorkingScript::NewSecondForth, &HorseWorkingScript::NewSecondFifth, &HorseWorkingScript::NewThirdOne,
-      &HorseWorkingScript::NewThirdSec,    &HorseWorkingScript::NewThirdthi,    &HorseWorkingScript::NewThirdForth,
-      &HorseWorkingScript::NewThirdFifth};
+  // The press of the dot of table row `row`, through the operation the scene binds it to.
+  void press(std::size_t row) {
+    ASSERT_TRUE(hub->typeInfo()->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
+  }
 };
 
 TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
@@ -153,7 +151,7 @@ TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
   const auto& rows = vet::HoofDotTable::Rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const vet::HoofDot& d = rows[i];
-    (hub->*kOps[i])();
+    press(i);
     EXPECT_EQ(hub->hoofTreatment().nextRow(), i + 1) << d.operation;
     if (d.enables != vet::HoofDot::kNone) {
       EXPECT_TRUE(pressable(d.group, d.enables)) << d.operation;
@@ -186,7 +184,7 @@ TEST_F(HoofDots, TheCutterComesTwoSecondsAfterTheLastDotAndIsTakenHalfASecondLat
   start(HorseWorkingScript::kHoofTreatment);
   hub->Cutter = make("Cutter", {15, -4, 0});
   for (int i = 0; i < 13; ++i) {
-    (hub->*kOps[i])();
+    press(i);
     if (vet::HoofDotTable::Rows()[static_cast<std::size_t>(i)].finishes && i < 12) seconds(2.2f);
   }
   seconds(1.95f);
