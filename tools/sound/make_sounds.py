@@ -350,11 +350,43 @@ def cheer3():
     return out
 
 
+def water():
+    """A loop: running water from the bath hose, a soft rush with small splashes."""
+    rng = random.Random(12)
+    rush = bandpass(noise(0.6, rng), 400, 3000)
+    swell = [1.0 + 0.12 * math.sin(TAU * 2 * i / RATE) for i in range(len(rush))]
+    out = mul(rush, swell)
+    t = 0.0
+    while t < 0.58:
+        f = rng.uniform(500, 1100)
+        mix_into(out, bubble_blip(f, f * 1.4, rng.uniform(0.02, 0.05)), t, rng.uniform(0.3, 0.7))
+        t += rng.uniform(0.04, 0.09)
+    return crossfade_loop(out, 0.5)
+
+
+def scrub():
+    """A loop: a tooth brush scrubbing, short soft swishes four times a second."""
+    rng = random.Random(13)
+    out = silence(0.6)
+    for k in range(5):
+        swish = bandpass(noise(0.1, rng), 2500, 7000)
+        mix_into(out, mul(swish, envelope(len(swish), 0.03, 0.06)), k * 0.125)
+    return crossfade_loop(out, 0.5)
+
+
+def laser():
+    """A loop: the laser's gentle hum, two close tones beating slowly."""
+    n = samples(0.5)
+    hum = [a + b for a, b in zip(tone(440, 1.0, ((1, 0.6), (2, 0.2))), tone(444, 1.0, ((1, 0.6),)))]
+    return lowpass(hum, 2500)[n:]
+
+
 EFFECTS = {
     "button_click": button_click, "normal_button": normal_button, "select_click": select_click,
     "play_game": play_game, "arrow": arrow, "win": win, "clip": clip, "drop": drop, "cut": cut,
     "pour": pour, "spray": spray, "soap": soap, "fire": fire, "cutter": cutter, "sitar": sitar,
     "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3,
+    "water": water, "scrub": scrub, "laser": laser,
 }
 
 # ------------------------------------------------------------------ the music loop
