@@ -33,6 +33,11 @@ void VetActions::HideAndSwitchOff(const eng::Handle<eng::GameObject>& object) {
   if (auto* sprite = object->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
 }
 
+void VetActions::SetSpriteShown(const eng::Handle<eng::GameObject>& object, bool shown) {
+  if (!object) return;
+  if (auto* sprite = object->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(shown);
+}
+
 void VetActions::Play(const eng::Handle<eng::ParticleSystem>& effect) {
   if (effect) effect->play();
 }

@@ -37,6 +37,9 @@ class VetActions {
   // Hides a pointing hand for good: the object goes inactive and its sprite is switched off.
   static void HideAndSwitchOff(const eng::Handle<eng::GameObject>& object);
 
+  // Switches the sprite of an object on or off (skipped when it has none).
+  static void SetSpriteShown(const eng::Handle<eng::GameObject>& object, bool shown);
+
   static void Play(const eng::Handle<eng::ParticleSystem>& effect);
 
   // Removes an object from a list by identity; removing an object that is not there changes nothing.

@@ -39,7 +39,7 @@ def tool(name, art, box_size, box_offset=(0, 0), children=(), wash=True, scale=1
 def hose():
     water = obj("WaterParticle", pos=[-0.9, 0.62], comps=[comp(
         "ParticleSystem", sprite=LION + "water_drop.svg", startColor="#FFFFFF", loop=True, duration=1, rate=70,
-        lifetime=0.32, speed=7, direction=140, spread=18, gravity=-6, startSize=0.3, sortingLayer=DRAG,
+        lifetime=0.34, speed=7, direction=140, spread=26, gravity=-6, startSize=0.36, sortingLayer=DRAG,
         sortingOrder=5)])
     # The stream's reach: where the water particles land, up and to the left of the nozzle.
     shower = obj("Shower", pos=[-2.4, 1.9], comps=[box((1.3, 1.3)), comp("WashCollision")])

@@ -3,9 +3,8 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Registry.h"
 #include "game/ads/MobAdsNetwork.h"
-#include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
 
 namespace vet {
@@ -43,16 +42,8 @@ void LionBathWork::onStart() {
 }
 
 void LionBathWork::BackToScene() {
-  SoundManager::Effect(&SoundManager::NormalButtonSound);
-  GameManager& game = GameManager::Instance();
-  game.SelectedLevel = kProgress;
-  game.addcount = kProgress;
-  startSequence(waitttt());
-}
-
-eng::Sequence LionBathWork::waitttt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
+  ActivityEnd::WriteProgress(Activity::LionBath);
+  ActivityEnd::Leave(*this);
 }
 
 }  // namespace vet

@@ -29,14 +29,9 @@ class LionBathWork : public eng::Component {
   Ref MOuse;  // points at the tool of the step
   eng::Handle<eng::ParticleSystem> TaskComplete, winParticle, WaterParticle;
 
-  static constexpr int kActivity = 2;
-  static constexpr int kProgress = 3;  // SelectedLevel and addcount written by the next button
-
   void onStart() override;
+  // The next button: the progress is written (this is the only place it is) and the selection screen comes.
   void BackToScene();
-
- private:
-  eng::Sequence waitttt();
 };
 
 }  // namespace vet
