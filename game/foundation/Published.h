@@ -17,12 +17,7 @@ class Published {
   static inline eng::Handle<T> instance;
 
  protected:
-  // The last one to publish wins.
   void publish() { instance = static_cast<T*>(this); }
-  // The first one stays while it lives (services kept across scene loads).
-  void publishFirst() {
-    if (!instance) publish();
-  }
 };
 
 }  // namespace vet

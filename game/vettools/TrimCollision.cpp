@@ -1,7 +1,7 @@
 #include "game/vettools/TrimCollision.h"
 
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/physics/Collider.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/SpotProgress.h"
