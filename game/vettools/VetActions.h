@@ -53,6 +53,10 @@ class VetActions {
   // Destroys an object's box collider, if it has one; it stops touching anything at once.
   static void DestroyCollider(eng::GameObject& object);
 
+  // A scene script found no object for one of the fields its steps need: a warning naming the scene, the
+  // script and the field. The step that needs it is skipped, so the activity still ends.
+  static void ReportMissing(const eng::Component& script, const char* type, const char* field);
+
   // Uniform scale on three axes.
   static eng::TweenRef Scale(eng::GameObject& object, float to, float seconds);
   // A scale or local-position tween that runs `next` when it completes, or at once when the object is

@@ -6,10 +6,9 @@
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
+#include "game/vettools/RateRequest.h"
 
 namespace vet {
-
-eng::Handle<LionBathWork> LionBathWork::instance;
 
 ENG_COMPONENT(LionBathWork) {
   using L = LionBathWork;
@@ -32,18 +31,82 @@ ENG_COMPONENT(LionBathWork) {
 }
 
 void LionBathWork::onStart() {
-  instance = this;
+  publish();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
-  if (!Sponge) return;
-  VetActions::EntryTween(*Sponge, {5.2f, -3.8f, 0}).onComplete([this] {
-    if (Sponge) AllToolDrag::AddTo(*Sponge);
+  bringIn(&LionBathWork::Sponge, "Sponge", kSpongeRest, &LionBathWork::Soaped);
+}
+
+void LionBathWork::bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3 rest, void (LionBathWork::*skip)()) {
+  eng::GameObject* t = (this->*tool).get();
+  if (!t) {
+    VetActions::ReportMissing(*this, "LionBathWork", field);
+    (this->*skip)();
+    return;
+  }
+  eng::Handle<LionBathWork> self(this);
+  VetActions::EntryTween(*t, rest).onComplete([self, tool] {
+    if (!self) return;
+    if (eng::GameObject* arrived = ((*self).*tool).get()) AllToolDrag::AddTo(*arrived);
+    VetActions::Show(self->MOuse);
   });
+}
+
+void LionBathWork::Soaped() {
+  celebrate();
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
+  for (const auto& mud : AllMuds) VetActions::AddCollider(mud);
+  bringIn(&LionBathWork::Pipe, "Pipe", kPipeRest, &LionBathWork::Rinsed);
+}
+
+void LionBathWork::Rinsed() {
+  VetActions::Hide(AllMudObj);
+  VetActions::Hide(bubble);
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
+  celebrate();
+  eng::Handle<LionBathWork> self(this);
+  auto towelComes = [self] {
+    if (!self) return;
+    VetActions::Show(self->Drops);
+    VetActions::Play(self->winParticle);
+    self->bringIn(&LionBathWork::towel, "towel", kTowelRest, &LionBathWork::Dried);
+  };
+  if (!Pipe) {
+    towelComes();
+    return;
+  }
+  AllToolDrag::RemoveFrom(*Pipe);
+  VetActions::MoveOut(*Pipe).onComplete(towelComes);
+}
+
+void LionBathWork::Dried() {
+  VetActions::Hide(Drops);
+  SoundManager::Effect(&SoundManager::winSound);
+  eng::Handle<LionBathWork> self(this);
+  auto happy = [self] {
+    if (!self) return;
+    VetActions::Show(self->HAppyElephant);
+    VetActions::Hide(self->ElephantSad);
+    VetActions::Show(self->NextBtn);
+    VetActions::Play(self->TaskComplete);
+    RateRequest::Ask();
+  };
+  if (!towel) {
+    happy();
+    return;
+  }
+  AllToolDrag::RemoveFrom(*towel);
+  VetActions::MoveOut(*towel).onComplete(happy);
 }
 
 void LionBathWork::BackToScene() {
   ActivityEnd::WriteProgress(Activity::LionBath);
   ActivityEnd::Leave(*this);
+}
+
+void LionBathWork::celebrate() {
+  SoundManager::Effect(&SoundManager::winSound);
+  VetActions::Play(winParticle);
 }
 
 }  // namespace vet

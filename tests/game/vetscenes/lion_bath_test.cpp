@@ -5,6 +5,7 @@
 
 #include "../vettools/VetWorld.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Activity.h"
 #include "game/vetscenes/lion/LionBathWork.h"
@@ -115,6 +116,21 @@ TEST_F(LionBath, TheRinseAndTheDryingEachEndOnceAndTheLastDropEndsTheBath) {
   EXPECT_FALSE(bath->ElephantSad->activeSelf());
   EXPECT_TRUE(bath->NextBtn->activeSelf());
   EXPECT_EQ(vet::GameManager::Instance().addcount, 0) << "only the next button writes the progress";
+}
+
+// A scene that lacks the hose and the towel: each missing tool is logged and its step skipped.
+TEST_F(LionBath, WithoutTheHoseAndTheTowelTheBathStillEnds) {
+  eng::Log::clear();
+  bath->Pipe = {};
+  bath->towel = {};
+  spot(bath->bubble.get(), "Bubble", 0.99f, {0, 1, 0});
+  bath->Sponge->setPosition({0, 1, 0});
+  seconds(1.2f);
+  EXPECT_TRUE(eng::Log::contains("Vet: LionBathWork on \"LionBath\" has no object for Pipe"));
+  EXPECT_TRUE(eng::Log::contains("has no object for towel"));
+  EXPECT_FALSE(bath->bubble->activeSelf());
+  EXPECT_FALSE(bath->Drops->activeSelf());
+  EXPECT_TRUE(bath->NextBtn->activeSelf());
 }
 
 TEST_F(LionBath, TheNextButtonAssignsTheProgressEvenAfterALaterActivity) {
