@@ -169,8 +169,9 @@ def opener(name, art, scale, active):
                                                 else "SecondPopUpMethod")])
 
 
-def tool(name, art, at, collider, children=(), scale=0.8, art_at=(0, 0)):
-    return obj(name, pos=at, comps=[comp("Animator", clips=TOOL_IDLE), collider], children=[
+def tool(name, art, at, collider, children=(), scale=0.8, art_at=(0, 0), contact=None):
+    comps = [comp("Animator", clips=TOOL_IDLE), collider] + ([comp(contact)] if contact else [])
+    return obj(name, pos=at, comps=comps, children=[
         sprite("Art", PONY + art + ".svg", pos=art_at, order=0, layer=DRAG, scale=scale)] + list(children))
 
 
@@ -182,9 +183,9 @@ def first_check():
         obj("PopUp", pos=CLOSEUP_AT, scale=0, children=[
             sprite("HoofCloseUp", PONY + "hoof_closeup.svg", order=O_PANEL),
             sprite("MudPatch", PONY + "mud_patch.svg", pos=(-1.0, 0.9), order=O_PATCH, tag="Mud",
-                   extra=[box((2.6, 1.8))]),
+                   extra=[box((2.6, 1.8)), comp("MudRemoveCollision")]),
             sprite("PlasticPatch", PONY + "plastic_patch.svg", pos=(1.1, -1.0), order=O_PATCH, tag="Plastic",
-                   extra=[box((2.2, 1.7)) | {"enabled": False}]),
+                   extra=[box((2.2, 1.7)) | {"enabled": False}, comp("MudRemoveCollision")]),
         ]),
         # The bristles and the mallet's head, at the lower left of each tool, do the work.
         tool("Brush", "brush", (TOOL_REST_X, TOOL_IN[1]), box((2.0, 1.6), (-0.2, -0.1))),
@@ -225,7 +226,7 @@ def hoof_treatment():
             sprite("HoovesPanel", PONY + "hooves_panel.svg", order=O_PANEL)] + hooves +
             [dot_group(g) for g in range(3)] + [
             sprite("BrokenShoe", PONY + "shoe_broken.svg", pos=middle, order=O_SHOE, tag="Repair", scale=0.8,
-                   extra=[box((2.6, 1.8))]),
+                   extra=[box((2.6, 1.8)), comp("MudRemoveCollision")]),
             sprite("Leg", PONY + "leg.svg", pos=(HOOF_X[1], -0.1), order=O_SHOE, active=False, children=[
                 sprite("LegMud", PONY + "leg_mud.svg", pos=(0, -0.6), order=O_SHOE + 1, tag="Mud",
                        extra=[box((2.4, 1.6))])]),
@@ -242,15 +243,15 @@ def hoof_treatment():
 
 def bath():
     return [
-        tool("Sponge", "sponge", (TOOL_REST_X, TOOL_IN[1]), box((1.6, 1.3))),
+        tool("Sponge", "sponge", (TOOL_REST_X, TOOL_IN[1]), box((1.6, 1.3)), contact="WashCollision"),
         tool("Pipe", "pipe", (TOOL_REST_X, PIPE_IN[1]), box((2.0, 1.6), (0.2, 0)), children=[
             # The water, just past the nozzle: what the stream touches.
-            obj("Shower", pos=(-1.6, 0.1), comps=[box((1.2, 1.2))]),
+            obj("Shower", pos=(-1.6, 0.1), comps=[box((1.2, 1.2)), comp("WashCollision")]),
             obj("WaterParticle", pos=(-0.9, 0.0), comps=[comp(
                 "ParticleSystem", sprite=PONY + "water_drop.svg", rate=40, duration=1.0, loop=True, lifetime=0.6,
                 speed=6, direction=190, spread=20, gravity=6, startSize=0.3, sortingLayer=DRAG,
                 sortingOrder=5)])]),
-        tool("Towel", "towel", (TOOL_REST_X, CUTTER_IN[1]), box((1.8, 1.5))),
+        tool("Towel", "towel", (TOOL_REST_X, CUTTER_IN[1]), box((1.8, 1.5)), contact="WashCollision"),
     ]
 
 

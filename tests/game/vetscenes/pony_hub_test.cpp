@@ -23,8 +23,8 @@ using vet::HorseWorkingScript;
 
 class PonyHub : public VetWorld {
  protected:
-  void start(int activity) {
-    vet::GameManager::Instance().CatergorySelection = activity;
+  void start(vet::Activity activity) {
+    vet::GameManager::Instance().CatergorySelection = vet::Code(activity);
     hub = make("PonyWorking")->addComponent<HorseWorkingScript>();
     build(*hub);
     frames();
@@ -65,7 +65,7 @@ class HairAndShoes : public PonyHub {
 };
 
 TEST_F(HairAndShoes, ASecondStyleReplacesTheFirst) {
-  start(HorseWorkingScript::kHairAndShoes);
+  start(vet::Activity::PonyHair);
   hub->HairHorseMehtod(1);
   hub->HairHorseMehtod(3);
   std::vector<bool> hair;
@@ -75,7 +75,7 @@ TEST_F(HairAndShoes, ASecondStyleReplacesTheFirst) {
 }
 
 TEST_F(HairAndShoes, AnIndexOutsideTheStylesChangesNothing) {
-  start(HorseWorkingScript::kHairAndShoes);
+  start(vet::Activity::PonyHair);
   for (int index : {-1, 4, 99}) {
     eng::Log::clear();
     hub->HairHorseMehtod(index);
@@ -98,7 +98,7 @@ TEST_F(PonyHub, NextButtonWritesTheProgressOfItsOwnActivitiesOnly) {
     vet::GameManager& game = vet::GameManager::Instance();
     game.SelectedLevel = 5;
     game.addcount = 5;
-    start(c.activity);
+    start(static_cast<vet::Activity>(c.activity));
     hub->BackToScene1();
     EXPECT_EQ(game.SelectedLevel, c.level) << c.activity;
     EXPECT_EQ(game.addcount, c.count) << c.activity;
@@ -147,7 +147,7 @@ class HoofDots : public PonyHub {
 };
 
 TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   const auto& rows = vet::HoofDotTable::Rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const vet::HoofDot& d = rows[i];
@@ -168,7 +168,7 @@ TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
 }
 
 TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   hub->SecondClick();     // early: the first dot has not been pressed
   hub->NewThirdFifth();   // far too early
   EXPECT_EQ(hub->hoofTreatment().nextRow(), 0u);
@@ -181,7 +181,7 @@ TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
 }
 
 TEST_F(HoofDots, TheCutterComesTwoSecondsAfterTheLastDotAndIsTakenHalfASecondLater) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   hub->Cutter = make("Cutter", {15, -4, 0});
   for (int i = 0; i < 13; ++i) {
     press(i);
@@ -217,7 +217,7 @@ class FirstCheck : public PonyHub {
 };
 
 TEST_F(FirstCheck, TheBrushIsGivenItsDragOnceWhenTheOpenerRunsTwice) {
-  start(HorseWorkingScript::kFirstCheck);
+  start(vet::Activity::PonyCheck);
   hub->PopUpMethod();
   seconds(0.2f);
   hub->PopUpMethod();
@@ -227,7 +227,7 @@ TEST_F(FirstCheck, TheBrushIsGivenItsDragOnceWhenTheOpenerRunsTwice) {
 }
 
 TEST_F(FirstCheck, EachPatchAdvancesTheStepOnceHoweverOftenItIsReported) {
-  start(HorseWorkingScript::kFirstCheck);
+  start(vet::Activity::PonyCheck);
   hub->FirstCheck();  // before the check has begun: nothing
   EXPECT_TRUE(shown(hub->FirstMask));
   hub->PopUpMethod();

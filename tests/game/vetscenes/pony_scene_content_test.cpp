@@ -24,7 +24,7 @@ using vet::HorseWorkingScript;
 class PonyScene : public testing::Test {
  protected:
   PonyScene() : engine(config()) {
-    vet::GameManager::Instance().CatergorySelection = HorseWorkingScript::kHoofTreatment;
+    vet::GameManager::Instance().CatergorySelection = vet::Code(vet::Activity::PonyTreatment);
     engine.scenes().loadNow("HorsePonyWorkingScene");
     hub = engine.scenes().findComponent<HorseWorkingScript>(true);
   }
