@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/world/CharacterBarController.h"
@@ -62,7 +61,7 @@ void findHands(eng::GameObject& o, std::array<eng::Handle<eng::GameObject>, 2>& 
 
 void CharacterManager::onCreate() {
   originalScale = gameObject().localScale();
-  gameObject().setLayer(eng::Layers::physicsLayer(world::kInteractableLayer));
+  moveToInteractableLayer(gameObject());
 }
 
 void CharacterManager::onEnable() {
@@ -87,7 +86,7 @@ eng::GameObject* CharacterManager::heldItem(std::size_t hand) const {
 }
 
 void CharacterManager::InteractedWith() {
-  gameObject().setLayer(eng::Layers::physicsLayer(world::kInteractableLayer));
+  moveToInteractableLayer(gameObject());
   isInCharacterBar = false;
   if (auto* own = gameObject().getComponent<PlacingObjectData>()) own->setEnabled(true);
   if (!isAllowToChangeAnimation) return DetectNearestGround(true);

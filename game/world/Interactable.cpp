@@ -67,12 +67,16 @@ bool isGround(const eng::Collider& c) {
 
 void Interactable::lock(bool on) { ItemMover::stop = on; }
 
+void Interactable::moveToInteractableLayer(eng::GameObject& object) {
+  if (int layer = eng::Layers::physicsLayer(world::kInteractableLayer); layer >= 0) object.setLayer(layer);
+}
+
 bool Interactable::isDragged() const { return ItemMover::selectedItem.get() == &gameObject(); }
 
 void Interactable::onCreate() {
   originalScale = gameObject().localScale();
   originalPosition = gameObject().localPosition();
-  gameObject().setLayer(eng::Layers::physicsLayer(world::kInteractableLayer));
+  moveToInteractableLayer(gameObject());
 }
 
 void Interactable::onStart() {

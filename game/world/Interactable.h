@@ -140,6 +140,8 @@ class Interactable : public eng::Component {
   std::vector<eng::SpriteRenderer*> renderers() const;
 
   static void lock(bool on);
+  // Onto the physics layer the item mover searches (left alone when the project has no such layer).
+  static void moveToInteractableLayer(eng::GameObject& object);
   // The area's holding clip (on its owner) or the object's own clip after a point placement.
   void playPlacedClip(PlacingObjectData& area);
 
