@@ -79,11 +79,14 @@ void ClothAttacherObjects::InteractedWith() {
   eng::SpriteRenderer* r = gameObject().getComponent<eng::SpriteRenderer>();
   float radius = kProbeWidthShare * (r ? r->bounds().size().x : 0);
   std::vector<int> indices;
-  for (eng::Collider* c : probe(radius)) {
-    if (c->gameObject().compareTag(targetObjectTag)) {
-      if (putOn(*c)) return DetectNearestGround(false);
-      continue;
-    }
+  auto under = probe(radius);
+  // A character that can wear the item comes first, then the areas, then the ground, whatever the order of
+  // the colliders: a character or a wardrobe always stands on some floor strip.
+  for (eng::Collider* c : under)
+    if (c->gameObject().compareTag(targetObjectTag) && putOn(*c)) return DetectNearestGround(false);
+  bool onGround = false;
+  for (eng::Collider* c : under) {
+    if (c->gameObject().compareTag(targetObjectTag)) continue;
     if (PlacingObjectData* area = areaOf(*c, false, indices)) {
       for (int i : indices) {
         eng::Log::info("Object is dragged inside an area");
@@ -99,16 +102,17 @@ void ClothAttacherObjects::InteractedWith() {
         if (int p = FindNearestAvailableChildPointInArea(i); p >= 0)
           return pointPlacement(*area, *area->arrayOfPoints[static_cast<std::size_t>(p)]);
       }
-      continue;
+    } else if (c->gameObject().compareTag(world::kGroundTag)) {
+      onGround = true;
     }
-    if (c->gameObject().compareTag(world::kGroundTag)) {
-      eng::Log::info("Ground Detected");
-      Refold();
-      hideFirstChild();
-      ChangeMySortingOrderAccordingToWorld();
-      lock(false);
-      return;
-    }
+  }
+  if (onGround) {
+    eng::Log::info("Ground Detected");
+    Refold();
+    hideFirstChild();
+    ChangeMySortingOrderAccordingToWorld();
+    lock(false);
+    return;
   }
   auto hits = eng::Engine::get().physics().raycastAll(gameObject().position().xy(), {0, -1},
                                                       eng::PhysicsWorld::kMaxRayDistance);
