@@ -1,13 +1,12 @@
 #include "game/foundation/BgSoundController.h"
 
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
 namespace vet {
 
-eng::Handle<BgSoundController> BgSoundController::instance;
 
 ENG_COMPONENT(BgSoundController) {}
 
@@ -16,7 +15,7 @@ void BgSoundController::onCreate() {
     eng::destroy(&gameObject());
     return;
   }
-  instance = this;
+  publish();
   eng::Engine::get().scenes().keepAcrossLoads(gameObject());
 }
 
