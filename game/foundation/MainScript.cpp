@@ -1,7 +1,7 @@
 #include "game/foundation/MainScript.h"
 
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,7 +9,6 @@
 
 namespace vet {
 
-eng::Handle<MainScript> MainScript::instance;
 eng::Event<eng::Vec3> MainScript::TouchBegin;
 eng::Event<> MainScript::TouchMoved;
 eng::Event<> MainScript::TouchEnded;
@@ -22,7 +21,7 @@ ENG_COMPONENT(MainScript) {
 }
 
 void MainScript::onCreate() {
-  instance = this;
+  publish();
   eng::SpriteRenderer* bg = bgTransform ? bgTransform->getComponent<eng::SpriteRenderer>() : nullptr;
   if (bg) maxHeightFromCenter = 0.5f * bg->bounds().size().y;
 }

@@ -8,14 +8,14 @@
 // It also publishes the scene's background (the camera pan's limits), half the background's height (the drag
 // limit above and below the camera) and the sorting order that the depth sort starts from.
 #include "engine/core/Component.h"
+#include "game/foundation/Published.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace vet {
 
-class MainScript : public eng::Component {
+class MainScript : public eng::Component, public Published<MainScript> {
  public:
-  static eng::Handle<MainScript> instance;
   static eng::Event<eng::Vec3> TouchBegin;
   static eng::Event<> TouchMoved;
   static eng::Event<> TouchEnded;

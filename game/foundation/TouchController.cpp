@@ -1,7 +1,7 @@
 #include "game/foundation/TouchController.h"
 
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -14,7 +14,6 @@
 
 namespace vet {
 
-eng::Handle<TouchController> TouchController::instance;
 bool TouchController::IsStop = false;
 
 ENG_COMPONENT(TouchController) {}
@@ -29,7 +28,7 @@ ActionHandler* handlerOf(eng::GameObject* object) { return object ? object->getC
 
 }  // namespace
 
-void TouchController::onCreate() { instance = this; }
+void TouchController::onCreate() { publish(); }
 
 void TouchController::onStart() {
   IsStop = false;

@@ -4,13 +4,13 @@
 // orders the first one the physics query lists) and forwards press, drag and release to the ActionHandler
 // callbacks the object carries. It reads the pointer itself; it does not use MainScript's events.
 #include "engine/core/Component.h"
+#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
 
 namespace vet {
 
-class TouchController : public eng::Component {
+class TouchController : public eng::Component, public Published<TouchController> {
  public:
-  static eng::Handle<TouchController> instance;
   static bool IsStop;  // while set the pointer is ignored; cleared when a controller's scene starts
 
   static constexpr float kPickRadius = 0.1f;

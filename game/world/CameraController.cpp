@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -14,7 +14,6 @@
 
 namespace vet {
 
-eng::Handle<CameraController> CameraController::instance;
 bool CameraController::stop = false;
 
 ENG_COMPONENT(CameraController) {
@@ -22,7 +21,7 @@ ENG_COMPONENT(CameraController) {
   t.op("OnSceneChange", &CameraController::OnSceneChange);
 }
 
-void CameraController::onCreate() { instance = this; }
+void CameraController::onCreate() { publish(); }
 
 void CameraController::onStart() { OnSceneChange(); }
 

@@ -3,13 +3,13 @@
 // finger and never showing beyond its left or right edge. `stop` (the pan lock) freezes the pan while an
 // object is held or another world gesture runs; it is tested on every move.
 #include "engine/core/Component.h"
+#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
 
 namespace vet {
 
-class CameraController : public eng::Component {
+class CameraController : public eng::Component, public Published<CameraController> {
  public:
-  static eng::Handle<CameraController> instance;
   static bool stop;
 
   float minimum_CameraX = 0, maximum_CameraX = 0;

@@ -18,7 +18,6 @@
 
 namespace vet {
 
-eng::Handle<CharacterBarController> CharacterBarController::instance;
 
 ENG_COMPONENT(CharacterBarController) {
   t.field("arrayOfStandingPoints", &CharacterBarController::arrayOfStandingPoints);
@@ -65,7 +64,7 @@ float halfVisibleWidth() {
 
 }  // namespace
 
-void CharacterBarController::onCreate() { instance = this; }
+void CharacterBarController::onCreate() { publish(); }
 
 void CharacterBarController::onEnable() {
   MainScript::TouchBegin.subscribe(this, &CharacterBarController::OnTouchBegin);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -17,9 +18,8 @@ namespace vet {
 
 class CharacterManager;
 
-class CharacterBarController : public eng::Component {
+class CharacterBarController : public eng::Component, public Published<CharacterBarController> {
  public:
-  static eng::Handle<CharacterBarController> instance;
   static constexpr float kDefaultScalingUp = 0.7f;
   static constexpr float kSlideSeconds = 0.8f;
   static constexpr float kShiftSeconds = 0.25f;

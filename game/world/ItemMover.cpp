@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
@@ -23,7 +23,6 @@
 
 namespace vet {
 
-eng::Handle<ItemMover> ItemMover::instance;
 eng::Handle<eng::GameObject> ItemMover::selectedItem;
 eng::Vec3 ItemMover::previousPosition;
 bool ItemMover::stop = false;
@@ -60,7 +59,7 @@ void playEffect(const Clip& clip) {
 
 }  // namespace
 
-void ItemMover::onCreate() { instance = this; }
+void ItemMover::onCreate() { publish(); }
 
 void ItemMover::onStart() {
   selectedItem.reset();

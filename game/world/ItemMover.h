@@ -12,15 +12,15 @@
 // Both stop and CameraController::stop are cleared when an item mover's scene starts, so a scene left in the
 // middle of a placement does not leave the next world scene locked.
 #include "engine/core/Component.h"
+#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
 
 namespace vet {
 
 class Interactable;
 
-class ItemMover : public eng::Component {
+class ItemMover : public eng::Component, public Published<ItemMover> {
  public:
-  static eng::Handle<ItemMover> instance;
   static eng::Handle<eng::GameObject> selectedItem;
   static eng::Vec3 previousPosition;
   static bool stop;
