@@ -350,6 +350,13 @@ def cheer3():
     return out
 
 
+def laser():
+    """A loop: the laser's gentle hum, two close tones beating slowly."""
+    n = samples(0.5)
+    hum = [a + b for a, b in zip(tone(440, 1.0, ((1, 0.6), (2, 0.2))), tone(444, 1.0, ((1, 0.6),)))]
+    return lowpass(hum, 2500)[n:]
+
+
 def brushing():
     """A loop: two soft bristle strokes, band-passed noise swelling and fading (the pony's brush)."""
     rng = random.Random(21)
@@ -404,6 +411,7 @@ EFFECTS = {
     "pour": pour, "spray": spray, "soap": soap, "fire": fire, "cutter": cutter, "sitar": sitar,
     "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3,
     "brushing": brushing, "hammer": hammer, "hoof_cut": hoof_cut, "water": water,
+    "laser": laser,
 }
 
 # ------------------------------------------------------------------ the music loop
