@@ -1,0 +1,23 @@
+#pragma once
+// PonyBath: the pony's bath (activity 13), a relay of three tools. The sponge comes in; while it rubs the
+// pony the foam builds up (WashCollision), and when the foam is full the sponge leaves (Soaped) and the hose
+// comes; rinsing the foam away takes the mud with it (Rinsed) and brings the towel; drying the drops (Dried)
+// ends the bath with the happy pony. The contact rows (PonyBathRows.cpp) call these steps.
+namespace vet {
+
+class HorseWorkingScript;
+
+class PonyBath {
+ public:
+  explicit PonyBath(HorseWorkingScript& hub) : hub_(hub) {}
+
+  void Start();
+  void Soaped();
+  void Rinsed();
+  void Dried();
+
+ private:
+  HorseWorkingScript& hub_;
+};
+
+}  // namespace vet
