@@ -350,11 +350,39 @@ def cheer3():
     return out
 
 
+def trim():
+    """A loop: a soft high hum with little snips, a nose trimmer at work."""
+    rng = random.Random(13)
+    length = 0.5
+    n = samples(length)
+    hum = tone(220.0, 2 * length, ((1, 1.0), (2, 0.35), (3, 0.12)))
+    wobble = [1.0 - 0.25 * (0.5 + 0.5 * math.cos(TAU * 16 * i / RATE)) for i in range(2 * n)]
+    out = gain(lowpass(mul(hum, wobble), 2200)[n:], 0.6)  # the second pass: the filter has settled
+    for at in (0.06, 0.19, 0.31, 0.44):
+        snip = mul(bandpass(noise(0.03, rng), 2500, 6000), decay(samples(0.03), 0.001, 0.008))
+        mix_into(out, snip, at + rng.uniform(-0.01, 0.01), 0.8)
+    return out
+
+
+def water():
+    """A loop: the gentle rush of a garden hose with a few splashes."""
+    rng = random.Random(14)
+    rush = lowpass(bandpass(noise(0.6, rng), 300, 3000), 2500)
+    swell = [1.0 + 0.12 * math.sin(TAU * 2 * i / RATE) for i in range(len(rush))]
+    out = mul(rush, swell)
+    t = 0.03
+    while t < 0.55:
+        f = rng.uniform(500, 900)
+        mix_into(out, bubble_blip(f, f * 1.5, rng.uniform(0.03, 0.05)), t, rng.uniform(0.2, 0.4))
+        t += rng.uniform(0.08, 0.14)
+    return crossfade_loop(out, 0.5)
+
+
 EFFECTS = {
     "button_click": button_click, "normal_button": normal_button, "select_click": select_click,
     "play_game": play_game, "arrow": arrow, "win": win, "clip": clip, "drop": drop, "cut": cut,
     "pour": pour, "spray": spray, "soap": soap, "fire": fire, "cutter": cutter, "sitar": sitar,
-    "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3,
+    "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3, "trim": trim, "water": water,
 }
 
 # ------------------------------------------------------------------ the music loop
