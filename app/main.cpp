@@ -8,7 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/content/ContentError.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"

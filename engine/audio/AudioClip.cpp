@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundFileInfo.h"
 #include "engine/content/Assets.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PosixProcessLauncher.h"
 

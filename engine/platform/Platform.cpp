@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/BuiltInRatePrompt.h"
 #include "engine/platform/DesktopDevice.h"

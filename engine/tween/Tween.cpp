@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"

@@ -1,7 +1,7 @@
 #include "game/ads/RewardedVideo.h"
 
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/Platform.h"

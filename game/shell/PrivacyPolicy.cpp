@@ -1,7 +1,7 @@
 #include "game/shell/PrivacyPolicy.h"
 
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Settings.h"
 #include "game/foundation/SoundManager.h"

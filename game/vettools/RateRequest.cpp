@@ -1,6 +1,6 @@
 #include "game/vettools/RateRequest.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RatePrompt.h"
 

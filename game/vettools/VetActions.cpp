@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -210,23 +210,31 @@ def pony_head(mood, sw=11):
     return p
 
 
+# Where the pony's head sits in its 500-unit frame; the dress-ups fit caps and glasses to it.
+PONY_HEAD = (150, 142, 1.05)
+
+
 def pony_full(mood, sw=14):
+    """A standing pony facing left: its head held up on a curved neck with the mane running down it."""
     pk = "pink"
-    p = [outlined(lambda f, l, w: [circle(430, 300, 30, f, l, w), circle(452, 340, 28, f, l, w),
-                                   circle(440, 384, 26, f, l, w), circle(414, 414, 20, f, l, w)], PONY_MANE, sw)]
-    for x in (340, 390):
-        p.append(path(f"M {x - 22},340 L {x - 22},448 L {x + 22},448 L {x + 22},340 Z", dark(pk, 0.92),
+    hx, hy, hk = PONY_HEAD
+    p = [outlined(lambda f, l, w: [circle(436, 306, 28, f, l, w), circle(458, 344, 26, f, l, w),
+                                   circle(448, 386, 24, f, l, w), circle(424, 414, 18, f, l, w)], PONY_MANE, sw)]
+    for x in (345, 395):
+        p.append(path(f"M {x - 22},350 L {x - 22},448 L {x + 22},448 L {x + 22},350 Z", dark(pk, 0.92),
                       dark(pk), sw))
         p.append(path(f"M {x - 24},444 L {x + 24},444 L {x + 24},470 Q {x + 24},478 {x + 16},478 L {x - 16},478 "
                       f"Q {x - 24},478 {x - 24},470 Z", "wood", dark("wood"), sw))
-    p.append(path("M 140,200 L 205,330 L 285,280 L 220,150 Z", pk, dark(pk), sw))
-    p.append(ellipse(310, 320, 135, 82, pk, dark(pk), sw))
-    p.append(outlined(lambda f, l, w: [circle(222, 150, 22, f, l, w), circle(240, 190, 22, f, l, w),
-                                       circle(258, 230, 20, f, l, w)], PONY_MANE, sw))
-    for x in (210, 270):
+    # the neck: from behind the cheek down to the chest, wider where it meets the body
+    p.append(path("M 156,196 C 170,250 184,300 196,342 L 300,300 C 270,252 238,200 206,130 Z", pk, dark(pk), sw))
+    p.append(ellipse(318, 330, 130, 74, pk, dark(pk), sw))
+    p.append(outlined(lambda f, l, w: [circle(214, 140, 20, f, l, w), circle(232, 180, 21, f, l, w),
+                                       circle(250, 220, 21, f, l, w), circle(270, 258, 20, f, l, w),
+                                       circle(292, 290, 17, f, l, w)], PONY_MANE, sw))
+    for x in (215, 275):
         p.append(path(f"M {x - 22},350 L {x - 22},448 L {x + 22},448 L {x + 22},350 Z", pk, dark(pk), sw))
         p.append(path(f"M {x - 24},444 L {x + 24},444 L {x + 24},470 Q {x + 24},478 {x + 16},478 L {x - 16},478 "
                       f"Q {x - 24},478 {x - 24},470 Z", "wood", dark("wood"), sw))
-    p.append(ellipse(300, 300, 80, 40, light(pk, 0.25)))
-    p.append(place(pony_head(mood), 165, 150, 1.15))
+    p.append(ellipse(320, 306, 84, 36, light(pk, 0.25)))
+    p.append(place(pony_head(mood), hx, hy, hk))
     return p

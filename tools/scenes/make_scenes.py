@@ -8,10 +8,11 @@ UI = "sprites/ui/"
 SEL = "sprites/selection/"
 
 
-def common(background, ui_children, world=(), settings=True, home=True, back=True, bg_color="#8ED1FC"):
+def common(background, ui_children, world=(), settings=True, home=True, back=True, bg_color="#8ED1FC",
+           settings_at="left"):
     ui = list(ui_children)
     if settings:
-        ui.append(settings_popup(home=home, back=back))
+        ui.append(settings_popup(home=home, back=back, corner=settings_at))
     return [camera(bg_color), event_system(), sound_service(), music(),
             sprite("Background", background, order=-100, layer="Background")] + list(world) + [canvas("UI", ui)]
 
@@ -172,11 +173,8 @@ PLACEHOLDERS = [
     ("LionTeathTreatmentScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionBathScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
-    ("LionDressScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("ElephantWork", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
-    ("ElePhantDressScene", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
     ("HorsePonyWorkingScene", "sprites/common/pony_sad.svg", "sprites/common/pony_happy.svg"),
-    ("PonyDressingScene", "sprites/common/pony_sad.svg", "sprites/common/pony_happy.svg"),
 ]
 
 

@@ -135,8 +135,8 @@ def event_system():
     return obj("EventSystem")
 
 
-def settings_popup(home=True, back=True):
-    """The settings pop-up: an open button at the top left, and a panel with three switches."""
+def settings_popup(home=True, back=True, corner="left"):
+    """The settings pop-up: an open button at the top left (or right), and a panel with three switches."""
     P = "UI/SettingPopup/"
     ui = "sprites/ui/"
 
@@ -178,7 +178,8 @@ def settings_popup(home=True, back=True):
     if home:
         fields["exityes"] = P + "SettingPanel/HomeButton"
     return obj("SettingPopup", comps=[rect((0, 0), stretch=True), comp("SettingPopup", **fields)], children=[
-        button("OpenButton", ui + "button_settings.svg", (70, -130), (110, 110), anchor=(0, 1)),
+        button("OpenButton", ui + "button_settings.svg", (70 if corner == "left" else -70, -130), (110, 110),
+               anchor=(0 if corner == "left" else 1, 1)),
         obj("SettingPanel", comps=[rect((0, 0), stretch=True)], children=panel_children)])
 
 

@@ -11,7 +11,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/LoadContext.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
@@ -127,6 +129,8 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
        R"m(scenes/Bad.json: malformed JSON at line 3, column 20: syntax error while parsing object key - unexpected '}'; expected string literal)m"},
       {"truncated JSON", "{\"objects\": [\n  {\"name\": \"A\"}",
        R"m(scenes/Bad.json: malformed JSON at line 2, column 16: syntax error while parsing array - unexpected end of input; expected ']')m"},
+      {"number beyond a double", "{\"objects\": [{\"name\": \"A\", \"position\": [1e400, 0, 0]}]}",
+       R"m(scenes/Bad.json: malformed JSON: number overflow parsing '1e400')m"},
       {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B",
           "components": [{"type": "Nope"}]}]}]})",
        R"m(scenes/Bad.json: object "A/B": unknown component type "Nope")m"},
@@ -187,6 +191,25 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
       ADD_FAILURE() << "no error";
     } catch (const eng::ContentError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+// Nesting is refused past a stated depth before it can exhaust the stack; the depth the limit allows loads.
+TEST_F(SceneLoaderTest, NestingDeeperThanTheLimitIsAClearError) {
+  auto nested = [](int depth) {
+    std::string text = "{\"objects\": [";
+    for (int i = 0; i < depth; ++i) text += "{\"name\": \"n\", \"children\": [";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+  };
+  EXPECT_NO_THROW(build(nested(eng::LoadContext::kMaxDepth)));
+  for (int depth : {eng::LoadContext::kMaxDepth + 1, 100000}) {
+    try {
+      build(nested(depth));
+      ADD_FAILURE() << "no error at depth " << depth;
+    } catch (const eng::ContentError& e) {
+      EXPECT_THAT(std::string(e.what()), ::testing::EndsWith("objects nest more than 64 levels deep"));
     }
   }
 }

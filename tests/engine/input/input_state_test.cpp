@@ -1,7 +1,7 @@
 // Injected pointer, touch and key input as components see it frame by frame.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/input/Input.h"
 
 namespace {

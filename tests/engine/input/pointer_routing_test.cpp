@@ -2,7 +2,7 @@
 // stand-in query here (the physics query is covered with real colliders in collider_pointer_test.cpp).
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"

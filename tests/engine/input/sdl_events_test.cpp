@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/input/Input.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // press while it is up goes nowhere, and with nothing shown the game gets its presses.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOverlay.h"

@@ -6,7 +6,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"

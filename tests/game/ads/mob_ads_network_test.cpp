@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../engine/platform/TempDir.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

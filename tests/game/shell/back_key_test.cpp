@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

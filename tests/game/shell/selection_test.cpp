@@ -1,7 +1,7 @@
 // The selection screen's rules: which buttons open, which overlays tick or hide, which pictures are clean.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Sprite.h"

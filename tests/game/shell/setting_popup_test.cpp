@@ -4,7 +4,7 @@
 #include "../../engine/platform/TempDir.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"

@@ -1,0 +1,149 @@
+#include "game/vetscenes/ElephantDessingScript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/content/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/SoundManager.h"
+#include "game/shell/LoadingMenuScene.h"
+
+namespace vet {
+
+eng::Handle<ElephantDessingScript> ElephantDessingScript::instance;
+
+ENG_COMPONENT(ElephantDessingScript) {
+  using E = ElephantDessingScript;
+  t.field("AllObjectTypes", &E::AllObjectTypes);
+  t.field("AllDecorationBtn", &E::AllDecorationBtn);
+  t.field("AllCaps", &E::AllCaps);
+  t.field("AllDecoration", &E::AllDecoration);
+  t.field("AllDresses", &E::AllDresses);
+  t.field("AllGlasses", &E::AllGlasses);
+  t.field("AllShoes", &E::AllShoes);
+  t.field("Count", &E::Count);
+  t.field("nextBtn", &E::nextBtn);
+  t.field("TaskComplete", &E::TaskComplete);
+  t.field("winParticle", &E::winParticle);
+  t.field("Hint", &E::Hint);
+  t.op("AllTypeBtnClick", &E::AllTypeBtnClick);
+  t.op("AllCapsTypeBtnClick", &E::AllCapsTypeBtnClick);
+  t.op("AllDecorationTypeBtnClick", &E::AllDecorationTypeBtnClick);
+  t.op("AllDressesTypeBtnClick", &E::AllDressesTypeBtnClick);
+  t.op("AllGlassesTypeBtnClick", &E::AllGlassesTypeBtnClick);
+  t.op("AllShoesTypeBtnClick", &E::AllShoesTypeBtnClick);
+  t.op("BackToScene", &E::BackToScene);
+  t.op("BackToScene1", &E::BackToScene1);
+  t.op("BackToScene2", &E::BackToScene2);
+}
+
+namespace {
+
+bool inRange(const ObjectList& list, int index) { return index >= 0 && index < static_cast<int>(list.size()); }
+
+eng::RectTransform* rectOf(const ObjectList& list, int index) {
+  if (!inRange(list, index) || !list[static_cast<std::size_t>(index)]) return nullptr;
+  return list[static_cast<std::size_t>(index)]->getComponent<eng::RectTransform>();
+}
+
+}  // namespace
+
+void ElephantDessingScript::onStart() {
+  instance = this;
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
+}
+
+void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
+  if (!inRange(AllObjectTypes, BtnValue)) {
+    eng::Log::warning("dress-up: no category " + std::to_string(BtnValue));
+    return;
+  }
+  ++Count;
+  eng::Log::info(" Count : " + std::to_string(Count));
+  SoundManager::Effect(&SoundManager::buttonClick);
+  eng::GameObject* pressed = eng::Engine::get().ui().selected();
+
+  for (int i = 0; i < static_cast<int>(AllObjectTypes.size()); ++i) {
+    VetActions::Hide(AllObjectTypes[static_cast<std::size_t>(i)]);
+    if (auto* rest = rectOf(AllDecorationBtn, i)) rest->setAnchoredPosition({kButtonRestX, rest->anchoredPosition().y});
+  }
+  VetActions::Show(AllObjectTypes[static_cast<std::size_t>(BtnValue)]);
+
+  // The pressed button is found by its place among its siblings; pressed from code (no control selected),
+  // the category's own button stands out.
+  int standing = pressed ? static_cast<int>(pressed->siblingIndex()) : BtnValue;
+  auto* own = rectOf(AllDecorationBtn, BtnValue);
+  if (auto* out = rectOf(AllDecorationBtn, standing); out && own)
+    out->setAnchoredPosition({kButtonOutX, own->anchoredPosition().y});
+
+  VetActions::Hide(Hint);
+  if (Count == kPressesToFinish) {
+    if (nextBtn) {
+      nextBtn->setActive(true);
+      nextBtn->setLocalScale({0, 0, 1});
+      eng::Tween::scale(*nextBtn, 1, 0.5f).ease(eng::Ease::OutBack);
+    }
+    VetActions::Play(TaskComplete);
+    SoundManager::Effect(&SoundManager::winSound);
+  }
+}
+
+void ElephantDessingScript::wear(const ObjectList& items, int index, const char* category) {
+  if (!inRange(items, index)) {
+    eng::Log::warning(std::string("dress-up: no ") + category + " item " + std::to_string(index));
+    return;
+  }
+  SoundManager::Effect(&SoundManager::NormalButtonSound);
+  VetActions::Play(winParticle);
+  for (const Ref& item : items) VetActions::Hide(item);
+  VetActions::Show(items[static_cast<std::size_t>(index)]);
+}
+
+void ElephantDessingScript::AllCapsTypeBtnClick(int BtnValue) { wear(AllCaps, BtnValue, "cap"); }
+void ElephantDessingScript::AllDecorationTypeBtnClick(int BtnValue) { wear(AllDecoration, BtnValue, "decoration"); }
+void ElephantDessingScript::AllDressesTypeBtnClick(int BtnValue) { wear(AllDresses, BtnValue, "dress"); }
+void ElephantDessingScript::AllGlassesTypeBtnClick(int BtnValue) { wear(AllGlasses, BtnValue, "glasses"); }
+void ElephantDessingScript::AllShoesTypeBtnClick(int BtnValue) { wear(AllShoes, BtnValue, "shoes"); }
+
+bool ElephantDessingScript::finish(int activity, eng::Sequence (ElephantDessingScript::*wait)()) {
+  if (leaving_) return false;
+  leaving_ = true;
+  SoundManager::Effect(&SoundManager::NormalButtonSound);
+  GameManager& gm = GameManager::Instance();
+  gm.SelectedLevel = std::min(activity + 1, 14);
+  gm.addcount = activity + 1;
+  startSequence((this->*wait)());
+  return true;
+}
+
+void ElephantDessingScript::BackToScene() { finish(4, &ElephantDessingScript::waitttt); }
+void ElephantDessingScript::BackToScene1() { finish(9, &ElephantDessingScript::waittt); }
+
+void ElephantDessingScript::BackToScene2() {
+  if (finish(14, &ElephantDessingScript::waitt)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
+}
+
+eng::Sequence ElephantDessingScript::waitttt() {
+  co_await eng::WaitSeconds{0.5f};
+  LoadingMenuScene::GoTo("SelectionScene");
+}
+
+eng::Sequence ElephantDessingScript::waittt() {
+  co_await eng::WaitSeconds{0.5f};
+  LoadingMenuScene::GoTo("SelectionScene");
+}
+
+eng::Sequence ElephantDessingScript::waitt() {
+  co_await eng::WaitSeconds{0.5f};
+  LoadingMenuScene::GoTo("SelectionScene");
+}
+
+}  // namespace vet
