@@ -1,6 +1,5 @@
 #include "game/vetscenes/ElephantDessingScript.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -14,11 +13,11 @@
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/shell/LoadingMenuScene.h"
 
 namespace vet {
 
-eng::Handle<ElephantDessingScript> ElephantDessingScript::instance;
 
 ENG_COMPONENT(ElephantDessingScript) {
   using E = ElephantDessingScript;
@@ -57,7 +56,7 @@ eng::RectTransform* rectOf(const ObjectList& list, int index) {
 }  // namespace
 
 void ElephantDessingScript::onStart() {
-  instance = this;
+  publish();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
 }
 
@@ -113,22 +112,20 @@ void ElephantDessingScript::AllDressesTypeBtnClick(int BtnValue) { wear(AllDress
 void ElephantDessingScript::AllGlassesTypeBtnClick(int BtnValue) { wear(AllGlasses, BtnValue, "glasses"); }
 void ElephantDessingScript::AllShoesTypeBtnClick(int BtnValue) { wear(AllShoes, BtnValue, "shoes"); }
 
-bool ElephantDessingScript::finish(int activity, eng::Sequence (ElephantDessingScript::*wait)()) {
+bool ElephantDessingScript::finish(Activity activity, eng::Sequence (ElephantDessingScript::*wait)()) {
   if (leaving_) return false;
   leaving_ = true;
   SoundManager::Effect(&SoundManager::NormalButtonSound);
-  GameManager& gm = GameManager::Instance();
-  gm.SelectedLevel = std::min(activity + 1, 14);
-  gm.addcount = activity + 1;
+  ActivityEnd::WriteProgress(activity);
   startSequence((this->*wait)());
   return true;
 }
 
-void ElephantDessingScript::BackToScene() { finish(4, &ElephantDessingScript::waitttt); }
-void ElephantDessingScript::BackToScene1() { finish(9, &ElephantDessingScript::waittt); }
+void ElephantDessingScript::BackToScene() { finish(Activity::LionDress, &ElephantDessingScript::waitttt); }
+void ElephantDessingScript::BackToScene1() { finish(Activity::ElephantDress, &ElephantDessingScript::waittt); }
 
 void ElephantDessingScript::BackToScene2() {
-  if (finish(14, &ElephantDessingScript::waitt)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
+  if (finish(Activity::PonyDress, &ElephantDessingScript::waitt)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
 }
 
 eng::Sequence ElephantDessingScript::waitttt() {

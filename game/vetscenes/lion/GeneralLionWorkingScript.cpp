@@ -1,4 +1,4 @@
-#include "game/vetscenes/GeneralLionWorkingScript.h"
+#include "game/vetscenes/lion/GeneralLionWorkingScript.h"
 
 #include <functional>
 #include <string>
@@ -12,12 +12,11 @@
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
 
 namespace vet {
 
-eng::Handle<GeneralLionWorkingScript> GeneralLionWorkingScript::instance;
 int GeneralLionWorkingScript::LiqCount = 0;
 
 ENG_COMPONENT(GeneralLionWorkingScript) {
@@ -93,7 +92,7 @@ void elasticThen(const eng::Handle<eng::GameObject>& o, eng::Vec3 to, std::funct
 // ---- step 0: the glass comes in
 
 void GeneralLionWorkingScript::onStart() {
-  instance = this;
+  publish();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   if (MagnifyGlass) {
@@ -229,15 +228,8 @@ eng::Sequence GeneralLionWorkingScript::wait3() {
 
 // ---- step 10: back to the selection screen
 
-void GeneralLionWorkingScript::BackToScene() {
-  SoundManager::Effect(&SoundManager::NormalButtonSound);
-  startSequence(waitttt());
-}
-
-eng::Sequence GeneralLionWorkingScript::waitttt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
-}
+// The progress was written when the last scar was treated.
+void GeneralLionWorkingScript::BackToScene() { ActivityEnd::Leave(*this); }
 
 void GeneralLionWorkingScript::celebrate() {
   VetActions::Play(winParticle);
