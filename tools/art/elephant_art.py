@@ -33,14 +33,19 @@ HEAD_R = 118
 
 def elephant_body(s):
     """Sitting elephant: tail, body, legs, ears and the head without its face."""
+    def leg(x, top, bottom, shade):
+        fill = dark(G, 0.9) if shade else G
+        out = [path(f"M {x - 36},{top} L {x - 36},{bottom - 24} Q {x - 36},{bottom} {x - 12},{bottom} "
+                    f"L {x + 12},{bottom} Q {x + 36},{bottom} {x + 36},{bottom - 24} L {x + 36},{top} Z",
+                    fill, dark(G), SW)]
+        return out + [ellipse(x + t, bottom - 10, 7, 6, "cream") for t in (-15, 0, 15)]
+
     p = [tube("M 470,420 Q 530,430 536,490", G, 12, SW * 0.6), circle(538, 500, 14, dark(G, 0.8))]
+    # The far legs behind the body, the near ones in front of it.
+    p += leg(178, 440, 556, True) + leg(462, 440, 556, True)
     p.append(ellipse(320, 440, 190, 130, G, dark(G), SW))
-    p.append(ellipse(330, 470, 110, 70, light(G, 0.25)))
-    for x in (190, 260, 380, 450):
-        p.append(path(f"M {x - 34},440 L {x - 34},548 Q {x - 34},572 {x - 10},572 L {x + 10},572 "
-                      f"Q {x + 34},572 {x + 34},548 L {x + 34},440 Z", G, dark(G), SW))
-        for t in (-15, 0, 15):
-            p.append(ellipse(x + t, 562, 7, 6, "cream"))
+    p.append(ellipse(320, 470, 110, 70, light(G, 0.25)))
+    p += leg(250, 470, 574, False) + leg(390, 470, 574, False)
     hx, hy = HEAD
     for sx in (-1, 1):
         p.append(ellipse(hx + sx * 136, hy - 4, 92, 108, G, dark(G), SW))
@@ -160,11 +165,11 @@ def nostril_tuft(s):
 sprite("elephant/nose_tuft", 80, 80)(nostril_tuft)
 
 
-@sprite("elephant/nose_bubble", 120, 120)
+@sprite("elephant/nose_bubble", 160, 160)
 def nose_bubble(s):
     g = s.radial([(0, "white", 0.3), (70, light("mint", 0.45), 0.75), (100, "mint", 0.95)], 45, 40, 55)
-    s.add(circle(60, 60, 52, g, dark("mint", 0.8), 5), ellipse(40, 38, 14, 9, "white", opacity=0.9),
-          circle(78, 82, 6, "white", opacity=0.7))
+    s.add(circle(80, 80, 72, g, dark("mint", 0.8), 6), ellipse(54, 50, 18, 12, "white", opacity=0.9),
+          circle(106, 110, 8, "white", opacity=0.7))
 
 
 @sprite("elephant/back_closeup", 900, 620)

@@ -28,15 +28,16 @@ HUB = "GeneralElephantWork"
 
 # ---- where things are (world units)
 
-ELE_AT, ELE_SCALE = (0.2, 0.3), 1.15
+ELE_AT, ELE_SCALE = (0.0, 0.8), 1.05
 PANEL_AT = (0, 0.6)  # the close-ups: 9 x 6.2 units
 OFF_RIGHT = 15.5     # where the tools wait, off the right edge
 TOOL_IN = (5.2, -3.8)
 GLASS_START = (OFF_RIGHT, TOOL_IN[1])
 # The glass is drawn with its lens at its lower left; the place area is where the glass stands when its lens
 # is over the middle of the trunk.
-GLASS_LENS = (-0.22, -0.22)
-TRUNK_MIDDLE = (0.08, -0.35)
+GLASS_ART_AT = (0, -0.3)
+GLASS_LENS = (GLASS_ART_AT[0] - 0.22, GLASS_ART_AT[1] - 0.22)
+TRUNK_MIDDLE = (-0.1, 0.1)
 PLACE_AREA = (TRUNK_MIDDLE[0] - GLASS_LENS[0], TRUNK_MIDDLE[1] - GLASS_LENS[1])
 TWEEZERS_START = (16.6, -4.75)
 TRAY_START = (-15.0, -4.23)
@@ -52,7 +53,8 @@ GEMS_POS = [(-5.58, -4.05), (-5.08, -4.05), (-4.58, -4.05), (-4.08, -4.05), (-5.
 
 # In the trunk close-up (local to the panel): the nostrils, the germs on the trunk.
 NOSTRILS = [(-0.8, -1.1), (0.8, -1.1)]
-NOSE_GERMS = [(-2.9, 1.6), (2.8, 1.8), (-0.9, 2.1), (1.0, 1.0), (-3.2, -1.3), (3.1, -1.0), (-0.1, -0.1)]
+BUBBLES = [(-1.3, -0.75), (1.3, -0.75)]  # blown out of the nostrils
+NOSE_GERMS = [(-2.9, 1.6), (2.8, 1.8), (-0.9, 2.1), (1.0, 1.0), (-3.2, -1.3), (3.1, -1.0), (2.7, -2.4)]
 ANTS = [((-2.6, 1.3), 20), ((2.2, 1.7), -15), ((-1.2, -1.2), 160), ((2.9, -1.0), 200)]
 SORES = [(-2.0, 1.1), (1.2, 1.5), (-1.0, -0.9), (2.1, -0.6)]
 RASHES = [(-2.4, 0.2), (0.1, 1.7), (0.0, -1.2), (2.5, 0.6)]
@@ -61,8 +63,8 @@ RASHES = [(-2.4, 0.2), (0.1, 1.7), (0.0, -1.2), (2.5, 0.6)]
 
 BG, DEF, DRAG = "Background", "Default", "Drag_Layer"
 O_BODY, O_FACE, O_MUD, O_FOAM, O_DROPS = 0, 1, 2, 3, 4
-O_PANEL, O_SPOT, O_MEDIC, O_GERM, O_BUBBLE = 10, 12, 13, 14, 15
-O_BUTTON, O_BOTTLE, O_TRAY, O_CARRIED = 16, 19, 21, 22
+O_PANEL, O_SPOT, O_MEDIC, O_BUBBLE = 10, 12, 13, 15
+O_BUTTON, O_BOTTLE, O_TRAY, O_GERM = 16, 19, 21, 22  # germs and ants lie in the tray once dropped
 O_HINT = 10  # on the drag layer, over the tools
 
 # ---- clips
@@ -120,10 +122,12 @@ def elephant():
 
 def magnifier():
     return obj("MagnifyingGlassObj", pos=list(GLASS_START), comps=[
-        comp("Animator", clips=TOOL_IDLE), box((2.2, 2.2), (0.1, 0.1))], children=[
+        comp("Animator", clips=TOOL_IDLE), box((2.2, 2.2), (0.1, -0.2))], children=[
         # First child: what the glass shows while it looks at the trunk.
         sprite("Zoom", ELE + "zoom_germs.svg", pos=GLASS_LENS, order=2, layer=DRAG, scale=0.9, active=False),
-        obj("Art", rotation=90, children=[sprite("Glass", LION + "magnifying_glass.svg", order=0, layer=DRAG)]),
+        # The art bobs (its animator moves "Art"); the glass inside it lies with its lens down and left.
+        obj("Art", children=[dict(sprite("Glass", LION + "magnifying_glass.svg", pos=GLASS_ART_AT, order=0,
+                                         layer=DRAG), rotation=90)]),
     ])
 
 
@@ -132,24 +136,25 @@ def trunk_popup():
                     extra=[box((0.8, 0.8)), fading()]) for i, p in enumerate(NOSE_GERMS)]
     children = [sprite("TrunkCloseUp", ELE + "trunk_closeup.svg", order=O_PANEL)]
     for i, (x, y) in enumerate(NOSTRILS):
-        children.append(sprite("Tuft%d" % (i + 1), ELE + "nose_tuft.svg", pos=(x, y + 0.35), order=O_SPOT,
-                               scale=1.3, tag="Trim", extra=[box((0.7, 0.8))]))
-    for i, (x, y) in enumerate(NOSTRILS):
-        children.append(sprite("NoseBubble%d" % (i + 1), ELE + "nose_bubble.svg", pos=(x, y + 0.55),
-                               order=O_BUBBLE, scale=1.15, extra=[box((1.2, 1.2)), comp("NoseDown")]))
+        children.append(sprite("Tuft%d" % (i + 1), ELE + "nose_tuft.svg", pos=(x, y + 0.2), order=O_SPOT,
+                               tag="Trim", extra=[box((0.7, 0.8))]))
+    for i, at in enumerate(BUBBLES):
+        children.append(sprite("NoseBubble%d" % (i + 1), ELE + "nose_bubble.svg", pos=at,
+                               order=O_BUBBLE, extra=[box((1.5, 1.5)), comp("NoseDown")]))
     children += [
         obj("NoseParticle", pos=[0, -1.0], comps=[comp(
             "ParticleSystem", startColor="#7BDCB5", loop=True, rate=6, lifetime=0.9, speed=1.2, direction=-90,
             spread=60, gravity=1, startSize=0.18, sortingLayer=DEF, sortingOrder=O_BUBBLE)]),
-        hand_pointing_at("Hand1", (NOSTRILS[0][0] + 0.4, NOSTRILS[0][1] + 0.5)),
-        hand_pointing_at("Hand2", (NOSTRILS[1][0] + 0.4, NOSTRILS[1][1] + 0.5)),
+        hand_pointing_at("Hand1", (BUBBLES[0][0], BUBBLES[0][1] - 0.45)),
+        hand_pointing_at("Hand2", (BUBBLES[1][0], BUBBLES[1][1] - 0.45)),
     ] + germs
     return obj("Pop", pos=list(PANEL_AT), scale=0, active=False, children=children)
 
 
 def trimmer():
     # The cutting head is at (34, 34) px of the 240 px art: (-0.86, 0.86) from its centre.
-    return tool("Timmer", (OFF_RIGHT, TOOL_IN[1]), ELE + "trimmer.svg", collider=((0.9, 0.9), (-0.78, 0.78)),
+    return tool("Timmer", (OFF_RIGHT, TOOL_IN[1]), ELE + "trimmer.svg", art_scale=1.3,
+                collider=((1.1, 1.1), (-1.0, 1.0)),
                 comps=[comp("TrimCollision")])
 
 
@@ -293,7 +298,7 @@ def hints():
         # Over the trunk while the glass is held.
         arrow_pointing_at("Arrow2", (TRUNK_MIDDLE[0], TRUNK_MIDDLE[1] + 0.3)),
         # Points at where the tools wait.
-        hand_pointing_at("MOuse", (5.4, -3.3)),
+        hand_pointing_at("MOuse", (5.75, -3.55), scale=0.6),
         hand_pointing_at("Hand4", (BOTTLE_IN[0] - 0.3, BOTTLE_IN[1] - 0.3)),
     ]
 
