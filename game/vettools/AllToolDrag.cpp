@@ -76,6 +76,13 @@ void AllToolDrag::RemoveFrom(eng::GameObject& tool) {
   VetActions::DestroyCollider(tool);
 }
 
+bool AllToolDrag::InStep(const eng::GameObject* tool) {
+  if (!tool) return false;
+  for (const AllToolDrag* drag : tool->getComponents<AllToolDrag>())
+    if (!drag->removed_) return true;
+  return false;
+}
+
 AllToolDrag* AllToolDrag::AddTo(eng::GameObject& tool) { return tool.addComponent<AllToolDrag>(); }
 
 }  // namespace vet

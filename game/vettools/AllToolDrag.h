@@ -40,6 +40,9 @@ class AllToolDrag : public eng::Component {
   static void RemoveFrom(eng::GameObject& tool);
   // Begins a tool's step.
   static AllToolDrag* AddTo(eng::GameObject& tool);
+  // The tool's step is running: it has a drag component that RemoveFrom has not taken away. A contact that
+  // ends a step tests it first, so that a second contact in the same physics step cannot end it again.
+  static bool InStep(const eng::GameObject* tool);
 
  private:
   bool accepts() const;

@@ -14,11 +14,17 @@ std::array<std::vector<ToolRow>, 3> sharedRows() {
   std::array<std::vector<ToolRow>, 3> rows;
   rows[static_cast<int>(ToolPhase::Press)] = {
       {{"MagnifyingGlassObj"}, {S::AnimatorOff()}, {}},
+      {{"Sponge"}, {S::AnimatorOff()}, {}},
+      {{"Pipe"}, {S::AnimatorOff(), S::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay)}, {}},
+      {{"Towel"}, {S::AnimatorOff()}, {}},
   };
   rows[static_cast<int>(ToolPhase::Release)] = {
       {{"MagnifyingGlassObj"}, {S::ReturnGlide(), S::AnimatorOn()}, {}},
       {{"TweeserObj"}, {S::ReturnGlide()}, {}},
       {{"MedicToolDrag"}, {S::ReturnGlide()}, {}},
+      {{"Sponge"}, {S::ReturnGlide(), S::AnimatorOn(), S::Sound(&SoundManager::StopOtherLoop)}, {}},
+      {{"Pipe"}, {S::ReturnGlide(), S::Sound(&SoundManager::StopLoop), S::AnimatorOn()}, {}},
+      {{"Towel"}, {S::ReturnGlide(), S::AnimatorOn()}, {}},
   };
   return rows;
 }

@@ -27,7 +27,9 @@ void WashCollision::soap(eng::GameObject& bubble) {
   if (!bubble.compareTag(kBubbleTag)) return;
   eng::Log::info("jksk");
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOtherLoop(sound->Soap);
-  if (SpotProgress::AddAlpha(bubble, kSoapRate * eng::Time::kFixedStep) < 1) return;
+  // A second bubble reaching full foam in the same physics step finds the step already ended.
+  if (SpotProgress::AddAlpha(bubble, kSoapRate * eng::Time::kFixedStep) < 1 || !AllToolDrag::InStep(&gameObject()))
+    return;
   AllToolDrag::RemoveFrom(gameObject());
   eng::Handle<WashCollision> self(this);
   eng::Handle<eng::GameObject> spot(&bubble);

@@ -4,12 +4,13 @@
 //   1. the running activity's Stay row that fits (own name, the spot's tag) runs, if any;
 //   2. what every bath shares, by the own name:
 //      - "Sponge" on a "Bubble": the soap loop plays and the bubble's alpha rises by 0.5 a second; at 1 the
-//        sponge's step ends (its drag component and collider go) and it moves out; once it is out, the Done
-//        row ("Sponge", other Match::Any(): the bubble may be gone by then) runs: the activity's next step;
+//        sponge's step ends once (its drag component and collider go, AllToolDrag::InStep) and it moves out;
+//        once it is out, the Done row ("Sponge", other Match::Any(): the bubble may be gone by then) runs;
 //      - "Shower" on a "Bubble": the bubble's alpha falls by 1 a second; at 0.1 or below the Done row
 //        ("Shower", "Bubble") runs;
 //      - "Towel" on a "Drop": the same, Done row ("Towel", "Drop").
-// A Done row of the shower or towel ends the tool's step itself, so it runs once.
+// A Done row of the shower or towel ends the tool's step itself and tests AllToolDrag::InStep first: two
+// spots can cross the line in the same physics step.
 #include "engine/core/Component.h"
 
 namespace vet {

@@ -117,8 +117,8 @@ DROPPER = [ANIMS + "KnifeAnim.json", ANIMS + "KnifeIdealAnim.json"]
 TWEEZERS = [ANIMS + n + ".json" for n in ("TweeserAnim0", "TweeserIdelAnim", "TweeserPickAnim", "TweeserDropAnim")]
 
 
-def write_clips():
-    for c in CLIPS:
+def write_clips(clips=CLIPS):
+    for c in clips:
         path = os.path.join(CONTENT, "anims", c["name"] + ".json")
         with open(path, "w") as f:
             json.dump(c, f, indent=1)

@@ -14,7 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/GameManager.h"
 #include "game/shell/LoadingMenuScene.h"
-#include "game/vetscenes/ElephantDessingScript.h"
+#include "game/vetscenes/dress/ElephantDessingScript.h"
 
 namespace {
 
