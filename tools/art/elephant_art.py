@@ -21,7 +21,7 @@ G = "grey"
 INNER_EAR = light("pink", 0.35)
 MUD = "#8D6442"
 SORE = "#F2566A"
-RASH = "#FF8FB1"
+RASH = "#E8536B"
 SW = 14
 
 

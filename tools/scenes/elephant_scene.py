@@ -243,7 +243,7 @@ def spray():
 def bath_body():
     k = ELE_SCALE / 100.0
     muds = []
-    spots = [(210, 430), (400, 400), (300, 505), (450, 505), (236, 205), (372, 262)]
+    spots = [(210, 430), (400, 400), (300, 505), (450, 505), (166, 250), (434, 214)]  # body, legs, ears
     for i, (px, py) in enumerate(spots):
         x, y = ELE_AT[0] + (px - 300) * k, ELE_AT[1] - (py - 300) * k
         muds.append(sprite("Mud%d" % (i + 1), ELE + "mud.svg", pos=(x, y), order=O_MUD, scale=1.0 + 0.1 * (i % 3)))
@@ -268,8 +268,8 @@ def pipe():
     # little beyond it, where the shower's collider is.
     shower = obj("Shower", pos=[-1.9, 1.25], comps=[box((1.4, 1.4)), comp("WashCollision")])
     water = obj("WaterParticle", pos=[-0.95, 0.62], comps=[comp(
-        "ParticleSystem", sprite=LION + "bubble.svg", startColor="#4FB3E8", loop=True, rate=50, lifetime=0.35,
-        speed=4.5, direction=150, spread=18, gravity=3, startSize=0.22, sortingLayer=DRAG, sortingOrder=1)])
+        "ParticleSystem", sprite=LION + "bubble.svg", startColor="#4FB3E8", loop=True, rate=70, lifetime=0.4,
+        speed=4.5, direction=150, spread=18, gravity=3, startSize=0.3, sortingLayer=DRAG, sortingOrder=1)])
     return tool("Pipe", (OFF_RIGHT, TOOL_IN[1]), ELE + "hose.svg", collider=((1.8, 1.8), (0, 0)),
                 children=[shower, water])
 
@@ -298,7 +298,7 @@ def hints():
         # Over the trunk while the glass is held.
         arrow_pointing_at("Arrow2", (TRUNK_MIDDLE[0], TRUNK_MIDDLE[1] + 0.3)),
         # Points at where the tools wait.
-        hand_pointing_at("MOuse", (5.75, -3.55), scale=0.6),
+        hand_pointing_at("MOuse", (6.3, -3.3), scale=0.6),
         hand_pointing_at("Hand4", (BOTTLE_IN[0] - 0.3, BOTTLE_IN[1] - 0.3)),
     ]
 
