@@ -340,7 +340,9 @@ def scene():
     world = (elephant() + bath_body()
              + [obj("PLaceArea", pos=list(PLACE_AREA)), trunk_popup(), ant_popup(), treatment_popup(), tray(),
                 bottle(), ant_button, pain_button, hand5, hand3] + hints() + effects()
-             + [magnifier(), trimmer(), tweezers(), dropper(), spray(), sponge(), pipe(), towel(), script()])
+             + [magnifier(), trimmer(), tweezers(), dropper(), spray(), sponge(), pipe(), towel(), script(),
+                # The device's back key leaves for the selection screen, whatever the activity.
+                obj("BackKey", comps=[comp("BackButtonScript", goToSceneName="SelectionScene")])])
     objects = [camera("#F6D7A7"), event_system(), sound_service(), music(),
                sprite("Background", "sprites/common/vet_room.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
     # The elephant's loops: the trimmer hums, the spray hisses, the hose runs.
