@@ -74,10 +74,12 @@ void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
   }
   VetActions::Show(AllObjectTypes[static_cast<std::size_t>(BtnValue)]);
 
-  // The pressed button is found by its place among its siblings; pressed from code (no control selected),
-  // the category's own button stands out.
-  int standing = pressed ? static_cast<int>(pressed->siblingIndex()) : BtnValue;
+  // The pressed button is found by its place among its siblings. Called with no category button selected
+  // (from code, or while another control is), the category's own button stands out.
   auto* own = rectOf(AllDecorationBtn, BtnValue);
+  int standing = BtnValue;
+  if (own && pressed && pressed->parent() == own->gameObject().parent())
+    standing = static_cast<int>(pressed->siblingIndex());
   if (auto* out = rectOf(AllDecorationBtn, standing); out && own)
     out->setAnchoredPosition({kButtonOutX, own->anchoredPosition().y});
 

@@ -113,6 +113,13 @@ TEST(DressUp, OneCategoryOpensAtATimeAndThePressedButtonStandsOut) {
         << "button " << k;
   }
   EXPECT_FALSE(s.dress->Hint->activeSelf());
+
+  // With an item button selected (the first of its panel), the category's own button stands out.
+  s.engine.ui().setSelected(s.dress->AllObjectTypes[3]->child(0));
+  s.dress->AllTypeBtnClick(2);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_FLOAT_EQ(s.buttonX(k), k == 2 ? ElephantDessingScript::kButtonOutX : ElephantDessingScript::kButtonRestX)
+        << "button " << k;
 }
 
 TEST(DressUp, ASecondItemReplacesTheFirstOfItsCategoryOnly) {
