@@ -53,12 +53,9 @@ class ElephantDessingScript : public eng::Component, public Published<ElephantDe
  private:
   // Shows items[index] and hides the rest of its category; an index outside the list changes nothing.
   void wear(const ObjectList& items, int index, const char* category);
-  // Writes the progress of finishing `activity` and starts `wait`, the return to the selection screen.
-  // Only the first press of a next button counts; false for the later ones.
-  bool finish(Activity activity, eng::Sequence (ElephantDessingScript::*wait)());
-  eng::Sequence waitttt();
-  eng::Sequence waittt();
-  eng::Sequence waitt();
+  // Writes the progress of finishing `finished` and goes back to the selection screen. Only the first press
+  // of a next button counts; false for the later ones.
+  bool finish(Activity finished);
 
   bool leaving_ = false;
 };

@@ -1,4 +1,4 @@
-#include "game/vetscenes/ElephantDessingScript.h"
+#include "game/vetscenes/dress/ElephantDessingScript.h"
 
 #include <string>
 
@@ -14,10 +14,8 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
-#include "game/shell/LoadingMenuScene.h"
 
 namespace vet {
-
 
 ENG_COMPONENT(ElephantDessingScript) {
   using E = ElephantDessingScript;
@@ -112,35 +110,19 @@ void ElephantDessingScript::AllDressesTypeBtnClick(int BtnValue) { wear(AllDress
 void ElephantDessingScript::AllGlassesTypeBtnClick(int BtnValue) { wear(AllGlasses, BtnValue, "glasses"); }
 void ElephantDessingScript::AllShoesTypeBtnClick(int BtnValue) { wear(AllShoes, BtnValue, "shoes"); }
 
-bool ElephantDessingScript::finish(Activity activity, eng::Sequence (ElephantDessingScript::*wait)()) {
+bool ElephantDessingScript::finish(Activity finished) {
   if (leaving_) return false;
   leaving_ = true;
-  SoundManager::Effect(&SoundManager::NormalButtonSound);
-  ActivityEnd::WriteProgress(activity);
-  startSequence((this->*wait)());
+  ActivityEnd::WriteProgress(finished);
+  ActivityEnd::Leave(*this);
   return true;
 }
 
-void ElephantDessingScript::BackToScene() { finish(Activity::LionDress, &ElephantDessingScript::waitttt); }
-void ElephantDessingScript::BackToScene1() { finish(Activity::ElephantDress, &ElephantDessingScript::waittt); }
+void ElephantDessingScript::BackToScene() { finish(Activity::LionDress); }
+void ElephantDessingScript::BackToScene1() { finish(Activity::ElephantDress); }
 
 void ElephantDessingScript::BackToScene2() {
-  if (finish(Activity::PonyDress, &ElephantDessingScript::waitt)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
-}
-
-eng::Sequence ElephantDessingScript::waitttt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
-}
-
-eng::Sequence ElephantDessingScript::waittt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
-}
-
-eng::Sequence ElephantDessingScript::waitt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
+  if (finish(Activity::PonyDress)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
 }
 
 }  // namespace vet
