@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
@@ -78,7 +79,9 @@ void LionTeathTreatment::onStart() {
   if (!TeethBtn) {
     VetActions::ReportMissing(*this, "LionTeathTreatment", "TeethBtn");
     TeethPopsMethod();
+    return;
   }
+  IdleHint::WaitForTap(TeethBtn, Hand1);
 }
 
 // ---- open the mouth
@@ -86,6 +89,7 @@ void LionTeathTreatment::onStart() {
 void LionTeathTreatment::TeethPopsMethod() {
   if (TeethBtn) VetActions::DestroyCollider(*TeethBtn);
   VetActions::Hide(Hand1);
+  IdleHint::Stop();
   SoundManager::Effect(&SoundManager::buttonClick);
   eng::Handle<L> self(this);
   VetActions::ScaleThen(TeethBtn, 0, 0.5f, eng::Ease::InBounce, [self] {
@@ -98,11 +102,13 @@ void LionTeathTreatment::TeethPopsMethod() {
 
 void LionTeathTreatment::decayToolArrived() {
   if (DecayTool) AllToolDrag::AddTo(*DecayTool);
+  HintNextSpot(DecayTool, CavityTooth);
 }
 
 // ---- the decay is off: the replacement teeth
 
 void LionTeathTreatment::DecayDone() {
+  IdleHint::Stop();
   takeAway(DecayTool);
   SoundManager::Effect(&SoundManager::winSound);
   VetActions::Play(winParticle);
@@ -121,11 +127,13 @@ void LionTeathTreatment::panelArrived() {
   VetActions::Show(Tooth1);
   VetActions::Show(Tooth2);
   VetActions::Show(Arrow1);
+  HintNextSocket();
 }
 
 // ---- both sockets are filled: the medicine
 
 void LionTeathTreatment::SocketsFilled() {
+  IdleHint::Stop();
   // The teeth left on the panel go with it; none can be dropped back into the mouth afterwards.
   for (const auto& tooth : AllPlasticOBj)
     if (tooth) AllToolDrag::RemoveFrom(*tooth);
@@ -141,6 +149,7 @@ void LionTeathTreatment::bottleArrived() {
   VetActions::Show(BlueTooth2);
   celebrate();
   VetActions::Hide(Arrow1);
+  IdleHint::WaitForTap(VetActions::FirstChild(LiquidBottle), Hand2);
 }
 
 void LionTeathTreatment::MedicinePoured() {
@@ -152,11 +161,13 @@ void LionTeathTreatment::MedicinePoured() {
   VetActions::Show(TeethToolDrag);
   VetActions::PlayClip(TeethToolDrag, "KnifeAnim");
   VetActions::Hide(Hand2);
+  HintNextSpot(TeethToolDrag, BlueTooth);
 }
 
 // ---- the new teeth have their medicine: the laser
 
 void LionTeathTreatment::MedicineDone() {
+  IdleHint::Stop();
   takeAway(TeethToolDrag);
   VetActions::Hide(Arrow1);
   eng::Handle<L> self(this);
@@ -171,11 +182,13 @@ void LionTeathTreatment::laserArrived() {
   VetActions::Show(WhiteTooth2);
   VetActions::Hide(Arrow1);
   celebrate();
+  HintNextSpot(WhiteTeethToolDrag, WhiteTooth);
 }
 
 // ---- the new teeth are white: the brushing
 
 void LionTeathTreatment::WhiteningDone() {
+  IdleHint::Stop();
   takeAway(WhiteTeethToolDrag);
   // The laser leaves while held: its release, which would switch the beam off, never comes.
   VetActions::SetSpriteShown(LAser, false);
@@ -193,11 +206,13 @@ void LionTeathTreatment::brushArrived() {
   if (TeethBrushToolDrag) AllToolDrag::AddTo(*TeethBrushToolDrag);
   for (const auto& foam : Baloon) VetActions::Show(foam);
   VetActions::Show(Mouse);
+  HintNextFoam();
 }
 
 // ---- ten teeth are brushed: the end
 
 void LionTeathTreatment::BrushingDone() {
+  IdleHint::Stop();
   takeAway(TeethBrushToolDrag);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
   eng::Handle<L> self(this);
@@ -236,6 +251,25 @@ void LionTeathTreatment::BackToScene() {
 }
 
 // ---- helpers
+
+void LionTeathTreatment::HintNextSpot(const Ref& tool, const ObjectList& pending) {
+  if (!pending.empty()) IdleHint::WaitForDrag(tool, pending.front());
+}
+
+void LionTeathTreatment::HintNextSocket() {
+  for (const auto& tooth : AllPlasticOBj) {
+    if (!tooth || tooth->destroyPending()) continue;  // a fitted tooth goes at the end of the frame
+    if (tooth->name() == "Tooth1Drag") return IdleHint::WaitForDrag(tooth, Tooth1);
+    if (tooth->name() == "Tooth2Drag") return IdleHint::WaitForDrag(tooth, Tooth2);
+  }
+}
+
+void LionTeathTreatment::HintNextFoam() {
+  for (const auto& foam : Baloon) {
+    auto* box = foam ? foam->getComponent<eng::BoxCollider>() : nullptr;
+    if (box && box->enabled()) return IdleHint::WaitForDrag(TeethBrushToolDrag, foam);
+  }
+}
 
 void LionTeathTreatment::bringIn(const Ref& tool, const char* field, eng::Vec3 rest, void (L::*arrived)(),
                                  void (L::*skip)()) {

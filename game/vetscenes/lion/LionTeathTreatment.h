@@ -70,6 +70,12 @@ class LionTeathTreatment : public eng::Component, public Published<LionTeathTrea
   void WhiteningDone();      // the laser leaves; the tooth brush and the foam come
   void BrushingDone();       // the brush leaves; the teeth shine and the happy lion shows
 
+  // The idle hint waits for the step's next move: the tool to the first spot still pending; a fitting tooth
+  // still on the panel to its socket; the brush to a tooth without foam.
+  void HintNextSpot(const Ref& tool, const ObjectList& pending);
+  void HintNextSocket();
+  void HintNextFoam();
+
   // The next button: the progress is written (this is the only place it is) and the selection screen comes.
   void BackToScene();
 

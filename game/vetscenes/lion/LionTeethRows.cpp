@@ -86,6 +86,7 @@ void polish(Touch<SawalloCollision>& t) {
   retire(tooth, false);
   ++l->CavityCount;
   if (emptiedBy(l->CavityTooth, tooth)) l->DecayDone();
+  else l->HintNextSpot(l->DecayTool, l->CavityTooth);
 }
 
 // Only a tooth the child holds fits: a wrong tooth gliding back to the panel over its own socket does not.
@@ -99,6 +100,7 @@ void fit(Touch<SawalloCollision>& t) {
   // The tooth went while held, so its release (which shows the arrow again) never comes.
   VetActions::Show(l->Arrow1);
   if (++l->plasticCount == L::kSockets) l->SocketsFilled();
+  else l->HintNextSocket();
 }
 
 [[maybe_unused]] const bool kMouth = ContactRows<SawalloCollision>::Add({
@@ -143,6 +145,7 @@ void treat(Touch<BlueToothCollision>& t, ObjectList L::*pending, int L::*count, 
   retire(tooth, true);
   ++(l->*count);
   if (emptiedBy(l->*pending, tooth) && AllToolDrag::InStep(t.other)) (l->*step)();
+  else l->HintNextSpot(t.other, l->*pending);
 }
 
 void brush(Touch<BlueToothCollision>& t) {
@@ -154,6 +157,7 @@ void brush(Touch<BlueToothCollision>& t) {
   }
   retire(t.own(), true);
   if (++l->TeethBrushCount == L::kBrushedTeeth) l->BrushingDone();
+  else if (l->TeethBrushCount < L::kBrushedTeeth) l->HintNextFoam();
 }
 
 [[maybe_unused]] const bool kTeeth = ContactRows<BlueToothCollision>::Add({
