@@ -171,7 +171,6 @@ def selection():
 
 PLACEHOLDERS = [
     ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
-    ("ElephantWork", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
 ]
 
 
