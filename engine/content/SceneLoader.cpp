@@ -218,6 +218,7 @@ std::vector<std::string> SceneLoader::readSceneList(const std::string& contentDi
   std::vector<std::string> names;
   ctx.fieldName = "scenes";
   FieldCodec<std::vector<std::string>>::read(doc["scenes"], names, ctx);
+  if (names.empty()) ctx.fail("the scene list is empty: there is no first scene to open");
   return names;
 }
 

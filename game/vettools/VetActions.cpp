@@ -29,6 +29,10 @@ void VetActions::SetShown(const eng::Handle<eng::GameObject>& object, bool shown
   if (object) object->setActive(shown);
 }
 
+eng::Handle<eng::GameObject> VetActions::FirstChild(const eng::Handle<eng::GameObject>& object) {
+  return object && object->childCount() > 0 ? object->child(0) : nullptr;
+}
+
 void VetActions::HideAndSwitchOff(const eng::Handle<eng::GameObject>& object) {
   if (!object) return;
   object->setActive(false);

@@ -36,6 +36,8 @@ class VetActions {
   static void SetShown(const eng::Handle<eng::GameObject>& object, bool shown);
   // Hides a pointing hand for good: the object goes inactive and its sprite is switched off.
   static void HideAndSwitchOff(const eng::Handle<eng::GameObject>& object);
+  // The object's first child (a tool's tap target, a cut's scar), or empty.
+  static eng::Handle<eng::GameObject> FirstChild(const eng::Handle<eng::GameObject>& object);
 
   // Switches the sprite of an object on or off (skipped when it has none).
   static void SetSpriteShown(const eng::Handle<eng::GameObject>& object, bool shown);

@@ -37,8 +37,8 @@ def dress_card(animal, clean):
         card_frame(s, animal)
         head, k = HEADS[animal]
         if clean:
-            s.add(place(head("happy") + dress_art.on_head(animal, *CARD_OUTFIT[animal]), 120, 142, k * 0.98))
-            for x, y, r in ((36, 60, 14), (206, 70, 16), (36, 196, 11)):
+            s.add(place(head("happy") + dress_art.on_head(animal, *CARD_OUTFIT[animal]), 108, 146, k * 0.92))
+            for x, y, r in ((28, 58, 12), (206, 108, 14), (36, 204, 11)):
                 s.add(place(ic.sparkle("yellow", r), x, y))
         else:
             s.add(place(head("sad"), 120, 126, k * 1.12))

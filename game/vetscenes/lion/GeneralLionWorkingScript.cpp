@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
@@ -99,6 +100,7 @@ void GeneralLionWorkingScript::onStart() {
     eng::Tween::moveLocal(*MagnifyGlass, {5, -2.21f, 0}, kStep).ease(eng::Ease::OutBounce).onComplete([this] {
       if (MagnifyGlass) AllToolDrag::AddTo(*MagnifyGlass);
       VetActions::Hide(Arrow1);
+      IdleHint::WaitForDrag(MagnifyGlass, BrokenTeath);
     });
   }
   Ran = eng::Random::index(7);
@@ -109,6 +111,7 @@ void GeneralLionWorkingScript::onStart() {
 void GeneralLionWorkingScript::MagnifyWorkMethod() {
   if (!MagnifyGlass) return;
   AllToolDrag::RemoveFrom(*MagnifyGlass);
+  IdleHint::Stop();
   VetActions::Hide(Arrow1);
   eng::Tween::moveLocal(*MagnifyGlass, {2.22f, 0.1f, 0}, kStep).ease(eng::Ease::OutBounce);
   if (MagnifyGlass->childCount() > 0) MagnifyGlass->child(0)->setActive(true);
@@ -142,12 +145,18 @@ void GeneralLionWorkingScript::bringTweezers() {
     box->offset = {-1.36f, 1.27f};
     box->size = {2, 2};
     for (const auto& germ : ToolPickerJunks) VetActions::AddCollider(germ);
+    HintNextGerm();
   });
 }
 
 // ---- step 3: seven germs are in the tray
 
+void GeneralLionWorkingScript::HintNextGerm() {
+  if (!ToolPickerJunks.empty()) IdleHint::WaitForDrag(Tweeser, ToolPickerJunks.front(), GermObj);
+}
+
 void GeneralLionWorkingScript::TweeserandTrayOutMethod() {
+  IdleHint::Stop();
   if (Tweeser) {
     AllToolDrag::RemoveFrom(*Tweeser);
     eng::Tween::moveLocal(*Tweeser, {20, 5, 0}, kStep).ease(eng::Ease::InBounce).onComplete([this] {
@@ -164,6 +173,7 @@ void GeneralLionWorkingScript::TweeserandTrayOutMethod() {
     if (!Knife) return;
     VetActions::PlayClip(Knife, "KnifeAnim");
     AllToolDrag::AddTo(*Knife);
+    IdleHint::WaitForDrag(Knife, GumSawallowUpper);
   });
 }
 
@@ -177,6 +187,7 @@ void GeneralLionWorkingScript::KnifeFirstMethod() {
     }
     AllToolDrag::RemoveFrom(*Knife);
   }
+  IdleHint::Stop();
   VetActions::Hide(Arrow2);
   VetActions::Show(Dots1);
   celebrate();
@@ -187,6 +198,7 @@ eng::Sequence GeneralLionWorkingScript::wait2() {
   return openCut("KnifeCut1Anim", Dots1, OpenCut1, 0.1f, kKnifeRest, {-2.72f, 0.43f, 0}, [this] {
     VetActions::Show(Hand1);
     VetActions::SetColliderEnabled(GumSawallowLower, true);
+    IdleHint::WaitForTap(VetActions::FirstChild(OpenCut1), Hand1);  // the scar to tap
   });
 }
 
@@ -215,6 +227,7 @@ void GeneralLionWorkingScript::RestoreKnifeCollider() {
 
 void GeneralLionWorkingScript::KnifeSecondMethod() {
   if (Knife) AllToolDrag::RemoveFrom(*Knife);
+  IdleHint::Stop();
   VetActions::Show(Dots2);
   VetActions::Hide(Arrow3);
   celebrate();
@@ -223,7 +236,10 @@ void GeneralLionWorkingScript::KnifeSecondMethod() {
 
 eng::Sequence GeneralLionWorkingScript::wait3() {
   return openCut("KnifeCut2Anim", Dots2, OpenCut2, 0.5f, {14.96f, -1.27f, 0}, {2.94f, -3.63f, 0},
-                 [this] { VetActions::Show(Hand2); });
+                 [this] {
+                   VetActions::Show(Hand2);
+                   IdleHint::WaitForTap(VetActions::FirstChild(OpenCut2), Hand2);
+                 });
 }
 
 // ---- step 10: back to the selection screen

@@ -70,6 +70,8 @@ class GeneralLionWorkingScript : public eng::Component, public Published<General
   // The knife loses its box collider at the first cut; the first drain gives it back with the drag
   // component, with the size it had, so that the knife can be taken again and reach the second swelling.
   void RestoreKnifeCollider();
+  // The next germ to pick, for the idle hint.
+  void HintNextGerm();
 
  private:
   eng::Sequence wait1();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/lion/GeneralLionWorkingScript.h"
@@ -99,6 +100,8 @@ void dropGerm(Touch<CollisionForTray>& t) {
     VetActions::Hide(l->Arrow4);
     l->TweeserandTrayOutMethod();
     tray.count = 0;
+  } else {
+    l->HintNextGerm();
   }
 }
 
@@ -108,7 +111,10 @@ void dropGerm(Touch<CollisionForTray>& t) {
      pickGerm},
     {std::nullopt, Match::Name(GemsCollision::kPickerName), Match::Any(), ContactPhase::Done,
      [](Touch<GemsCollision>&) {
-       if (Lion* l = lion()) VetActions::Show(l->Arrow4);
+       Lion* l = lion();
+       if (!l) return;
+       VetActions::Show(l->Arrow4);
+       IdleHint::WaitForDrag(l->Tweeser, l->GemsTray, l->GermObj);
      }},
 });
 
@@ -175,6 +181,7 @@ void drainFirst(Lion& l) {
       VetActions::SetColliderEnabled(script->GumSawallowLower, true);
       if (script->RainbowinBowl) script->RainbowinBowl->setLocalScale({0, 0, 0});
       VetActions::Show(script->Arrow3);
+      IdleHint::WaitForDrag(script->Knife, script->GumSawallowLower);
     });
   });
 }
@@ -184,7 +191,9 @@ void drainSecond(Lion& l) {
   drain(l, {&Lion::Hand2, &Lion::GumSawallowLower, &Lion::RainbowFall2, 1, true}, [](Lion& ll) {
     Script script(&ll);
     VetActions::MoveLocalThen(ll.LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce, [script] {
-      if (script) VetActions::Show(script->Hand3);
+      if (!script) return;
+      VetActions::Show(script->Hand3);
+      IdleHint::WaitForTap(VetActions::FirstChild(script->LiquidBottle), script->Hand3);
     });
   });
 }
@@ -195,7 +204,13 @@ void pour(Lion& l) {
     if (auto* animator = bottle->getComponent<eng::Animator>()) animator->setEnabled(true);
   }
   VetActions::HideAndSwitchOff(l.Hand3);
+  IdleHint::Stop();  // the bottle pours
   if (bottle && bottle->childCount() > 0) VetActions::SetColliderEnabled(bottle->child(0), false);
+}
+
+// The dropper's step: the scene has no hint of its own for it.
+void hintNextScar(Lion& l) {
+  if (!l.BlueScare.empty()) IdleHint::WaitForDrag(l.MedicToolDrag, l.BlueScare.front());
 }
 
 // A tap row: waits for `hint`, answers, then runs `then`.
@@ -224,6 +239,7 @@ std::function<void(Touch<RainBowDown>&)> tap(Lion::Ref Lion::*hint, void (*then)
        VetActions::PlayClip(l->MedicToolDrag, "KnifeAnim");
        VetActions::AddCollider(l->One);
        VetActions::AddCollider(l->two);
+       hintNextScar(*l);
      }},
 });
 
@@ -272,7 +288,12 @@ void treatScar(Touch<SawalloCollision>& t) {
   // step cannot finish it a second time.
   bool wasPending = VetActions::Contains(l->BlueScare, &scar);
   VetActions::Remove(l->BlueScare, &scar);
-  if (!wasPending || !l->BlueScare.empty()) return;
+  if (!wasPending) return;
+  if (!l->BlueScare.empty()) {
+    hintNextScar(*l);
+    return;
+  }
+  IdleHint::Stop();
 
   AllToolDrag::RemoveFrom(t.own());
   SoundManager::Effect(&SoundManager::winSound);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Layers.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/platform/TempDir.h"
 
 namespace loadertest {
 
@@ -131,6 +133,17 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
        R"m(scenes/Bad.json: malformed JSON at line 2, column 16: syntax error while parsing array - unexpected end of input; expected ']')m"},
       {"number beyond a double", "{\"objects\": [{\"name\": \"A\", \"position\": [1e400, 0, 0]}]}",
        R"m(scenes/Bad.json: malformed JSON: number overflow parsing '1e400')m"},
+      {"camera that would divide by zero", R"({"objects": [{"name": "Cam", "components": [{"type": "Camera",
+          "orthographicSize": 0}]}]})",
+       R"m(scenes/Bad.json: object "Cam": component Camera: field "orthographicSize": 0 is out of range (0.01 to 1000))m"},
+      {"particle rate that overflows a count", R"({"objects": [{"name": "P", "components": [{"type": "ParticleSystem",
+          "rate": 1e30}]}]})",
+       R"m(scenes/Bad.json: object "P": component ParticleSystem: field "rate": 1e+30 is out of range (0 to 10000))m"},
+      {"burst that exhausts memory", R"({"objects": [{"name": "P", "components": [{"type": "ParticleSystem",
+          "burst": 50000000}]}]})",
+       R"m(scenes/Bad.json: object "P": component ParticleSystem: field "burst": 50000000 is out of range (0 to 10000))m"},
+      {"animator running backwards", R"({"objects": [{"name": "A", "components": [{"type": "Animator", "speed": -1}]}]})",
+       R"m(scenes/Bad.json: object "A": component Animator: field "speed": -1 is out of range (0 to 100))m"},
       {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B",
           "components": [{"type": "Nope"}]}]}]})",
        R"m(scenes/Bad.json: object "A/B": unknown component type "Nope")m"},
@@ -211,6 +224,17 @@ TEST_F(SceneLoaderTest, NestingDeeperThanTheLimitIsAClearError) {
     } catch (const eng::ContentError& e) {
       EXPECT_THAT(std::string(e.what()), ::testing::EndsWith("objects nest more than 64 levels deep"));
     }
+  }
+}
+
+TEST(SceneList, AnEmptyListIsAnErrorNotASilentStart) {
+  eng::test::TempDir dir;
+  std::ofstream(dir.path() + "/scenes.json") << R"({"scenes": []})";
+  try {
+    eng::SceneLoader::readSceneList(dir.path());
+    ADD_FAILURE() << "no error";
+  } catch (const eng::ContentError& e) {
+    EXPECT_EQ(std::string(e.what()), "scenes.json: field \"scenes\": the scene list is empty: there is no first scene to open");
   }
 }
 

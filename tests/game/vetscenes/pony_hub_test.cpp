@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "../vettools/VetWorld.h"
+#include "engine/content/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "game/vetscenes/pony/HoofDotTable.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 #include "game/vetscenes/pony/PonyHoofTreatment.h"
 #include "game/vettools/AllToolDrag.h"
+#include "game/vettools/MudRemoveCollision.h"
+#include "game/vettools/WashCollision.h"
 
 namespace vettest {
 namespace {
@@ -22,8 +25,8 @@ using vet::HorseWorkingScript;
 
 class PonyHub : public VetWorld {
  protected:
-  void start(int activity) {
-    vet::GameManager::Instance().CatergorySelection = activity;
+  void start(vet::Activity activity) {
+    vet::GameManager::Instance().CatergorySelection = vet::Code(activity);
     hub = make("PonyWorking")->addComponent<HorseWorkingScript>();
     build(*hub);
     frames();
@@ -64,7 +67,7 @@ class HairAndShoes : public PonyHub {
 };
 
 TEST_F(HairAndShoes, ASecondStyleReplacesTheFirst) {
-  start(HorseWorkingScript::kHairAndShoes);
+  start(vet::Activity::PonyHair);
   hub->HairHorseMehtod(1);
   hub->HairHorseMehtod(3);
   std::vector<bool> hair;
@@ -74,7 +77,7 @@ TEST_F(HairAndShoes, ASecondStyleReplacesTheFirst) {
 }
 
 TEST_F(HairAndShoes, AnIndexOutsideTheStylesChangesNothing) {
-  start(HorseWorkingScript::kHairAndShoes);
+  start(vet::Activity::PonyHair);
   for (int index : {-1, 4, 99}) {
     eng::Log::clear();
     hub->HairHorseMehtod(index);
@@ -97,7 +100,7 @@ TEST_F(PonyHub, NextButtonWritesTheProgressOfItsOwnActivitiesOnly) {
     vet::GameManager& game = vet::GameManager::Instance();
     game.SelectedLevel = 5;
     game.addcount = 5;
-    start(c.activity);
+    start(static_cast<vet::Activity>(c.activity));
     hub->BackToScene1();
     EXPECT_EQ(game.SelectedLevel, c.level) << c.activity;
     EXPECT_EQ(game.addcount, c.count) << c.activity;
@@ -139,21 +142,18 @@ class HoofDots : public PonyHub {
   std::shared_ptr<eng::Sprite> hint() {
     return hub->DotPOp->child(1)->getComponent<eng::SpriteRenderer>()->sprite;
   }
-  using Op = void (HorseWorkingScript::*)();
-  static constexpr Op kOps[13] = {
-      &HorseWorkingScript::FirstClick,     &HorseWorkingScript::SecondClick,    &HorseWorkingScript::ThiredClick,
-      &HorseWorkingScript::NewSecondOne,   &HorseWorkingScript::NewSecondSec,   &HorseWorkingScript::NewSecondthi,
-      &HorseWorkingScript::NewSecondForth, &HorseWorkingScript::NewSecondFifth, &HorseWorkingScript::NewThirdOne,
-      &HorseWorkingScript::NewThirdSec,    &HorseWorkingScript::NewThirdthi,    &HorseWorkingScript::NewThirdForth,
-      &HorseWorkingScript::NewThirdFifth};
+  // The press of the dot of table row `row`, through the operation the scene binds it to.
+  void press(std::size_t row) {
+    ASSERT_TRUE(hub->typeInfo()->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
+  }
 };
 
 TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   const auto& rows = vet::HoofDotTable::Rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const vet::HoofDot& d = rows[i];
-    (hub->*kOps[i])();
+    press(i);
     EXPECT_EQ(hub->hoofTreatment().nextRow(), i + 1) << d.operation;
     if (d.enables != vet::HoofDot::kNone) {
       EXPECT_TRUE(pressable(d.group, d.enables)) << d.operation;
@@ -170,7 +170,7 @@ TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
 }
 
 TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   hub->SecondClick();     // early: the first dot has not been pressed
   hub->NewThirdFifth();   // far too early
   EXPECT_EQ(hub->hoofTreatment().nextRow(), 0u);
@@ -183,10 +183,10 @@ TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
 }
 
 TEST_F(HoofDots, TheCutterComesTwoSecondsAfterTheLastDotAndIsTakenHalfASecondLater) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   hub->Cutter = make("Cutter", {15, -4, 0});
   for (int i = 0; i < 13; ++i) {
-    (hub->*kOps[i])();
+    press(i);
     if (vet::HoofDotTable::Rows()[static_cast<std::size_t>(i)].finishes && i < 12) seconds(2.2f);
   }
   seconds(1.95f);
@@ -198,6 +198,54 @@ TEST_F(HoofDots, TheCutterComesTwoSecondsAfterTheLastDotAndIsTakenHalfASecondLat
   EXPECT_NE(hub->Cutter->getComponent<vet::AllToolDrag>(), nullptr);
   EXPECT_EQ(hub->CheckCount, 1);
   expectNear(hub->Cutter->localPosition(), HorseWorkingScript::kCutterIn);
+}
+
+// The damaged shoe shrinks under the cutter and, once small enough, is cut once however many reports reach
+// it in one physics step; the towel then dries the leg only when its mud has gone altogether.
+TEST_F(HoofDots, TheShoeIsCutOnceAndTheLegIsDriedOnlyWhenItsMudIsGone) {
+  start(vet::Activity::PonyTreatment);
+  hub->Cutter = make("Cutter", {15, -4, 0});
+  hub->Cutter->addComponent<eng::BoxCollider>();
+  hub->towel = make("Towel", {15, -4, 0});
+  hub->towel->addComponent<eng::BoxCollider>();
+  auto* wash = hub->towel->addComponent<vet::WashCollision>();
+  GameObject* shoe = make("BrokenShoe");
+  shoe->setTag("Repair");
+  shoe->setLocalScale({0.2f, 0.2f, 0.2f});
+  auto* cut = shoe->addComponent<vet::MudRemoveCollision>();
+  shoe->addComponent<eng::BoxCollider>();
+  GameObject* mud = make("LegMud");
+  mud->setTag("Mud");
+  mud->addComponent<eng::SpriteRenderer>()->color.a = 0.15f;
+  mud->addComponent<eng::BoxCollider>();
+  for (std::size_t i = 0; i < 13; ++i) {
+    press(i);
+    if (vet::HoofDotTable::Rows()[i].finishes) seconds(2.6f);
+  }
+  ASSERT_TRUE(vet::AllToolDrag::InStep(hub->Cutter.get()));
+
+  auto report = [](eng::Component& c, GameObject& self, GameObject& other) {
+    eng::Contact contact{self.getComponent<eng::BoxCollider>(), other.getComponent<eng::BoxCollider>()};
+    if (auto* m = dynamic_cast<vet::MudRemoveCollision*>(&c)) m->onCollisionStay(contact);
+    else static_cast<vet::WashCollision&>(c).onCollisionStay(contact);
+  };
+  GameObject* brush = make("Brush");
+  brush->addComponent<eng::BoxCollider>();
+  report(*cut, *shoe, *brush);  // not the cutter: nothing
+  EXPECT_FLOAT_EQ(shoe->localScale().x, 0.2f);
+  eng::Log::clear();
+  for (int i = 0; i < 12; ++i) report(*cut, *shoe, *hub->Cutter);  // 0.01 a report: below 0.1 after ten
+  EXPECT_EQ(logged("POA"), 1);
+  EXPECT_FALSE(vet::AllToolDrag::InStep(hub->Cutter.get()));
+
+  seconds(0.6f);
+  ASSERT_TRUE(vet::AllToolDrag::InStep(hub->towel.get()));
+  for (int i = 0; i < 4; ++i) report(*wash, *hub->towel, *mud);  // 0.15 - 4 x 0.02: still some mud
+  EXPECT_TRUE(vet::AllToolDrag::InStep(hub->towel.get()));
+  for (int i = 0; i < 6; ++i) report(*wash, *hub->towel, *mud);
+  EXPECT_FALSE(vet::AllToolDrag::InStep(hub->towel.get()));
+  seconds(0.6f);
+  EXPECT_EQ(logged("Doe"), 1);
 }
 
 // ---- the first check
@@ -219,7 +267,7 @@ class FirstCheck : public PonyHub {
 };
 
 TEST_F(FirstCheck, TheBrushIsGivenItsDragOnceWhenTheOpenerRunsTwice) {
-  start(HorseWorkingScript::kFirstCheck);
+  start(vet::Activity::PonyCheck);
   hub->PopUpMethod();
   seconds(0.2f);
   hub->PopUpMethod();
@@ -229,7 +277,7 @@ TEST_F(FirstCheck, TheBrushIsGivenItsDragOnceWhenTheOpenerRunsTwice) {
 }
 
 TEST_F(FirstCheck, EachPatchAdvancesTheStepOnceHoweverOftenItIsReported) {
-  start(HorseWorkingScript::kFirstCheck);
+  start(vet::Activity::PonyCheck);
   hub->FirstCheck();  // before the check has begun: nothing
   EXPECT_TRUE(shown(hub->FirstMask));
   hub->PopUpMethod();
