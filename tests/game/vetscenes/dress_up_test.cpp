@@ -133,6 +133,19 @@ TEST(DressUp, ASecondItemReplacesTheFirstOfItsCategoryOnly) {
   EXPECT_TRUE(s.dress->winParticle->isPlaying());
 }
 
+TEST(DressUp, QuickChoicesPopTheAnimalAndLeaveItItsOwnSize) {
+  DressScene s("LionDressScene");
+  eng::GameObject* animal = s.dress->AllCaps[0]->parent();
+  const float rest = animal->localScale().x;
+  for (int i = 0; i < 4; ++i) {
+    s.dress->AllGlassesTypeBtnClick(i);
+    s.frames(0.05f);  // the next choice comes while the pop is on its way up
+    EXPECT_GT(animal->localScale().x, rest);
+  }
+  s.frames(0.5f);
+  EXPECT_NEAR(animal->localScale().x, rest, 1e-4f);
+}
+
 TEST(DressUp, AnIndexOutsideItsListIsLoggedAndChangesNothing) {
   DressScene s("LionDressScene");
   s.dress->AllShoesTypeBtnClick(2);
