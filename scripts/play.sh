@@ -13,4 +13,12 @@ rm -rf "$out" && mkdir -p "$out/data"
 for script in $(grep -v '^#' "$here/tests/play/demo.list"); do
   "$here/build/app/vetgame" --headless --play "$here/tests/play/$script.play" --out "$out" --data-dir "$out/data" "$@"
 done
+# The contact sheet: the whole game played through from a fresh launch on a device of its own, every activity
+# at its start and at its happy end on one picture.
+sheet="$out/contact"
+mkdir -p "$sheet/data"
+"$here/build/app/vetgame" --headless --play "$here/tests/play/all_fifteen.play" --out "$sheet" --data-dir "$sheet/data" "$@"
+shots=()
+for start in "$sheet"/sheet_*_start.png; do shots+=("$start" "${start%_start.png}_end.png"); done
+"$here/build/tools/contact_sheet/contact_sheet" "$out/contact_sheet.png" 10 "${shots[@]}" "$sheet"/sheet_*_all_*.png
 ls "$out"/*.png

@@ -51,7 +51,8 @@ class ClipReader {
     if (j.contains("events")) readEvents(j["events"], *clip);
     clip->length = j.contains("length") ? number(j["length"], "length") : latestTime(*clip);
     if (clip->length < 0) fail("length", "must not be negative");
-    if (clip->loop && clip->length <= 0) fail("length", "a looping clip needs a length above 0");
+    // A shorter loop would wrap (and fire its events) many times in one frame.
+    if (clip->loop && clip->length < AnimationClip::kMinLoopLength) fail("length", "a looping clip must last at least 0.01 s");
     checkTimesWithinLength(*clip);
     return clip;
   }

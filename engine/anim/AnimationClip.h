@@ -72,6 +72,8 @@ class AnimationClip {
   std::vector<AnimationCurve> curves;
   std::vector<AnimationEvent> events;  // in time order
 
+  static constexpr float kMinLoopLength = 0.01f;  // seconds
+
   static std::shared_ptr<AnimationClip> loadAsset(Assets& assets, const std::string& path, std::string& error);
   // From JSON text; `file` is the name errors give. Throws ContentError.
   static std::shared_ptr<AnimationClip> fromJson(Assets& assets, const nlohmann::json& j, const std::string& file);

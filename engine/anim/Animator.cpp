@@ -9,7 +9,7 @@ namespace eng {
 
 ENG_COMPONENT(Animator) {
   t.field("clips", &Animator::clips);
-  t.field("speed", &Animator::speed);
+  t.field("speed", &Animator::speed, 0.0f, 100.0f);  // 0 holds the pose; clips never run backwards
 }
 
 const std::shared_ptr<AnimationClip>* Animator::find(const std::string& state) const {

@@ -15,18 +15,18 @@ namespace eng {
 ENG_COMPONENT(ParticleSystem) {
   t.field("sprite", &ParticleSystem::sprite);
   t.field("startColor", &ParticleSystem::startColor);
-  t.field("duration", &ParticleSystem::duration);
+  t.field("duration", &ParticleSystem::duration, 0.0f, 3600.0f);
   t.field("loop", &ParticleSystem::loop);
   t.field("playOnStart", &ParticleSystem::playOnStart);
-  t.field("rate", &ParticleSystem::rate);
-  t.field("burst", &ParticleSystem::burst);
-  t.field("lifetime", &ParticleSystem::lifetime);
+  t.field("rate", &ParticleSystem::rate, 0.0f, 10000.0f);
+  t.field("burst", &ParticleSystem::burst, 0, 10000);
+  t.field("lifetime", &ParticleSystem::lifetime, 0.0f, 60.0f);
   t.field("speed", &ParticleSystem::speed);
   t.field("direction", &ParticleSystem::direction);
   t.field("spread", &ParticleSystem::spread);
   t.field("gravity", &ParticleSystem::gravity);
   t.field("startSize", &ParticleSystem::startSize);
-  t.field("maxParticles", &ParticleSystem::maxParticles);
+  t.field("maxParticles", &ParticleSystem::maxParticles, 0, 10000);
   // The fields every renderable has, under the names the sprite renderer uses.
   t.field("sortingLayer", static_cast<std::string ParticleSystem::*>(&Renderable::sortingLayerName));
   t.field("sortingOrder", static_cast<int ParticleSystem::*>(&Renderable::sortingOrder));

@@ -33,6 +33,11 @@ class LoadContext {
   // Object by path "Root/Child" among `roots`, or nullptr.
   GameObject* resolve(const std::string& path) const;
 
+  // How many objects deep the loader is; a file nesting deeper than kMaxDepth is refused (the loader and the
+  // object tree recurse per level).
+  int depth = 0;
+  static constexpr int kMaxDepth = 64;
+
   // The "templates" section of the file, for "#Name" template references (may be null).
   const void* templates = nullptr;
 

@@ -1,5 +1,7 @@
 #include "engine/content/Registry.h"
 
+#include <sstream>
+
 #include "engine/content/WholeNumber.h"
 
 #include <map>
@@ -70,6 +72,15 @@ const FieldInfo* TypeInfo::field(const std::string& n) const {
 const OpInfo* TypeInfo::op(const std::string& n) const {
   auto it = ops.find(n);
   return it == ops.end() ? nullptr : &it->second;
+}
+
+void failOutOfRange(const LoadContext& ctx, const std::string& value, double low, double high) {
+  auto shown = [](double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+  };
+  ctx.fail(value + " is out of range (" + shown(low) + " to " + shown(high) + ")");
 }
 
 std::optional<OpArg> opArgFromJson(const nlohmann::json& j) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <variant>
 #include <vector>
@@ -61,6 +62,9 @@ struct TypeInfo : ComponentType {
   }
 };
 
+// The error of a ranged field; `value`, `low` and `high` as written.
+[[noreturn]] void failOutOfRange(const LoadContext& ctx, const std::string& value, double low, double high);
+
 template <class T>
 class TypeBuilder {
  public:
@@ -78,6 +82,21 @@ class TypeBuilder {
       return out;
     };
     info_.fields[name] = std::move(f);
+    return *this;
+  }
+
+  // A number field that must lie in [low, high]: a value outside is a content error naming the file, the
+  // object and the field (the values that would divide by zero, overflow a cast or exhaust memory).
+  template <class F>
+    requires std::is_arithmetic_v<F>
+  TypeBuilder& field(const std::string& name, F T::*member, F low, F high) {
+    field(name, member);
+    auto plain = std::move(info_.fields[name].read);
+    info_.fields[name].read = [plain, member, low, high](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      plain(c, j, ctx);
+      const F v = static_cast<T&>(c).*member;
+      if (!(v >= low && v <= high)) failOutOfRange(ctx, j.dump(), static_cast<double>(low), static_cast<double>(high));
+    };
     return *this;
   }
 

@@ -124,6 +124,13 @@ std::unique_ptr<Scene> buildScene(Assets& assets, const json& doc, const std::st
 
 std::unique_ptr<GameObject> SceneLoader::buildObject(const json& j, LoadContext& ctx, const std::string& parentPath) {
   ctx.objectPath = parentPath;
+  struct Level {
+    explicit Level(LoadContext& c) : ctx(c) { ++ctx.depth; }
+    ~Level() { --ctx.depth; }
+    LoadContext& ctx;
+  } level(ctx);
+  if (ctx.depth > LoadContext::kMaxDepth)
+    ctx.fail("objects nest more than " + std::to_string(LoadContext::kMaxDepth) + " levels deep");
   if (!j.is_object()) ctx.fail("an object must be a JSON object");
   if (!j.contains("name") || !j["name"].is_string()) ctx.fail("an object needs a \"name\" string");
   std::string name = j["name"].get<std::string>();
@@ -180,6 +187,11 @@ json SceneLoader::parseJson(const std::string& text, const std::string& shownNam
   } catch (const json::parse_error& e) {
     throw ContentError(shownName + ": malformed JSON at " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
                        parseProblem(e.what()));
+  } catch (const json::exception& e) {
+    // Not a syntax error but a value the reader cannot hold, such as a number beyond a double's range.
+    const std::string what = e.what();
+    const auto bracket = what.find("] ");
+    throw ContentError(shownName + ": malformed JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
   }
 }
 
@@ -208,6 +220,7 @@ std::vector<std::string> SceneLoader::readSceneList(const std::string& contentDi
   std::vector<std::string> names;
   ctx.fieldName = "scenes";
   FieldCodec<std::vector<std::string>>::read(doc["scenes"], names, ctx);
+  if (names.empty()) ctx.fail("the scene list is empty: there is no first scene to open");
   return names;
 }
 

@@ -22,19 +22,23 @@ bool SceneManager::hasScene(const std::string& name) const {
   return std::find(sceneList_.begin(), sceneList_.end(), name) != sceneList_.end();
 }
 
-void SceneManager::load(const std::string& name) {
-  if (!hasScene(name)) {
-    Log::error("scene \"" + name + "\" is not in the scene list");
+void SceneManager::goHomeInstead(const std::string& why) {
+  if (sceneList_.empty()) {
+    Log::error(why);
     return;
   }
+  Log::error(why + "; opening \"" + sceneList_.front() + "\" instead");
+  pending_ = sceneList_.front();
+}
+
+void SceneManager::load(const std::string& name) {
+  if (!hasScene(name)) return goHomeInstead("scene \"" + name + "\" is not in the scene list");
   pending_ = name;
 }
 
 void SceneManager::load(int position) {
-  if (position < 0 || position >= static_cast<int>(sceneList_.size())) {
-    Log::error("no scene at position " + std::to_string(position) + " of the scene list");
-    return;
-  }
+  if (position < 0 || position >= static_cast<int>(sceneList_.size()))
+    return goHomeInstead("no scene at position " + std::to_string(position) + " of the scene list");
   pending_ = sceneList_[static_cast<std::size_t>(position)];
 }
 
@@ -42,7 +46,24 @@ void SceneManager::applyPendingChange() {
   if (pending_.empty()) return;
   std::string name = std::move(pending_);
   pending_.clear();
-  loadNow(name);
+  try {
+    loadNow(name);
+  } catch (const std::exception& e) {
+    // The builder's error names the file and the place in it.
+    Log::error(e.what());
+    if (sceneList_.empty() || sceneList_.front() == name) {
+      Log::error("scene \"" + name + "\" cannot be loaded; staying where we are");
+      return;
+    }
+    goHomeInstead("scene \"" + name + "\" cannot be loaded");
+    std::string home = std::move(pending_);
+    pending_.clear();
+    try {
+      loadNow(home);
+    } catch (const std::exception& again) {
+      Log::error(again.what());
+    }
+  }
 }
 
 void SceneManager::loadNow(const std::string& name) {

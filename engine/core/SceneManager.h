@@ -26,7 +26,8 @@ class SceneManager {
   const std::vector<std::string>& sceneList() const { return sceneList_; }
   bool hasScene(const std::string& name) const;
 
-  // Requests a change at the end of this frame. An unknown name or position is logged and ignored.
+  // Requests a change at the end of this frame. An unknown name or position is logged and the first scene of
+  // the list (the home menu) opens instead, so no screen that is waiting to move on is left waiting for ever.
   void load(const std::string& name);
   void load(int position);
   // Same as load(); the scene is ready from the next frame on (progress() reads 0 until then, then 1).
@@ -34,7 +35,8 @@ class SceneManager {
   bool changePending() const { return !pending_.empty(); }
   // Replaces the active scene now.
   void loadNow(const std::string& name);
-  // Engine: performs a pending change, if any.
+  // Engine: performs a pending change, if any. A scene that cannot be built (bad content) is logged and the
+  // first scene of the list opens instead; when that is the one that failed, the running scene stays.
   void applyPendingChange();
 
   Scene* active() const { return active_.get(); }
@@ -73,6 +75,8 @@ class SceneManager {
   void shutdown();
 
  private:
+  void goHomeInstead(const std::string& why);
+
   SceneBuilder builder_;
   std::vector<std::string> sceneList_;
   std::unique_ptr<Scene> active_;

@@ -8,11 +8,14 @@ namespace eng {
 
 class FileSystem {
  public:
-  enum class ReadResult { Ok, Missing, Failed };
+  // NotRegular: something other than a plain file stands at the path (a folder, a FIFO, a device); it is not
+  // opened for reading in a way that could block.
+  enum class ReadResult { Ok, Missing, Failed, NotRegular };
 
   virtual ~FileSystem() = default;
 
   // Whole file into `contents`; Missing when it does not exist, Failed when it exists but cannot be read.
+  // Never blocks on a FIFO or device.
   virtual ReadResult readFile(const std::string& path, std::string& contents) = 0;
   // Creates `path` and its missing parents; true when the folder exists afterwards.
   virtual bool makeDirectories(const std::string& path) = 0;

@@ -1,6 +1,7 @@
 #include "engine/platform/PlatformOverlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -23,6 +24,7 @@ constexpr Color kDialog{1, 0.96f, 0.88f, 1};
 constexpr Color kClose{1, 0.48f, 0.42f, 1};
 constexpr Color kInk{0.23f, 0.18f, 0.22f, 1};
 constexpr Color kStar{1, 0.84f, 0.31f, 1};
+constexpr Color kStarRim{0.8f, 0.55f, 0.1f, 1};
 
 // Screen rectangle (bottom-left origin) to draw-list corners (top-left origin, y down).
 void fill(DrawList& out, OverlayRect r, Color c, int screenHeight) {
@@ -61,6 +63,25 @@ void label(DrawList& out, const std::string& text, int pixelSize, float cx, floa
                  {{left + w, top + h}, c, {1, 1}},
                  {{left, top + h}, c, {0, 1}}};
   out.quad(t.get(), v);
+}
+
+// A five-pointed star centred on (cx, cy) (bottom-left origin), point up, as ten triangles round its centre.
+void star(DrawList& out, float cx, float cy, float outer, Color c, int screenHeight) {
+  constexpr int kPoints = 10;
+  constexpr float kInner = 0.45f;  // inner radius over outer radius
+  Vertex v[kPoints + 1];
+  int indices[kPoints * 3];
+  float h = static_cast<float>(screenHeight);
+  v[kPoints] = {{cx, h - cy}, c, {0.5f, 0.5f}};
+  for (int i = 0; i < kPoints; ++i) {
+    float r = i % 2 == 0 ? outer : outer * kInner;
+    float a = 3.14159265f / 2 + 3.14159265f * static_cast<float>(i) / 5;
+    v[i] = {{cx + r * std::cos(a), h - (cy + r * std::sin(a))}, c, {0.5f, 0.5f}};
+    indices[i * 3] = kPoints;
+    indices[i * 3 + 1] = i;
+    indices[i * 3 + 2] = (i + 1) % kPoints;
+  }
+  out.triangles(nullptr, v, kPoints + 1, indices, kPoints * 3);
 }
 
 void closeButton(DrawList& out, OverlayRect r, int screenHeight) {
@@ -135,8 +156,9 @@ void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
     OverlayRect d = dialogRect(w, h);
     fill(out, d, kDialog, h);
     for (int i = 0; i < 5; ++i) {
-      float cx = d.x + d.w * (0.2f + 0.15f * i), cy = d.y + d.h * 0.45f, s = d.w * 0.05f;
-      fill(out, {cx - s, cy - s, 2 * s, 2 * s}, kStar, h);
+      float cx = d.x + d.w * (0.2f + 0.15f * i), cy = d.y + d.h * 0.43f, r = d.w * 0.065f;
+      star(out, cx, cy, r + 7, kStarRim, h);
+      star(out, cx, cy, r, kStar, h);
     }
     label(out, "Do you enjoy the game?", 36, d.x + d.w / 2, d.y + d.h * 0.72f, kInk, h);
     closeButton(out, dialogCloseRect(w, h), h);

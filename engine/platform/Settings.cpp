@@ -1,10 +1,10 @@
 #include "engine/platform/Settings.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/WholeNumber.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PosixFileSystem.h"
 
@@ -13,11 +13,82 @@ namespace {
 
 bool isAbsolute(const char* path) { return path && path[0] == '/'; }
 
-// A stored value must be a whole number that fits an int; anything else is a damaged entry.
-bool readInt(const nlohmann::json& value, int& out) {
-  auto whole = wholeNumber<int>(value, false);
-  if (whole) out = *whole;
-  return whole.has_value();
+// What one settings file holds: its sound entries, and whether anything in it was damaged.
+struct FileRead {
+  FileSystem::ReadResult result = FileSystem::ReadResult::Missing;
+  std::map<std::string, int> values;
+  bool damaged = false;
+};
+
+// Reads the top-level entries of a JSON object one by one, so that a file cut short keeps the entries written
+// before the cut and an entry of the wrong type loses only itself. A stored value must be a whole number that
+// fits an int.
+class EntryReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit EntryReader(FileRead& out) : out_(out) {}
+
+  bool null() override { return scalar(); }
+  bool boolean(bool) override { return scalar(); }
+  bool number_integer(number_integer_t v) override { return keep(std::in_range<int>(v), static_cast<int>(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return keep(std::in_range<int>(v), static_cast<int>(v)); }
+  bool number_float(number_float_t, const string_t&) override { return scalar(); }
+  bool string(string_t&) override { return scalar(); }
+  bool binary(binary_t&) override { return scalar(); }
+  bool key(string_t& k) override {
+    if (depth_ == 1) key_ = k;
+    return true;
+  }
+  bool start_object(std::size_t) override { return open(true); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    out_.damaged = true;
+    return false;
+  }
+
+ private:
+  // A value that is not a whole number: at the top it is a damaged document, inside the object a damaged entry.
+  bool scalar() { return keep(false, 0); }
+  bool keep(bool fits, int v) {
+    if (depth_ == 0) return damage();  // the document is a bare value, not an object
+    if (depth_ > 1) return true;       // inside a nested value: that whole entry is dropped when it ends
+    if (fits) out_.values[key_] = v;
+    else dropEntry();
+    return true;
+  }
+  bool open(bool object) {
+    if (depth_ == 0 && !object) return damage();  // only an object is a settings file
+    if (depth_ == 1) dropEntry();
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+  bool damage() {
+    out_.damaged = true;
+    return false;
+  }
+  void dropEntry() {
+    out_.damaged = true;
+    Log::warning("settings: dropping damaged entry \"" + key_ + "\"");
+  }
+
+  FileRead& out_;
+  int depth_ = 0;
+  std::string key_;
+};
+
+FileRead readSettingsFile(FileSystem& files, const std::string& path) {
+  FileRead read;
+  std::string text;
+  read.result = files.readFile(path, text);
+  if (read.result != FileSystem::ReadResult::Ok) return read;
+  EntryReader reader(read);
+  nlohmann::json::sax_parse(text, &reader);
+  return read;
 }
 
 }  // namespace
@@ -57,24 +128,31 @@ void Settings::set(const std::string& key, int value) {
 }
 
 void Settings::load() {
-  std::string text;
-  switch (files_->readFile(filePath_, text)) {
-    case FileSystem::ReadResult::Missing: return;
-    case FileSystem::ReadResult::Failed:
-      Log::warning("settings: cannot read " + filePath_ + "; starting with no stored settings");
-      return;
-    case FileSystem::ReadResult::Ok: break;
+  using R = FileSystem::ReadResult;
+  FileRead file = readSettingsFile(*files_, filePath_);
+  switch (file.result) {
+    case R::Ok: break;
+    case R::Missing: break;
+    case R::Failed: Log::warning("settings: cannot read " + filePath_); break;
+    case R::NotRegular: Log::warning("settings: cannot read " + filePath_ + ": it is not a regular file"); break;
   }
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded() || !root.is_object()) {
-    Log::warning("settings: " + filePath_ + " is damaged; starting with no stored settings");
+  if (file.result == R::Ok && !file.damaged) {
+    values_ = std::move(file.values);
+    fileIntact_ = true;
     return;
   }
-  for (auto& [key, value] : root.items()) {
-    int number = 0;
-    if (readInt(value, number)) values_[key] = number;
-    else Log::warning("settings: dropping damaged entry \"" + key + "\" in " + filePath_);
+  if (file.damaged) Log::warning("settings: " + filePath_ + " is damaged");
+
+  // The last good copy, then whatever sound entries the damaged file still holds (they are newer).
+  const std::string backup = filePath_ + kBackupSuffix;
+  FileRead last = readSettingsFile(*files_, backup);
+  if (last.result == R::Ok && !last.damaged) {
+    values_ = std::move(last.values);
+    Log::warning("settings: using the last good copy " + backup);
+  } else if (file.result != R::Missing) {
+    Log::warning("settings: no last good copy; keeping only the sound entries");
   }
+  for (auto& [key, value] : file.values) values_[key] = value;
 }
 
 bool Settings::save() {
@@ -90,8 +168,14 @@ bool Settings::save() {
   bool closed = files_->close(file);
   // Only a complete, flushed copy may replace the old file.
   if (!written || !closed) return false;
+  // An intact old file becomes the last good copy; a damaged one is simply replaced, so the copy stays good.
+  if (fileIntact_) {
+    if (!files_->rename(filePath_, filePath_ + kBackupSuffix)) return false;
+    fileIntact_ = false;
+  }
   if (!files_->rename(temp, filePath_)) return false;
-  // The rename is only durable once the folder's entry is on disk.
+  fileIntact_ = true;
+  // The renames are only durable once the folder's entries are on disk.
   return files_->syncDirectory(dataDir_);
 }
 

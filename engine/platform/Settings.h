@@ -3,9 +3,14 @@
 //
 // The data folder is the one given, or else $XDG_DATA_HOME/vetgame, or else ~/.local/share/vetgame.
 // Every set rewrites the whole file atomically: the values go to a temporary file in the same folder, which
-// is flushed to disk and renamed over the old file, and then the folder itself is flushed. A crash at any
-// point leaves either the old file or the new one. A file that cannot be read or parsed reads as empty
-// (entries of the wrong type are dropped) and logs a warning; it never stops the game.
+// is flushed to disk; the current file, when it was read intact, becomes the last good copy
+// ("settings.json.bak"), the temporary file is renamed over it, and then the folder itself is flushed. A crash
+// at any point leaves the old values or the new ones, in the file or in the last good copy.
+//
+// Reading never stops the game and keeps whatever can be kept, with a warning for what cannot: a damaged or
+// missing file falls back to the last good copy, and the sound entries of a damaged file (those before the
+// damage in a truncated one, the whole numbers among entries of the wrong type) are laid over it. Something
+// other than a plain file at the path (a folder, a FIFO) is refused without being waited on.
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +38,7 @@ class Settings {
   // $XDG_DATA_HOME/vetgame when that is an absolute path, else $HOME/.local/share/vetgame, else "".
   static std::string defaultDataDir();
   static constexpr const char* kFileName = "settings.json";
+  static constexpr const char* kBackupSuffix = ".bak";
 
  private:
   void load();
@@ -42,6 +48,7 @@ class Settings {
   std::string dataDir_;
   std::string filePath_;
   std::map<std::string, int> values_;
+  bool fileIntact_ = false;  // the file on disk was read whole and sound: it may become the last good copy
 };
 
 }  // namespace eng

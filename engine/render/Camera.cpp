@@ -22,7 +22,7 @@ std::vector<Camera*>& activeCameras() {
 }  // namespace
 
 ENG_COMPONENT(Camera) {
-  t.field("orthographicSize", &Camera::orthographicSize);
+  t.field("orthographicSize", &Camera::orthographicSize, 0.01f, 1000.0f);  // half the view's height
   t.field("backgroundColor", &Camera::backgroundColor);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/PictureInfo.h"
 
 namespace eng {
 namespace {
@@ -30,7 +31,12 @@ bool isSvg(const std::string& file) {
   return ext == ".svg";
 }
 
-SDL_Surface* loadSurface(const std::string& file, float svgScale) {
+SDL_Surface* loadSurface(const std::string& file, float svgScale, std::string& refused) {
+  // The declared size is checked before anything is decoded.
+  auto info = PictureInfo::readFile(file, refused);
+  if (!info) return nullptr;
+  refused = info->refusal(info->format == PictureInfo::Format::Svg ? svgScale : 1);
+  if (!refused.empty()) return nullptr;
   SDL_Surface* natural = IMG_Load(file.c_str());
   if (!natural || svgScale == 1 || !isSvg(file)) return natural;
   int w = std::max(1, static_cast<int>(std::lround(natural->w * svgScale)));
@@ -57,9 +63,10 @@ Texture::Texture(int width, int height)
 Texture::~Texture() { dropGpu(); }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string& error, float svgScale) {
-  SDL_Surface* loaded = loadSurface(file, svgScale);
+  std::string refused;
+  SDL_Surface* loaded = loadSurface(file, svgScale, refused);
   if (!loaded) {
-    error = "cannot read picture \"" + file + "\": " + IMG_GetError();
+    error = "cannot read picture \"" + file + "\": " + (refused.empty() ? IMG_GetError() : refused);
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -49,15 +49,20 @@ ScriptTarget objectTarget(const ScriptWord& w) {
   return t;
 }
 
+// Bounds that keep every duration and repeat count well inside the runner's frame arithmetic: an hour of game
+// time, a thousand passes.
+constexpr float kMaxSeconds = 3600;
+constexpr int kMaxCount = 1000;
+
 float seconds(const ScriptWord& w) {
   auto s = script_numbers::toFloat(w.text);
-  if (!s || *s < 0) fail("bad number of seconds \"" + w.text + "\"");
+  if (!s || *s < 0 || *s > kMaxSeconds) fail("bad number of seconds \"" + w.text + "\" (0 to 3600)");
   return *s;
 }
 
 int positiveCount(const ScriptWord& w) {
   auto n = script_numbers::toInt(w.text);
-  if (!n || *n < 1) fail("bad count \"" + w.text + "\" (a whole number from 1)");
+  if (!n || *n < 1 || *n > kMaxCount) fail("bad count \"" + w.text + "\" (a whole number from 1 to 1000)");
   return *n;
 }
 

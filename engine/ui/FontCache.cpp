@@ -16,7 +16,8 @@ FontCache& FontCache::shared() {
 }
 
 FontCache::~FontCache() {
-  for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [size, f] : fonts_)
+    if (f) TTF_CloseFont(f);
   fonts_.clear();
   if (ttfStarted_) TTF_Quit();
 }
@@ -33,11 +34,9 @@ TTF_Font* FontCache::font(int pixelSize) {
     ttfStarted_ = true;
   }
   TTF_Font* f = TTF_OpenFont(kFontFile, pixelSize);
-  if (!f) {
-    failed_ = true;
-    Log::warning(std::string("text: cannot open ") + kFontFile + ": " + TTF_GetError());
-    return nullptr;
-  }
+  if (!f)
+    Log::warning(std::string("text: cannot open ") + kFontFile + " at " + std::to_string(pixelSize) +
+                 " pixels: " + TTF_GetError());
   fonts_[pixelSize] = f;
   return f;
 }

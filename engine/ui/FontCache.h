@@ -26,7 +26,8 @@ class FontCache {
   FontCache& operator=(const FontCache&) = delete;
 
   // `text` in white on transparent pixels, `pixelSize` pixels high, its lines aligned as asked (lines break
-  // at '\n' only). nullptr for empty text or when the font cannot be opened (logged once).
+  // at '\n' only). nullptr for empty text, when the text system cannot start (logged once: no text for the
+  // run) or when the font cannot be opened at this size (logged once per size: other sizes still draw).
   std::shared_ptr<Texture> render(const std::string& text, int pixelSize, Text::Align align);
   // How many strings have been rasterised so far.
   long rasterCount() const { return rasterCount_; }
@@ -37,8 +38,8 @@ class FontCache {
   std::shared_ptr<Texture> rasterise(const std::string& text, int pixelSize, Text::Align align);
 
   bool ttfStarted_ = false;
-  bool failed_ = false;
-  std::map<int, _TTF_Font*> fonts_;
+  bool failed_ = false;          // the text system did not start
+  std::map<int, _TTF_Font*> fonts_;  // nullptr: this size could not be opened
   std::map<Key, std::weak_ptr<Texture>> strings_;
   long rasterCount_ = 0;
 };

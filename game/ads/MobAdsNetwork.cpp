@@ -21,7 +21,6 @@ bool online() { return platform().device().isNetworkReachable(); }
 
 }  // namespace
 
-eng::Handle<MobAdsNetwork> MobAdsNetwork::instance;
 std::shared_ptr<eng::BannerView> MobAdsNetwork::bannerView;
 std::shared_ptr<eng::InterstitialAd> MobAdsNetwork::interstitial;
 std::shared_ptr<eng::RewardedAd> MobAdsNetwork::rewardedAd;
@@ -42,7 +41,7 @@ void MobAdsNetwork::onCreate() {
     eng::destroy(&gameObject());
     return;
   }
-  instance = this;
+  publish();
   // Only a root can be kept; keeping the root above it would keep unrelated objects too.
   if (gameObject().parent()) gameObject().setParent(nullptr);
   eng::Engine::get().scenes().keepAcrossLoads(gameObject());

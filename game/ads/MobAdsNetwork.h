@@ -15,12 +15,13 @@
 #include "engine/platform/BannerView.h"
 #include "engine/platform/InterstitialAd.h"
 #include "engine/platform/RewardedAd.h"
+#include "game/foundation/Published.h"
 
 namespace vet {
 
 enum class BannerStatus { Show = 0, Hide = 1 };
 
-class MobAdsNetwork : public eng::Component {
+class MobAdsNetwork : public eng::Component, public Published<MobAdsNetwork> {
  public:
   // The ad units default to the build's units from content/platform.json.
   MobAdsNetwork();
@@ -43,7 +44,6 @@ class MobAdsNetwork : public eng::Component {
   std::function<void()> successAction;
   std::function<void()> failAction;
 
-  static eng::Handle<MobAdsNetwork> instance;
   static std::shared_ptr<eng::BannerView> bannerView;
   static std::shared_ptr<eng::InterstitialAd> interstitial;
   static std::shared_ptr<eng::RewardedAd> rewardedAd;

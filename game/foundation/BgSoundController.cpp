@@ -7,7 +7,6 @@
 
 namespace vet {
 
-eng::Handle<BgSoundController> BgSoundController::instance;
 
 ENG_COMPONENT(BgSoundController) {}
 
@@ -16,7 +15,7 @@ void BgSoundController::onCreate() {
     eng::destroy(&gameObject());
     return;
   }
-  instance = this;
+  publish();
   eng::Engine::get().scenes().keepAcrossLoads(gameObject());
 }
 

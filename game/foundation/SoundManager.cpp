@@ -5,7 +5,6 @@
 
 namespace vet {
 
-eng::Handle<SoundManager> SoundManager::instance;
 
 ENG_COMPONENT(SoundManager) {
   t.field("effectSource", &SoundManager::effectSource);
@@ -35,7 +34,7 @@ ENG_COMPONENT(SoundManager) {
   t.op("OwlStopOtherLoop", &SoundManager::OwlStopOtherLoop);
 }
 
-void SoundManager::onCreate() { instance = this; }
+void SoundManager::onCreate() { publish(); }
 
 void SoundManager::PlayEffect(const Clip& clip) {
   if (effectSource && clip) effectSource->playOneShot(clip);

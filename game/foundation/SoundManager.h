@@ -7,15 +7,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/foundation/Published.h"
 
 namespace vet {
 
 using Clip = std::shared_ptr<eng::AudioClip>;
 
-class SoundManager : public eng::Component {
+class SoundManager : public eng::Component, public Published<SoundManager> {
  public:
-  static eng::Handle<SoundManager> instance;
-
   eng::Handle<eng::AudioSource> effectSource;
   eng::Handle<eng::AudioSource> loopSource;
   eng::Handle<eng::AudioSource> OtherloopSource;

@@ -5,6 +5,7 @@
 #include "engine/content/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
@@ -44,13 +45,15 @@ void Loading::onStart() {
   if (caption) caption->setActive(true);
   AdsDisplayed = false;
   isLoading = true;
+  if (!Bar) eng::Log::warning("Loading: the scene has no bar; going on to the next scene all the same");
 }
 
 void Loading::onUpdate() {
-  if (!isLoading || !Bar || Bar->fillAmount >= 1) return;
-  Bar->fillAmount = std::min(1.0f, Bar->fillAmount + 0.2f * eng::Time::deltaTime());
-  if (Bar->fillAmount >= 0.4f && !AdsDisplayed) AdsDisplayed = true;
-  if (Bar->fillAmount >= 1) {
+  float& fill = Bar ? Bar->fillAmount : fillWithoutBar_;
+  if (!isLoading || fill >= 1) return;
+  fill = std::min(1.0f, fill + 0.2f * eng::Time::deltaTime());
+  if (fill >= 0.4f && !AdsDisplayed) AdsDisplayed = true;
+  if (fill >= 1) {
     isLoading = false;
     LoadNextScene();
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Loading: the loading screen by number. Loading::LoadingScene(n) opens it; its bar fills in 5 s of game time
-// and then the scene at position n of the scene list loads.
+// and then the scene at position n of the scene list loads (in the same time when the scene lacks its bar).
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 
@@ -23,6 +23,9 @@ class Loading : public eng::Component {
   void onStart() override;
   void onUpdate() override;
   void LoadNextScene();
+
+ private:
+  float fillWithoutBar_ = 0;  // the fill the bar would show, for a scene that lacks it
 };
 
 }  // namespace vet

@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -40,10 +41,15 @@ void LoadingMenuScene::showLoadingPicture() {
   else if (AdsCounter % 2 == 0) picture->sprite = LoadingAdd;
 }
 
+eng::TweenRef LoadingMenuScene::fillTo(float to) {
+  if (fillBar) return eng::Tween::fill(*fillBar, to, 2).ease(eng::Ease::Linear);
+  return eng::Tween::value(*this, 0, 1, 2, [](float) {}).ease(eng::Ease::Linear);
+}
+
 void LoadingMenuScene::FillBarFilling() {
-  if (!fillBar) return;
-  fillBar->fillAmount = 0;
-  eng::Tween::fill(*fillBar, 0.5f, 2).ease(eng::Ease::Linear).onComplete([self = eng::Handle<LoadingMenuScene>(this)] {
+  if (fillBar) fillBar->fillAmount = 0;
+  else eng::Log::warning("LoadingMenu: the scene has no fill bar; going on to \"" + sceneName + "\" all the same");
+  fillTo(0.5f).onComplete([self = eng::Handle<LoadingMenuScene>(this)] {
     if (!self) return;
     if (AdsCounter % 2 == 0)
       if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowInterstitial();
@@ -52,7 +58,7 @@ void LoadingMenuScene::FillBarFilling() {
 }
 
 void LoadingMenuScene::ComplateLoading() {
-  eng::Tween::fill(*fillBar, 1, 2).ease(eng::Ease::Linear).onComplete([] {
+  fillTo(1).onComplete([] {
     eng::Engine::get().scenes().load(sceneName);
   });
 }

@@ -1,12 +1,14 @@
 #pragma once
 // LoadingMenuScene: the loading screen by name. Callers store the next scene in `sceneName` and load
 // "LoadingMenu"; the bar fills to a half in 2 s, an interstitial is asked for on every second visit, the bar
-// fills up in 2 s more and the named scene loads.
+// fills up in 2 s more and the named scene loads. A scene without its bar keeps the same timing (logged), so the
+// screen always goes on.
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
 namespace vet {
@@ -30,6 +32,8 @@ class LoadingMenuScene : public eng::Component {
 
  private:
   void showLoadingPicture();
+  // The bar's fill to `to` over 2 s, or the same 2 s as a plain timer when there is no bar.
+  eng::TweenRef fillTo(float to);
 };
 
 }  // namespace vet

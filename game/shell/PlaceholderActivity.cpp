@@ -1,16 +1,13 @@
 #include "game/shell/PlaceholderActivity.h"
 
-#include <algorithm>
-
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
-#include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
+#include "game/shell/ActivityEnd.h"
 
 namespace vet {
 
@@ -45,16 +42,10 @@ void PlaceholderActivity::CheerUp() {
   }
 }
 
-void PlaceholderActivity::WriteProgress(int activity) {
-  GameManager& gm = GameManager::Instance();
-  gm.SelectedLevel = std::min(activity + 1, 14);
-  gm.addcount = activity + 1;
-}
-
 void PlaceholderActivity::BackToScene() {
   SoundManager::Effect(&SoundManager::NormalButtonSound);
-  WriteProgress(GameManager::Instance().CatergorySelection);
-  LoadingMenuScene::GoTo("SelectionScene");
+  ActivityEnd::WriteRunningProgress();
+  ActivityEnd::BackToHub();
 }
 
 }  // namespace vet

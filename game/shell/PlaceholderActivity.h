@@ -18,9 +18,6 @@ class PlaceholderActivity : public eng::Component {
   void onStart() override;
   void CheerUp();
   void BackToScene();
-
-  // Finishing activity k opens k + 1 (at most 14) and ticks 0 to k.
-  static void WriteProgress(int activity);
 };
 
 }  // namespace vet

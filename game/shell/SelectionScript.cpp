@@ -100,34 +100,34 @@ void SelectionScript::onStart() {
 
 // Only the first press counts: a second button pressed during the wait would otherwise store its activity
 // code while the first button's scene loads, and that scene would run (and finish) the wrong activity.
-void SelectionScript::choose(int activity) {
+void SelectionScript::choose(Activity activity) {
   if (choosing_) return;
   choosing_ = true;
   SoundManager::Effect(&SoundManager::NormalButtonSound);
-  GameManager::Instance().CatergorySelection = activity;
-  if (activity == 0) GameManager::Instance().SelectedLevel = 0;
+  GameManager::Instance().CatergorySelection = Code(activity);
+  if (activity == Activity::LionInfection) GameManager::Instance().SelectedLevel = 0;
   startSequence(goToActivity(activity));
 }
 
-eng::Sequence SelectionScript::goToActivity(int activity) {
+eng::Sequence SelectionScript::goToActivity(Activity activity) {
   co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo(ActivityScene(activity));
+  LoadingMenuScene::GoTo(ActivityScene(Code(activity)));
 }
 
-void SelectionScript::LionInfectionFunction() { choose(0); }
-void SelectionScript::LionTreatmentFunction() { choose(1); }
-void SelectionScript::LionBathFunction() { choose(2); }
-void SelectionScript::LionHairFunction() { choose(3); }
-void SelectionScript::LionDressFunction() { choose(4); }
-void SelectionScript::ElephantInfectionFunction() { choose(5); }
-void SelectionScript::ElephantAntFunction() { choose(6); }
-void SelectionScript::ElephantTreamtmentFunction() { choose(7); }
-void SelectionScript::ElephantBathFunction() { choose(8); }
-void SelectionScript::ElephantDressingFunction() { choose(9); }
-void SelectionScript::HorseWorkingFunction() { choose(10); }
-void SelectionScript::HorseTreatFunction() { choose(11); }
-void SelectionScript::HorseHairFunction() { choose(12); }
-void SelectionScript::HorseBathFunction() { choose(13); }
-void SelectionScript::HorseDressFunction() { choose(14); }
+void SelectionScript::LionInfectionFunction() { choose(Activity::LionInfection); }
+void SelectionScript::LionTreatmentFunction() { choose(Activity::LionTeeth); }
+void SelectionScript::LionBathFunction() { choose(Activity::LionBath); }
+void SelectionScript::LionHairFunction() { choose(Activity::LionHair); }
+void SelectionScript::LionDressFunction() { choose(Activity::LionDress); }
+void SelectionScript::ElephantInfectionFunction() { choose(Activity::ElephantInfection); }
+void SelectionScript::ElephantAntFunction() { choose(Activity::ElephantAnts); }
+void SelectionScript::ElephantTreamtmentFunction() { choose(Activity::ElephantTreatment); }
+void SelectionScript::ElephantBathFunction() { choose(Activity::ElephantBath); }
+void SelectionScript::ElephantDressingFunction() { choose(Activity::ElephantDress); }
+void SelectionScript::HorseWorkingFunction() { choose(Activity::PonyCheck); }
+void SelectionScript::HorseTreatFunction() { choose(Activity::PonyTreatment); }
+void SelectionScript::HorseHairFunction() { choose(Activity::PonyHair); }
+void SelectionScript::HorseBathFunction() { choose(Activity::PonyBath); }
+void SelectionScript::HorseDressFunction() { choose(Activity::PonyDress); }
 
 }  // namespace vet

@@ -11,12 +11,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/Activity.h"
 
 namespace vet {
 
 class SelectionScript : public eng::Component {
  public:
-  static constexpr int kActivities = 15;
+  static constexpr int kActivities = kActivityCount;
 
   std::vector<eng::Handle<eng::Image>> AllBlacks;
   std::shared_ptr<eng::Sprite> Tick;
@@ -46,8 +47,8 @@ class SelectionScript : public eng::Component {
   static const std::string& ActivityScene(int activity);
 
  private:
-  void choose(int activity);
-  eng::Sequence goToActivity(int activity);
+  void choose(Activity activity);
+  eng::Sequence goToActivity(Activity activity);
   void openButtons(int level);
   void tick(int first, int last);
   static void setPicture(eng::GameObject* button, const std::shared_ptr<eng::Sprite>& sprite);

@@ -5,7 +5,6 @@
 
 namespace vet {
 
-eng::Handle<SplashController> SplashController::instance;
 
 ENG_COMPONENT(SplashController) {
   t.field("openingAnimation", &SplashController::openingAnimation);
@@ -14,7 +13,7 @@ ENG_COMPONENT(SplashController) {
   t.op("CloseSplash", &SplashController::CloseSplash);
 }
 
-void SplashController::onCreate() { instance = this; }
+void SplashController::onCreate() { publish(); }
 
 void SplashController::onStart() {
   myAnimator = gameObject().getComponent<eng::Animator>();

@@ -6,13 +6,12 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "game/foundation/Published.h"
 
 namespace vet {
 
-class SplashController : public eng::Component {
+class SplashController : public eng::Component, public Published<SplashController> {
  public:
-  static eng::Handle<SplashController> instance;
-
   std::shared_ptr<eng::AnimationClip> openingAnimation;
   std::shared_ptr<eng::AnimationClip> closingAnimation;
   eng::Handle<eng::Animator> myAnimator;

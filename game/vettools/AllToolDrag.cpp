@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
-#include "game/vetscenes/GeneralLionWorkingScript.h"
 #include "game/vettools/ToolReactionTable.h"
 #include "game/vettools/VetActions.h"
 
@@ -23,7 +22,13 @@ ENG_COMPONENT(AllToolDrag) {
 
 void AllToolDrag::onStart() {
   startPosition = gameObject().position();
-  generalLionWorkingScript = eng::Engine::get().scenes().findComponent<GeneralLionWorkingScript>(true);
+  generalLionWorkingScript = nullptr;
+  for (eng::Component* c : eng::Engine::get().scenes().findComponents<eng::Component>(true)) {
+    if (c->typeName() == kLionScriptType) {
+      generalLionWorkingScript = c;
+      break;
+    }
+  }
 }
 
 bool AllToolDrag::accepts() const { return !removed_ && !dragOff && !GameManager::Instance().ForUI; }
@@ -69,6 +74,13 @@ void AllToolDrag::RemoveFrom(eng::GameObject& tool) {
     eng::destroy(drag);
   }
   VetActions::DestroyCollider(tool);
+}
+
+bool AllToolDrag::InStep(const eng::GameObject* tool) {
+  if (!tool) return false;
+  for (const AllToolDrag* drag : tool->getComponents<AllToolDrag>())
+    if (!drag->removed_) return true;
+  return false;
 }
 
 AllToolDrag* AllToolDrag::AddTo(eng::GameObject& tool) { return tool.addComponent<AllToolDrag>(); }

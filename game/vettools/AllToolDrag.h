@@ -1,7 +1,7 @@
 #pragma once
 // AllToolDrag: makes a vet tool something the child picks up and moves with a finger. The tool follows the
 // pointer keeping the point where it was grabbed under the finger; press, drag and release also run the
-// tool's own reactions (ToolReactionTable, chosen by the tool's object name and the activity code), and the
+// tool's own reactions (ToolReactionTable, chosen by the tool's object name and the running activity), and the
 // release stops the "other" loop sound. Activity scripts add this component when a tool's step begins and
 // take it away (with the tool's box collider, see RemoveFrom) when the step ends.
 #include "engine/core/Component.h"
@@ -10,8 +10,6 @@
 #include "engine/tween/Tween.h"
 
 namespace vet {
-
-class GeneralLionWorkingScript;
 
 class AllToolDrag : public eng::Component {
  public:
@@ -22,7 +20,10 @@ class AllToolDrag : public eng::Component {
 
   bool dragOff = false;          // scene setting: ignore the pointer completely
   eng::Vec3 startPosition;       // the resting place, captured at start; target of the return glide
-  eng::Handle<GeneralLionWorkingScript> generalLionWorkingScript;  // looked up at start; empty elsewhere
+  // The lion infection's scene script, looked up by its type name at start; empty in every other scene.
+  // Nothing reads it: the reactions reach the scene scripts through their `instance`.
+  eng::Handle<eng::Component> generalLionWorkingScript;
+  static constexpr const char* kLionScriptType = "GeneralLionWorkingScript";
 
   static constexpr float kGlideSeconds = 0.5f;
 
@@ -39,6 +40,9 @@ class AllToolDrag : public eng::Component {
   static void RemoveFrom(eng::GameObject& tool);
   // Begins a tool's step.
   static AllToolDrag* AddTo(eng::GameObject& tool);
+  // The tool's step is running: it has a drag component that RemoveFrom has not taken away. A contact that
+  // ends a step tests it first, so that a second contact in the same physics step cannot end it again.
+  static bool InStep(const eng::GameObject* tool);
 
  private:
   bool accepts() const;

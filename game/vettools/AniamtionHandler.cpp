@@ -1,26 +1,21 @@
 #include "game/vettools/AniamtionHandler.h"
 
 #include "engine/content/Registry.h"
-#include "game/foundation/GameManager.h"
-#include "game/vetscenes/GeneralLionWorkingScript.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ContactRows.h"
 
 namespace vet {
 
-ENG_COMPONENT(AniamtionHandler) { t.op("MedticToolWork", &AniamtionHandler::MedticToolWork); }
+ENG_COMPONENT(AniamtionHandler) {
+  t.op("MedticToolWork", &AniamtionHandler::MedticToolWork);
+  t.op("MedticToolWork2Teeth", &AniamtionHandler::MedticToolWork2Teeth);
+}
 
 void AniamtionHandler::MedticToolWork() {
-  switch (GameManager::Instance().CatergorySelection) {
-    case 0:
-      if (GeneralLionWorkingScript* lion = GeneralLionWorkingScript::instance.get()) {
-        VetActions::Show(lion->MedicToolDrag);
-        VetActions::PlayClip(lion->MedicToolDrag, "KnifeAnim");
-        VetActions::AddCollider(lion->One);
-        VetActions::AddCollider(lion->two);
-      }
-      break;
-    default: break;  // the elephant's bottle (activity 7) comes with its scene
-  }
+  ContactRows<AniamtionHandler>::Run(*this, nullptr, ContactPhase::Cue, kMedicCue);
+}
+
+void AniamtionHandler::MedticToolWork2Teeth() {
+  ContactRows<AniamtionHandler>::Run(*this, nullptr, ContactPhase::Cue, kTeethCue);
 }
 
 }  // namespace vet

@@ -1,8 +1,9 @@
 #pragma once
-// CollisionForTray: the tray's drop zone ("TrayCollision"). A carried germ that touches it drops into the
-// tray with a small hop at one of the tray's resting places, the tweezers open, the germs left to pick are
-// highlighted again and the picking point is re-armed. The seventh germ ends the tweezers' step.
+// CollisionForTray: the tray's drop zone ("TrayCollision"). Every contact draws a new resting place R; a
+// carried germ that touches the zone runs the running activity's Begin row (ContactRows<CollisionForTray>),
+// which drops the germ into the tray with a small hop, re-arms the picking point (Rearm) and counts the batch.
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace vet {
 
@@ -13,14 +14,21 @@ class CollisionForTray : public eng::Component {
 
   static constexpr const char* kDropZoneName = "TrayCollision";
   static constexpr int kSlots = 7;
-  static constexpr int kLionBatch = 7;
   // Where the picking point sits on the tweezers when it is armed.
   static constexpr float kPickerX = -2.928f, kPickerY = 2.68f;
 
   void onCollisionBegin(const eng::Contact& contact) override;
 
+  // Gives the picking point back what it lost when it took a germ (its picking component `Picker`, a box
+  // collider and a still body) and puts it at its place on the tweezers; what it still has is kept.
+  template <class Picker>
+  static void Rearm(eng::GameObject& picker) {
+    if (!picker.getComponent<Picker>()) picker.addComponent<Picker>();
+    rearmBody(picker);
+  }
+
  private:
-  void dropLionGerm(eng::GameObject& germ);
+  static void rearmBody(eng::GameObject& picker);
 };
 
 }  // namespace vet

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/SoundManager.h"
-#include "game/vetscenes/GeneralLionWorkingScript.h"
+#include "game/vettools/ContactRows.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {
@@ -16,12 +16,7 @@ ENG_COMPONENT(GemsCollision) { t.field("Temp", &GemsCollision::Temp); }
 void GemsCollision::onCollisionBegin(const eng::Contact& contact) {
   eng::GameObject& germ = contact.otherObject();
   if (gameObject().name() != kPickerName || !germ.compareTag(kGermTag)) return;
-  GeneralLionWorkingScript* lion = GeneralLionWorkingScript::instance.get();
-  if (lion) {
-    VetActions::PlayClip(lion->Tweeser, "TweeserPickAnim");
-    VetActions::PlayClipOnEach(lion->ToolPickerJunks, "FadeIdelAnim");
-    VetActions::Remove(lion->ToolPickerJunks, &germ);
-  }
+  ContactRows<GemsCollision>::Run(*this, &germ, ContactPhase::Begin);
   SoundManager::Effect(&SoundManager::ClipSound);
   Temp = &germ;
   startSequence(takeNextFrame(Temp));
@@ -35,7 +30,7 @@ eng::Sequence GemsCollision::takeNextFrame(eng::Handle<eng::GameObject> germ) {
   germ->setLocalPosition({0.04f, 0.04f, 0});
   VetActions::DestroyCollider(picker);
   if (auto* body = picker.getComponent<eng::Rigidbody>()) eng::destroy(body);
-  if (GeneralLionWorkingScript* lion = GeneralLionWorkingScript::instance.get()) VetActions::Show(lion->Arrow4);
+  ContactRows<GemsCollision>::Run(*this, germ.get(), ContactPhase::Done);
   eng::destroy(this);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // GemsCollision: the picking point at the tip of the lion's tweezers ("GemPickObj"). Touching a germ takes
-// it: the tweezers snap, the germ leaves the list of germs to pick and, on the next frame, becomes the
+// it: the running activity's Begin row (ContactRows<GemsCollision>) updates the scene (the tweezers snap, the
+// germ leaves the list of germs to pick), the clip sound plays and, on the next frame, the germ becomes the
 // picking point's child; the picking point then disarms itself (its collider, this component and its body
-// go) so it carries one germ at a time. The tray re-arms it (CollisionForTray).
+// go) so it carries one germ at a time, and the Done row runs. The tray re-arms it (CollisionForTray).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

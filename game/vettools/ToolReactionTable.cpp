@@ -1,81 +1,70 @@
 #include "game/vettools/ToolReactionTable.h"
 
 #include <algorithm>
-
-#include "game/foundation/GameManager.h"
-#include "game/vetscenes/GeneralLionWorkingScript.h"
+#include <array>
 
 namespace vet {
 namespace {
 
 using S = ToolSteps;
-using Lion = GeneralLionWorkingScript;
 
-constexpr int kLionInfection = 0;
-
-// Activity codes of the other scenes, for their rows when those scenes are built:
-// 1 lion teeth, 2 lion bath, 3 lion hair, 5 to 8 elephant, 10 to 13 pony.
-
-std::vector<ToolRow> pressRows() {
-  return {
-      {{"MagnifyingGlassObj"}, {S::AnimatorOff()}, {{{kLionInfection}, {S::Show(&Lion::Arrow1)}}}},
-      {{"TweeserObj"},
-       {},
-       {{{kLionInfection}, {S::PlayClip(&Lion::Tweeser, "TweeserIdelAnim"), S::Highlight(&Lion::ToolPickerJunks, "FadeEffect")}}}},
-      {{"MedicToolDrag"},
-       {},
-       {{{kLionInfection},
-         {S::Highlight(&Lion::BlueScare, "FadeEffect"), S::PlayClip(&Lion::MedicToolDrag, "KnifeIdealAnim")}}}},
-      {{"Kinfe"}, {S::PlayClip(&Lion::Knife, "KnifeIdealAnim"), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeEffect")}, {}},
+// The every-activity steps of the tools more than one activity uses. Every row with a return glide starts
+// it before anything else.
+std::array<std::vector<ToolRow>, 3> sharedRows() {
+  std::array<std::vector<ToolRow>, 3> rows;
+  rows[static_cast<int>(ToolPhase::Press)] = {
+      {{"MagnifyingGlassObj"}, {S::AnimatorOff()}, {}},
+      {{"Sponge"}, {S::AnimatorOff()}, {}},
+      {{"Pipe"}, {S::AnimatorOff(), S::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay)}, {}},
+      {{"Towel"}, {S::AnimatorOff()}, {}},
   };
+  rows[static_cast<int>(ToolPhase::Release)] = {
+      {{"MagnifyingGlassObj"}, {S::ReturnGlide(), S::AnimatorOn()}, {}},
+      {{"TweeserObj"}, {S::ReturnGlide()}, {}},
+      {{"MedicToolDrag"}, {S::ReturnGlide()}, {}},
+      {{"Sponge"}, {S::ReturnGlide(), S::AnimatorOn(), S::Sound(&SoundManager::StopOtherLoop)}, {}},
+      {{"Pipe"}, {S::ReturnGlide(), S::Sound(&SoundManager::StopLoop), S::AnimatorOn()}, {}},
+      {{"Towel"}, {S::ReturnGlide(), S::AnimatorOn()}, {}},
+  };
+  return rows;
 }
 
-std::vector<ToolRow> dragRows() {
-  return {
-      {{"MagnifyingGlassObj"}, {}, {{{kLionInfection}, {S::WhenNear(&Lion::BrokenTeath, 1.0f, &Lion::MagnifyWorkMethod)}}}},
-  };
+std::array<std::vector<ToolRow>, 3>& table() {
+  static std::array<std::vector<ToolRow>, 3> rows = sharedRows();
+  return rows;
 }
 
-// Every row with a return glide starts it before anything else.
-std::vector<ToolRow> releaseRows() {
-  return {
-      {{"MagnifyingGlassObj"}, {S::ReturnGlide(), S::AnimatorOn()}, {{{kLionInfection}, {S::Hide(&Lion::Arrow1)}}}},
-      {{"TweeserObj"},
-       {S::ReturnGlide()},
-       {{{kLionInfection}, {S::PlayClip(&Lion::Tweeser, "TweeserAnim0"), S::Highlight(&Lion::ToolPickerJunks, "FadeIdelAnim")}}}},
-      {{"Kinfe"},
-       {S::ReturnGlide(), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeIdelAnim"), S::PlayClip(&Lion::Knife, "KnifeAnim")},
-       {}},
-      {{"MedicToolDrag"},
-       {S::ReturnGlide()},
-       {{{kLionInfection}, {S::Highlight(&Lion::BlueScare, "FadeIdelAnim"), S::PlayClip(&Lion::MedicToolDrag, "KnifeAnim")}}}},
-  };
-}
+std::vector<ToolRow>& rowsOf(ToolPhase phase) { return table()[static_cast<std::size_t>(phase)]; }
 
 }  // namespace
 
 bool ToolRow::names(const std::string& tool) const { return std::find(tools.begin(), tools.end(), tool) != tools.end(); }
 
-std::vector<const ToolStep*> ToolRow::stepsFor(int activity) const {
+std::vector<const ToolStep*> ToolRow::stepsFor(Activity activity) const {
   std::vector<const ToolStep*> out;
   for (const ToolStep& s : anyActivity) out.push_back(&s);
   for (const ActivitySteps& a : byActivity)
-    if (std::find(a.activities.begin(), a.activities.end(), activity) != a.activities.end())
+    if (a.activity == activity)
       for (const ToolStep& s : a.steps) out.push_back(&s);
   return out;
 }
 
-const std::vector<ToolRow>& ToolReactionTable::Rows(ToolPhase phase) {
-  static const std::vector<ToolRow> press = pressRows();
-  static const std::vector<ToolRow> drag = dragRows();
-  static const std::vector<ToolRow> release = releaseRows();
-  switch (phase) {
-    case ToolPhase::Press: return press;
-    case ToolPhase::Drag: return drag;
-    case ToolPhase::Release: break;
+bool ToolReactionTable::Add(std::vector<ToolEntry> additions) {
+  for (ToolEntry& e : additions) {
+    if (e.tools.empty()) continue;
+    std::vector<ToolRow>& rows = rowsOf(e.phase);
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const ToolRow& r) { return r.names(e.tools.front()); });
+    if (row == rows.end()) row = rows.insert(rows.end(), ToolRow{e.tools, {}, {}});
+    if (e.activity) {
+      row->byActivity.push_back({*e.activity, std::move(e.steps)});
+    } else {
+      for (ToolStep& s : e.steps) row->anyActivity.push_back(std::move(s));
+    }
   }
-  return release;
+  return true;
 }
+
+const std::vector<ToolRow>& ToolReactionTable::Rows(ToolPhase phase) { return rowsOf(phase); }
 
 const ToolRow* ToolReactionTable::Find(ToolPhase phase, const std::string& tool) {
   for (const ToolRow& row : Rows(phase))
@@ -83,14 +72,12 @@ const ToolRow* ToolReactionTable::Find(ToolPhase phase, const std::string& tool)
   return nullptr;
 }
 
-void ToolReactionTable::Apply(ToolPhase phase, AllToolDrag& drag) {
-  Apply(phase, drag, GameManager::Instance().CatergorySelection);
-}
+void ToolReactionTable::Apply(ToolPhase phase, AllToolDrag& drag) { Apply(phase, drag, RunningActivity()); }
 
-void ToolReactionTable::Apply(ToolPhase phase, AllToolDrag& drag, int activity) {
+void ToolReactionTable::Apply(ToolPhase phase, AllToolDrag& drag, Activity activity) {
   const ToolRow* row = Find(phase, drag.gameObject().name());
   if (!row) return;
-  // Steps may end the tool's step (the magnifier's does); the row itself is static and stays valid.
+  // Steps may end the tool's step (the magnifier's does); rows are only added at start-up and stay valid.
   for (const ToolStep* step : row->stepsFor(activity)) (*step)(drag);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -32,6 +33,24 @@ class ToolSteps {
   template <class Script>
   static ToolStep Hide(eng::Handle<eng::GameObject> Script::*hint) {
     return [hint](AllToolDrag&) { With<Script>([hint](Script& s) { VetActions::Hide(s.*hint); }); };
+  }
+  // A particle effect of the script plays or stops (the hose's water while it is held).
+  template <class Script>
+  static ToolStep Play(eng::Handle<eng::ParticleSystem> Script::*effect) {
+    return [effect](AllToolDrag&) { With<Script>([effect](Script& s) { VetActions::Play(s.*effect); }); };
+  }
+  template <class Script>
+  static ToolStep Stop(eng::Handle<eng::ParticleSystem> Script::*effect) {
+    return [effect](AllToolDrag&) {
+      With<Script>([effect](Script& s) {
+        if (s.*effect) (s.*effect)->stop();
+      });
+    };
+  }
+  // The sprite of one object of the script drawn or not, the object staying active (the laser's beam).
+  template <class Script>
+  static ToolStep ShowSprite(eng::Handle<eng::GameObject> Script::*object, bool shown) {
+    return [object, shown](AllToolDrag&) { With<Script>([&](Script& s) { VetActions::SetSpriteShown(s.*object, shown); }); };
   }
   // Play clip `clip` on one object of the script.
   template <class Script>

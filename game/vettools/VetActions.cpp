@@ -5,6 +5,8 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -27,10 +29,19 @@ void VetActions::SetShown(const eng::Handle<eng::GameObject>& object, bool shown
   if (object) object->setActive(shown);
 }
 
+eng::Handle<eng::GameObject> VetActions::FirstChild(const eng::Handle<eng::GameObject>& object) {
+  return object && object->childCount() > 0 ? object->child(0) : nullptr;
+}
+
 void VetActions::HideAndSwitchOff(const eng::Handle<eng::GameObject>& object) {
   if (!object) return;
   object->setActive(false);
   if (auto* sprite = object->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(false);
+}
+
+void VetActions::SetSpriteShown(const eng::Handle<eng::GameObject>& object, bool shown) {
+  if (!object) return;
+  if (auto* sprite = object->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(shown);
 }
 
 void VetActions::Play(const eng::Handle<eng::ParticleSystem>& effect) {
@@ -59,6 +70,12 @@ void VetActions::DestroyCollider(eng::GameObject& object) {
   auto* box = object.getComponent<eng::BoxCollider>();
   // The physics stops reporting it at once, also in the frame's later physics steps.
   if (box) eng::destroy(box);
+}
+
+void VetActions::ReportMissing(const eng::Component& script, const char* type, const char* field) {
+  const eng::Scene* scene = script.gameObject().scene();
+  eng::Log::warning((scene ? scene->name() : std::string("?")) + ": " + type + " on \"" + script.gameObject().name() +
+                    "\" has no object for " + field + "; its step is skipped");
 }
 
 eng::TweenRef VetActions::Scale(eng::GameObject& object, float to, float seconds) {

@@ -36,6 +36,11 @@ class VetActions {
   static void SetShown(const eng::Handle<eng::GameObject>& object, bool shown);
   // Hides a pointing hand for good: the object goes inactive and its sprite is switched off.
   static void HideAndSwitchOff(const eng::Handle<eng::GameObject>& object);
+  // The object's first child (a tool's tap target, a cut's scar), or empty.
+  static eng::Handle<eng::GameObject> FirstChild(const eng::Handle<eng::GameObject>& object);
+
+  // Switches the sprite of an object on or off (skipped when it has none).
+  static void SetSpriteShown(const eng::Handle<eng::GameObject>& object, bool shown);
 
   static void Play(const eng::Handle<eng::ParticleSystem>& effect);
 
@@ -49,6 +54,10 @@ class VetActions {
   static void AddCollider(const eng::Handle<eng::GameObject>& object);
   // Destroys an object's box collider, if it has one; it stops touching anything at once.
   static void DestroyCollider(eng::GameObject& object);
+
+  // A scene script found no object for one of the fields its steps need: a warning naming the scene, the
+  // script and the field. The step that needs it is skipped, so the activity still ends.
+  static void ReportMissing(const eng::Component& script, const char* type, const char* field);
 
   // Uniform scale on three axes.
   static eng::TweenRef Scale(eng::GameObject& object, float to, float seconds);

@@ -214,6 +214,25 @@ def pony_head(mood, sw=11):
 PONY_HEAD = (150, 142, 1.05)
 
 
+def pony_neck(sw=14):
+    """The neck in the 500-unit frame, from behind the cheek down to the chest, and the mane running down
+    it (drawn after the body, so the mane lies over the withers)."""
+    pk = "pink"
+    return [path("M 156,196 C 170,250 184,300 196,342 L 300,300 C 270,252 238,200 206,130 Z", pk, dark(pk), sw),
+            outlined(lambda f, l, w: [circle(214, 140, 20, f, l, w), circle(232, 180, 21, f, l, w),
+                                      circle(250, 220, 21, f, l, w), circle(270, 258, 20, f, l, w),
+                                      circle(292, 290, 17, f, l, w)], PONY_MANE, sw)]
+
+
+def pony_bust(mood, sw=11):
+    """The head on a short neck, in the head's own frame (as pony_head), for pictures that show no body."""
+    pk = "pink"
+    neck = path("M -6,40 C 2,80 8,110 12,136 Q 58,150 102,128 C 90,90 76,40 56,-40 Z", pk, dark(pk), sw)
+    mane = outlined(lambda f, l, w: [circle(62, -6, 18, f, l, w), circle(76, 34, 19, f, l, w),
+                                     circle(88, 74, 18, f, l, w), circle(98, 110, 16, f, l, w)], PONY_MANE, sw)
+    return [neck, mane] + pony_head(mood, sw)
+
+
 def pony_full(mood, sw=14):
     """A standing pony facing left: its head held up on a curved neck with the mane running down it."""
     pk = "pink"
@@ -225,12 +244,9 @@ def pony_full(mood, sw=14):
                       dark(pk), sw))
         p.append(path(f"M {x - 24},444 L {x + 24},444 L {x + 24},470 Q {x + 24},478 {x + 16},478 L {x - 16},478 "
                       f"Q {x - 24},478 {x - 24},470 Z", "wood", dark("wood"), sw))
-    # the neck: from behind the cheek down to the chest, wider where it meets the body
-    p.append(path("M 156,196 C 170,250 184,300 196,342 L 300,300 C 270,252 238,200 206,130 Z", pk, dark(pk), sw))
+    p += pony_neck(sw)[:1]
     p.append(ellipse(318, 330, 130, 74, pk, dark(pk), sw))
-    p.append(outlined(lambda f, l, w: [circle(214, 140, 20, f, l, w), circle(232, 180, 21, f, l, w),
-                                       circle(250, 220, 21, f, l, w), circle(270, 258, 20, f, l, w),
-                                       circle(292, 290, 17, f, l, w)], PONY_MANE, sw))
+    p += pony_neck(sw)[1:]
     for x in (215, 275):
         p.append(path(f"M {x - 22},350 L {x - 22},448 L {x + 22},448 L {x + 22},350 Z", pk, dark(pk), sw))
         p.append(path(f"M {x - 24},444 L {x + 24},444 L {x + 24},470 Q {x + 24},478 {x + 16},478 L {x - 16},478 "

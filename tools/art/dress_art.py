@@ -7,6 +7,7 @@ puts it on the animal with `worn_offset`. Icons for the item buttons are 160 x 1
 """
 from math import cos, sin, pi
 
+import creatures as cr
 import icons as ic
 from registry import sprite
 from svgkit import circle, dark, ellipse, light, path, place, poly, rect, stroke_path
@@ -19,15 +20,15 @@ SW = 6  # outline width of a worn item, in sprite pixels
 # the neck; the dress as a top and a bottom edge (left to right); the feet as (centre x, sole y, width).
 ANIMALS = {
     "lion": dict(
-        cap=(250, 66, 1.2), glasses=(250, 178, 1.25), neck=(250, 318, 1.1, 0),
+        head=(250, 188, 1.25), cap=(250, 66, 1.2), glasses=(250, 178, 1.25), neck=(250, 318, 1.1, 0),
         dress=([(196, 326), (250, 338), (304, 326)], [(146, 446), (250, 458), (354, 446)]),
         feet=[(150, 481, 112), (350, 481, 112), (212, 481, 58), (288, 481, 58)]),
     "elephant": dict(
-        cap=(230, 98, 1.25), glasses=(230, 172, 1.3), neck=(200, 306, 1.0, 12),
-        dress=([(292, 302), (352, 290), (412, 300)], [(290, 410), (354, 418), (420, 406)]),
+        head=(230, 190, 1.3), cap=(230, 98, 1.25), glasses=(230, 172, 1.3), neck=(200, 306, 1.0, 12),
+        dress=([(318, 310), (366, 298), (414, 308)], [(314, 412), (366, 420), (420, 408)]),
         feet=[(170, 483, 64), (230, 483, 64), (310, 483, 64), (370, 483, 64)]),
     "pony": dict(
-        cap=(150, 44, 0.95), glasses=(150, 127, 0.92), neck=(214, 262, 0.8, -24),
+        head=cr.PONY_HEAD, cap=(150, 44, 0.95), glasses=(150, 127, 0.92), neck=(214, 262, 0.8, -24),
         dress=([(256, 268), (318, 254), (398, 270)], [(252, 372), (320, 382), (400, 372)]),
         feet=[(215, 481, 54), (275, 481, 54), (345, 481, 54), (395, 481, 54)]),
 }
@@ -257,6 +258,18 @@ def shoes_box(animal):
     tallest = max(w * 0.42 if w < 80 else 30 for _, _, w in feet) * 2.4
     return (min(cx - w / 2 for cx, _, w in feet) - 14, min(s for _, s, _ in feet) - tallest - 14,
             max(cx + w / 2 for cx, _, w in feet) + 14, max(s for _, s, _ in feet) + 8)
+
+
+def on_head(animal, cap, glasses):
+    """A cap and glasses in the frame of the animal's head drawing (as creatures draws it), for pictures
+    that show only the head."""
+    a = ANIMALS[animal]
+    hx, hy, hk = a["head"]
+
+    def local(anchor, drawing):
+        x, y, k = anchor[:3]
+        return place(drawing, (x - hx) / hk, (y - hy) / hk, k / hk)
+    return [local(a["glasses"], GLASSES[glasses]()), local(a["cap"], CAPS[cap]())]
 
 
 # ---------------------------------------------------------------- the worn sprites and their layout

@@ -95,13 +95,14 @@ def pony_runner():
                                    circle(-98, -12, 13, f, l, w), circle(-112, 2, 10, f, l, w)], mane, SW)]
     p += leg("M 26,12 Q 52,30 76,16", far, 16, "wood", (80, 14), 10)
     p += leg("M -32,12 Q -62,24 -86,14", far, 16, "wood", (-90, 12), 10)
-    p.append(path("M 18,-18 L 40,-66 L 70,-56 L 52,-4 Z", pk, dark(pk), SW))
+    # the neck reaches up and forward, so the head is held high in front of the body
+    p.append(path("M 12,-18 C 26,-44 40,-68 58,-92 L 94,-76 C 76,-52 66,-30 56,-4 Z", pk, dark(pk), SW))
     p += [ellipse(0, 0, 56, 32, pk, dark(pk), SW), ellipse(0, 12, 36, 12, light(pk, 0.3))]
     p += leg("M 30,16 Q 56,42 84,34", pk, 18, "wood", (88, 34), 11)
     p += leg("M -30,16 Q -50,44 -78,50", pk, 18, "wood", (-82, 50), 11)
-    p.append(outlined(lambda f, l, w: [circle(32, -60, 10, f, l, w), circle(24, -42, 10, f, l, w),
-                                       circle(16, -24, 9, f, l, w)], mane, SW))
-    p.append(place(cr.pony_head("happy"), 68, -80, 0.5))
+    p.append(outlined(lambda f, l, w: [circle(54, -82, 11, f, l, w), circle(40, -62, 11, f, l, w),
+                                       circle(27, -42, 10, f, l, w), circle(15, -23, 9, f, l, w)], mane, SW))
+    p.append(place(cr.pony_head("happy"), 88, -106, 0.5))
     return p
 
 
@@ -125,9 +126,10 @@ def draw_loading_picture(s):
           tiny_flowers(((40, 330, "coral"), (130, 362, "white"), (250, 366, "yellow"), (372, 360, "pink"),
                         (470, 336, "white"), (420, 300, "coral"), (484, 290, "yellow"))),
           place(vet_heart(), 428, 140, 2.0))
-    s.add(dust(36, 304, 0.7), place(elephant_runner(), 90, 256, 0.72), speed_lines(22, 200, 3, 20))
-    s.add(dust(150, 322, 0.8), place(pony_runner(), 204, 270, 0.72))
-    s.add(dust(290, 338, 0.8), place(lion_runner(), 346, 298, 0.78))
+    # three runners in a row, a little apart, each on its own patch of the meadow
+    s.add(dust(22, 300, 0.6), place(elephant_runner(), 76, 262, 0.62), speed_lines(14, 210, 3, 18))
+    s.add(dust(180, 318, 0.6), place(pony_runner(), 244, 286, 0.62))
+    s.add(dust(346, 336, 0.6), place(lion_runner(), 402, 304, 0.64))
     s.add(sparkles(((340, 44, 14), (506, 60, 11), (500, 232, 14), (300, 176, 9), (210, 70, 10), (90, 110, 12))),
           place(ic.heart("pink", 0.35, 3), 280, 120), place(ic.heart("pink", 0.28, 3), 322, 82))
 
@@ -281,8 +283,8 @@ def draw_loading_offline(s):
     s.add(cable("M 318,170 C 360,200 356,246 410,244"), place(plug(), 408, 244, 0.8))
     s.add(place(sleepy_cloud(), 226, 142, 0.9))
     s.add(sleep_z(374, 74, 0.7), sleep_z(408, 46, 0.9), sleep_z(446, 20, 0.6))
-    s.add(place(cr.elephant_full("happy"), 0, 238, 0.29), place(cr.pony_full("happy"), 290, 240, 0.29),
-          place(cr.lion_full("happy"), 140, 230, 0.31))
+    s.add(place(cr.elephant_full("happy"), -6, 246, 0.27), place(cr.lion_full("happy"), 146, 240, 0.28),
+          place(cr.pony_full("happy"), 300, 242, 0.28))
 
 
 sprite("ui/loading_picture", W, H)(draw_loading_picture)

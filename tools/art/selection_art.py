@@ -1,11 +1,12 @@
 """Activity cards of the selection screen: 240 x 240 rounded cards, one per activity."""
 import creatures as cr
+import dress_art
 import icons as ic
 from registry import sprite
 from svgkit import circle, dark, light, place, rect
 
 ANIMAL_COLOUR = {"lion": "gold", "elephant": "grey", "pony": "pink"}
-HEADS = {"lion": (cr.lion_head, 0.56), "elephant": (cr.elephant_head, 0.6), "pony": (cr.pony_head, 0.62)}
+HEADS = {"lion": (cr.lion_head, 0.56), "elephant": (cr.elephant_head, 0.6), "pony": (cr.pony_bust, 0.62)}
 
 
 def card_frame(s, animal):
@@ -27,16 +28,20 @@ def activity_card(animal, mood, icon, icon_scale=0.55):
     return draw
 
 
+# What each clean dress-up card wears: (cap, glasses) of the dress-up's items.
+CARD_OUTFIT = {"lion": (1, 0), "elephant": (3, 2), "pony": (1, 1)}
+
+
 def dress_card(animal, clean):
     def draw(s):
         card_frame(s, animal)
         head, k = HEADS[animal]
-        s.add(place(head("happy" if clean else "sad"), 120, 126, k * 1.12))
         if clean:
-            s.add(place(ic.bow("coral", 5), 120, 34, 0.7))
-            for x, y, r in ((40, 60, 14), (200, 70, 16), (204, 190, 12), (36, 196, 11)):
+            s.add(place(head("happy") + dress_art.on_head(animal, *CARD_OUTFIT[animal]), 108, 146, k * 0.92))
+            for x, y, r in ((28, 58, 12), (206, 108, 14), (36, 204, 11)):
                 s.add(place(ic.sparkle("yellow", r), x, y))
         else:
+            s.add(place(head("sad"), 120, 126, k * 1.12))
             for x, y, k2 in ((70, 164, 0.7), (176, 150, 0.6), (64, 70, 0.5), (172, 64, 0.5)):
                 s.add(place(ic.mud(), x, y, k2))
         s.add(place(badge(ic.shirt("mint" if clean else "#B89A7A"), 0.5), 190, 190, 0.8))

@@ -162,10 +162,12 @@ def tick_badge(s):
             a = 2 * pi * i / 12
             out.append(circle(120 + 92 * cos(a), 120 + 92 * sin(a), 22, f, l, w))
         return out
-    # A badge in the card's bottom-right corner, so the finished activity's picture stays visible.
+    # A small badge in the card's top-right corner, so the finished activity's picture and its activity
+    # badge (bottom right) stay visible.
     badge = [outlined(burst, "yellow", 6), circle(120, 120, 84, light("yellow", 0.45)),
              place(ic.tick("germ", 7, dark("germ", 0.65), 30), 120, 122, 1.15)]
-    s.add(place(badge, 176 - 120 * 0.5, 176 - 120 * 0.5, 0.5))
+    k = 0.36
+    s.add(place(badge, 194 - 120 * k, 46 - 120 * k, k))
 
 
 @sprite("ui/hint_hand", 200, 220)

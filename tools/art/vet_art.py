@@ -35,7 +35,8 @@ def tooth_slots(mood):
     return upper, lower
 
 
-def mouth(s, mood):
+def mouth(s, mood, missing=()):
+    """The open mouth; `missing` lists upper teeth left out (empty sockets)."""
     cav, up, low, gum = MOUTH[mood]
     q = lambda c: f"M {c[0][0]},{c[0][1]} Q {c[1][0]},{c[1][1]} {c[2][0]},{c[2][1]}"
     s.add(path(cav, CAVITY),
@@ -44,6 +45,9 @@ def mouth(s, mood):
           stroke_path(q(up), gum, GUM_WIDTH), stroke_path(q(low), gum, GUM_WIDTH))
     upper, lower = tooth_slots(mood)
     for i, (x, y) in enumerate(upper):
+        if i in missing:
+            s.add(ellipse(x, y - 20, 26, 14, dark(gum, 0.8)))
+            continue
         s.add(place(mouth_tooth(i in (0, len(upper) - 1)), x, y))
     for x, y in lower:
         s.add(place(mouth_tooth(False), x, y, 0.9, rot=180))

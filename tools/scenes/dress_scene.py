@@ -108,8 +108,8 @@ def dress_scene(name, kind, picture, back_operation):
     ui = [category_column()] + [item_panel(k, cat) for k, cat in enumerate(dress_art.CATEGORIES)] + [
         button("NextBtn", UI + "button_next.svg", (-120, 110), (160, 160), SCRIPT, "ElephantDessingScript",
                back_operation, anchor=(1, 0), active=False),
-        # the fingertip of the hand touches the first category button from below
-        image("Hint", UI + "hint_hand.svg", pos=(120, 150), size=(100, 110), anchor=(0, 0.5), raycast=False,
+        # the fingertip of the hand touches the first category button's lower right rim
+        image("Hint", UI + "hint_hand.svg", pos=(157, 157), size=(90, 99), anchor=(0, 0.5), raycast=False,
               extra=[comp("PulseHint")]),
     ]
     write_scene(name, common(DRESS + "room.svg", ui, world=world, settings_at="right"))

@@ -12,7 +12,7 @@ import json
 import os
 
 from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, sound_service, music,
-                      event_system, settings_popup, write_scene)
+                      event_system, settings_popup, idle_hint, write_scene)
 
 LION = "sprites/lion/"
 UI = "sprites/ui/"
@@ -117,8 +117,8 @@ DROPPER = [ANIMS + "KnifeAnim.json", ANIMS + "KnifeIdealAnim.json"]
 TWEEZERS = [ANIMS + n + ".json" for n in ("TweeserAnim0", "TweeserIdelAnim", "TweeserPickAnim", "TweeserDropAnim")]
 
 
-def write_clips():
-    for c in CLIPS:
+def write_clips(clips=CLIPS):
+    for c in clips:
         path = os.path.join(CONTENT, "anims", c["name"] + ".json")
         with open(path, "w") as f:
             json.dump(c, f, indent=1)
@@ -325,7 +325,7 @@ def scene():
                  "BackToScene", active=False),
           settings_popup()]
     world = (lion() + [popup(), bowl(), tray(), bottle()] + hints() + effects()
-             + [magnifier(), tweezers(), knife(), dropper(), script()])
+             + [magnifier(), tweezers(), knife(), dropper(), script(), idle_hint()])
     objects = [camera("#F6D7A7"), event_system(), sound_service(), music(),
                sprite("Background", LION + "background.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
     write_scene("LionWorkingScene", objects)

@@ -171,10 +171,8 @@ def selection():
 
 PLACEHOLDERS = [
     ("LionTeathTreatmentScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
-    ("LionBathScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("ElephantWork", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
-    ("HorsePonyWorkingScene", "sprites/common/pony_sad.svg", "sprites/common/pony_happy.svg"),
 ]
 
 

@@ -183,6 +183,13 @@ def settings_popup(home=True, back=True, corner="left"):
         obj("SettingPanel", comps=[rect((0, 0), stretch=True)], children=panel_children)])
 
 
+def idle_hint(order=60):
+    """The scene's IdleHint: the hand that shows the next move when the child has done nothing for a while.
+    Put it among the scene's roots; scene scripts tell it what the next move is."""
+    return obj("IdleHint", comps=[comp("IdleHint", Hand="IdleHint/IdleHand")], children=[
+        sprite("IdleHand", "sprites/ui/hint_hand.svg", order=order, layer="Drag_Layer", scale=0.7, active=False)])
+
+
 def write_scene(name, objects, templates=None):
     doc = {"objects": objects}
     if templates:

@@ -350,11 +350,68 @@ def cheer3():
     return out
 
 
+def laser():
+    """A loop: the laser's gentle hum, two close tones beating slowly."""
+    n = samples(0.5)
+    hum = [a + b for a, b in zip(tone(440, 1.0, ((1, 0.6), (2, 0.2))), tone(444, 1.0, ((1, 0.6),)))]
+    return lowpass(hum, 2500)[n:]
+
+
+def brushing():
+    """A loop: two soft bristle strokes, band-passed noise swelling and fading (the pony's brush)."""
+    rng = random.Random(21)
+    out = silence(0.5)
+    for at in (0.0, 0.25):
+        n = samples(0.25)
+        swell = [math.sin(math.pi * i / n) ** 2 for i in range(n)]
+        mix_into(out, mul(bandpass(noise(0.25, rng), 1800, 5000), swell), at, 1.0, wrap=True)
+    return out
+
+
+def hammer():
+    """A loop: two soft knocks of a rubber mallet, a low wooden thump with a short click."""
+    out = silence(0.5)
+    for at, f in ((0.0, 190.0), (0.25, 170.0)):
+        n = samples(0.2)
+        thump = mul(tone(f, 0.2, ((1, 1.0), (2, 0.3)), glide_to=f * 0.7), decay(n, 0.002, 0.05))
+        click = mul(tone(f * 6, 0.2), decay(n, 0.0005, 0.006))
+        mix_into(out, [a + 0.4 * b for a, b in zip(thump, click)], at)
+    return out
+
+
+def hoof_cut():
+    """A loop: gentle nips of the hoof cutter, band-passed noise snips with a small low knock."""
+    rng = random.Random(22)
+    out = silence(0.5)
+    for at in (0.02, 0.27):
+        n = samples(0.08)
+        snip = mul(bandpass(noise(0.08, rng), 1200, 4200), decay(n, 0.001, 0.018))
+        knock = mul(tone(260.0, 0.08), decay(n, 0.001, 0.02))
+        mix_into(out, [a + 0.5 * b for a, b in zip(snip, knock)], at)
+    return out
+
+
+def water():
+    """A loop: running water from the hose, a low-passed rush with a slow sway and little bubbles."""
+    rng = random.Random(23)
+    rush = lowpass(bandpass(noise(0.6, rng), 300, 3000), 2200)
+    sway = [1.0 + 0.25 * math.sin(TAU * 2 * i / RATE) for i in range(len(rush))]
+    out = gain(mul(rush, sway), 2.0)
+    t = 0.0
+    while t < 0.55:
+        f = rng.uniform(500, 900)
+        mix_into(out, bubble_blip(f, f * 1.6, rng.uniform(0.02, 0.04)), t, rng.uniform(0.2, 0.5))
+        t += rng.uniform(0.03, 0.07)
+    return crossfade_loop(out, 0.5)
+
+
 EFFECTS = {
     "button_click": button_click, "normal_button": normal_button, "select_click": select_click,
     "play_game": play_game, "arrow": arrow, "win": win, "clip": clip, "drop": drop, "cut": cut,
     "pour": pour, "spray": spray, "soap": soap, "fire": fire, "cutter": cutter, "sitar": sitar,
     "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3,
+    "brushing": brushing, "hammer": hammer, "hoof_cut": hoof_cut, "water": water,
+    "laser": laser,
 }
 
 # ------------------------------------------------------------------ the music loop

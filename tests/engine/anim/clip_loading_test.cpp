@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadClip{R"({ "events": [ { "time": 0, "operation": "A", "argument": [1] } ] })",
                 "events[0].argument: expected a whole number, a number or a string"},
         BadClip{R"({ "loop": true, "events": [ { "time": 0, "operation": "A" } ] })",
-                "a looping clip needs a length above 0"}));
+                "a looping clip must last at least 0.01 s"},
+        BadClip{R"({ "loop": true, "length": 1e-40, "events": [ { "time": 0, "operation": "A" } ] })",
+                "a looping clip must last at least 0.01 s"}));
 
 TEST_F(ClipLoadingTest, AMissingClipFileFails) {
   std::string error;

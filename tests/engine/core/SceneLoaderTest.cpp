@@ -1,16 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/LoadContext.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Layers.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/engine/platform/TempDir.h"
 
 namespace loadertest {
 
@@ -127,6 +131,19 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
        R"m(scenes/Bad.json: malformed JSON at line 3, column 20: syntax error while parsing object key - unexpected '}'; expected string literal)m"},
       {"truncated JSON", "{\"objects\": [\n  {\"name\": \"A\"}",
        R"m(scenes/Bad.json: malformed JSON at line 2, column 16: syntax error while parsing array - unexpected end of input; expected ']')m"},
+      {"number beyond a double", "{\"objects\": [{\"name\": \"A\", \"position\": [1e400, 0, 0]}]}",
+       R"m(scenes/Bad.json: malformed JSON: number overflow parsing '1e400')m"},
+      {"camera that would divide by zero", R"({"objects": [{"name": "Cam", "components": [{"type": "Camera",
+          "orthographicSize": 0}]}]})",
+       R"m(scenes/Bad.json: object "Cam": component Camera: field "orthographicSize": 0 is out of range (0.01 to 1000))m"},
+      {"particle rate that overflows a count", R"({"objects": [{"name": "P", "components": [{"type": "ParticleSystem",
+          "rate": 1e30}]}]})",
+       R"m(scenes/Bad.json: object "P": component ParticleSystem: field "rate": 1e+30 is out of range (0 to 10000))m"},
+      {"burst that exhausts memory", R"({"objects": [{"name": "P", "components": [{"type": "ParticleSystem",
+          "burst": 50000000}]}]})",
+       R"m(scenes/Bad.json: object "P": component ParticleSystem: field "burst": 50000000 is out of range (0 to 10000))m"},
+      {"animator running backwards", R"({"objects": [{"name": "A", "components": [{"type": "Animator", "speed": -1}]}]})",
+       R"m(scenes/Bad.json: object "A": component Animator: field "speed": -1 is out of range (0 to 100))m"},
       {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B",
           "components": [{"type": "Nope"}]}]}]})",
        R"m(scenes/Bad.json: object "A/B": unknown component type "Nope")m"},
@@ -188,6 +205,36 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
     } catch (const eng::ContentError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
+  }
+}
+
+// Nesting is refused past a stated depth before it can exhaust the stack; the depth the limit allows loads.
+TEST_F(SceneLoaderTest, NestingDeeperThanTheLimitIsAClearError) {
+  auto nested = [](int depth) {
+    std::string text = "{\"objects\": [";
+    for (int i = 0; i < depth; ++i) text += "{\"name\": \"n\", \"children\": [";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+  };
+  EXPECT_NO_THROW(build(nested(eng::LoadContext::kMaxDepth)));
+  for (int depth : {eng::LoadContext::kMaxDepth + 1, 100000}) {
+    try {
+      build(nested(depth));
+      ADD_FAILURE() << "no error at depth " << depth;
+    } catch (const eng::ContentError& e) {
+      EXPECT_THAT(std::string(e.what()), ::testing::EndsWith("objects nest more than 64 levels deep"));
+    }
+  }
+}
+
+TEST(SceneList, AnEmptyListIsAnErrorNotASilentStart) {
+  eng::test::TempDir dir;
+  std::ofstream(dir.path() + "/scenes.json") << R"({"scenes": []})";
+  try {
+    eng::SceneLoader::readSceneList(dir.path());
+    ADD_FAILURE() << "no error";
+  } catch (const eng::ContentError& e) {
+    EXPECT_EQ(std::string(e.what()), "scenes.json: field \"scenes\": the scene list is empty: there is no first scene to open");
   }
 }
 

@@ -44,9 +44,31 @@ TEST_F(SceneManagerTest, KeptObjectsSurviveLoadsAndTheRestGoes) {
   EXPECT_EQ(engine_.scenes().active()->name(), "Other");
   frames(1);
   EXPECT_EQ(engine_.scenes().active()->name(), "Test");
-  engine_.scenes().load("Nowhere");
-  EXPECT_FALSE(engine_.scenes().changePending());
-  EXPECT_TRUE(eng::Log::contains("scene \"Nowhere\" is not in the scene list"));
+}
+
+// A screen waiting to move on (a loading screen) must never be left waiting: an unknown scene, or one whose
+// content cannot be built, sends the child to the first scene of the list instead.
+TEST_F(SceneManagerTest, AnUnknownOrBrokenSceneOpensTheFirstSceneInstead) {
+  engine_.scenes().setSceneList({"Home", "Test", "Broken"});
+  engine_.scenes().setBuilder([](const std::string& name) -> std::unique_ptr<eng::Scene> {
+    if (name == "Broken") throw eng::ContentError("scenes/Broken.json: object \"A\": unknown key \"x\"");
+    return std::make_unique<eng::Scene>(name);
+  });
+  for (const char* name : {"Nowhere", "Broken"}) {
+    SCOPED_TRACE(name);
+    engine_.scenes().loadNow("Test");
+    eng::Log::clear();
+    engine_.scenes().load(name);
+    frames(1);
+    EXPECT_EQ(engine_.scenes().active()->name(), "Home");
+    EXPECT_TRUE(eng::Log::contains(std::string("\"") + name + "\""));
+    EXPECT_TRUE(eng::Log::contains("opening \"Home\" instead"));
+  }
+  EXPECT_TRUE(eng::Log::contains("scenes/Broken.json: object \"A\": unknown key \"x\""));
+  engine_.scenes().loadNow("Test");
+  engine_.scenes().load(99);
+  frames(1);
+  EXPECT_EQ(engine_.scenes().active()->name(), "Home");
 }
 
 TEST_F(SceneManagerTest, BadContentLeavesTheRunningSceneAsItWas) {

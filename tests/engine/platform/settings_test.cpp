@@ -4,7 +4,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <sstream>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
@@ -83,28 +89,29 @@ TEST_F(SettingsTest, CreatesAMissingDataFolder) {
   EXPECT_EQ(Settings(nested).get("IsFirstTime"), 1);
 }
 
-// Six write steps: open, write, sync, close, rename, sync folder. Until the rename the old file is what a
-// fresh start reads; from the rename on it is the new one; never a mixture, never nothing.
+// Seven write steps: open, write, sync, close, rename the file to the last good copy, rename the new one in,
+// sync folder. Until the second rename the old values are what a fresh start reads (from the file, or from the
+// last good copy when the file is gone); from then on the new ones; never a mixture, never nothing.
 TEST_F(SettingsTest, AWriteStoppedAfterAnyStepLeavesTheOldOrTheNewValues) {
   const std::map<std::string, int> oldValues{{"Volume", 1}};
   const std::map<std::string, int> newValues{{"Music", 1}, {"Volume", 1}};
-  for (int completed = 0; completed <= 6; ++completed) {
+  for (int completed = 0; completed <= 7; ++completed) {
     SCOPED_TRACE("steps completed: " + std::to_string(completed));
-    std::filesystem::remove_all(dir.path() + "/settings.json");
+    std::filesystem::remove_all(dir.path());
     Settings(dir.path()).set("Volume", 1);
     eng::Log::clear();
 
     Settings crashing(dir.path(), std::make_shared<CrashingFileSystem>(completed));
     crashing.set("Music", 1);
     EXPECT_EQ(crashing.get("Music"), 1) << "the running game keeps the value";
-    EXPECT_EQ(eng::Log::contains("could not write"), completed < 6);
+    EXPECT_EQ(eng::Log::contains("could not write"), completed < 7);
 
-    EXPECT_EQ(stored({"Volume", "Music"}), completed >= 5 ? newValues : oldValues);
+    EXPECT_EQ(stored({"Volume", "Music"}), completed >= 6 ? newValues : oldValues);
     EXPECT_FALSE(eng::Log::contains("damaged")) << "a torn temporary file must never be read";
   }
 }
 
-TEST_F(SettingsTest, ADamagedFileReadsAsEmptyWithAWarningAndIsReplacedOnTheNextSet) {
+TEST_F(SettingsTest, ADamagedFileKeepsItsSoundEntriesWithAWarningAndIsReplacedOnTheNextSet) {
   struct Case {
     const char* name;
     const char* text;
@@ -113,7 +120,7 @@ TEST_F(SettingsTest, ADamagedFileReadsAsEmptyWithAWarningAndIsReplacedOnTheNextS
   const Case cases[] = {
       {"garbage", "\x01\xff not json at all", {}},
       {"empty", "", {}},
-      {"truncated", "{\"Volume\": 1, \"Mus", {}},
+      {"truncated", "{\"Volume\": 1, \"Mus", {{"Volume", 1}}},
       {"not an object", "[1, 2, 3]", {}},
       {"a bare number", "42", {}},
       // Entries of the wrong type are dropped one by one; the sound ones stay.
@@ -134,6 +141,74 @@ TEST_F(SettingsTest, ADamagedFileReadsAsEmptyWithAWarningAndIsReplacedOnTheNextS
     Settings(dir.path()).set("Volume", 1);
     eng::Log::clear();
     EXPECT_EQ(Settings(dir.path()).get("Volume"), 1);
+    EXPECT_FALSE(eng::Log::contains("damaged"));
+  }
+}
+
+// The file is damaged after a good write: what the damaged file no longer holds comes from the last good copy,
+// what it still holds soundly wins (it is newer). Consent, above all, is not lost.
+TEST_F(SettingsTest, ADamagedFileFallsBackToTheLastGoodCopy) {
+  {
+    Settings settings(dir.path());
+    settings.set("ConsentSet", 1);
+    settings.set("Privacy", 1);
+    settings.set("Music", 1);  // the copy now holds ConsentSet and Privacy; the file all three
+  }
+  const struct {
+    const char* name;
+    const char* text;
+    std::map<std::string, int> expected;
+  } cases[] = {
+      {"garbage", "\x01\xff", {{"ConsentSet", 1}, {"Privacy", 1}}},
+      {"truncated", "{\"Music\": 0, \"Cons", {{"ConsentSet", 1}, {"Privacy", 1}, {"Music", 0}}},
+      {"a wrong entry", R"({"Music": 0, "Privacy": "yes"})", {{"ConsentSet", 1}, {"Privacy", 1}, {"Music", 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.text);
+    eng::Log::clear();
+    EXPECT_EQ(stored({"ConsentSet", "Privacy", "Music"}), c.expected);
+    EXPECT_TRUE(eng::Log::contains("last good copy"));
+  }
+  // A set over the damaged file replaces it and leaves the good copy as it was.
+  Settings(dir.path()).set("Volume", 1);
+  writeFile("garbage");
+  EXPECT_EQ(stored({"ConsentSet", "Privacy", "Music", "Volume"}), (std::map<std::string, int>{{"ConsentSet", 1}, {"Privacy", 1}}));
+}
+
+TEST_F(SettingsTest, SomethingOtherThanAFileIsRefusedWithoutWaitingOnIt) {
+  ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);  // opening a FIFO to read would wait for a writer for ever
+  Settings settings(dir.path());
+  EXPECT_TRUE(eng::Log::contains("not a regular file"));
+  settings.set("Music", 1);
+  EXPECT_EQ(Settings(dir.path()).get("Music"), 1) << "the first set puts a real file in its place";
+}
+
+// A real process killed at random moments while it writes: a later start always reads a whole set of values,
+// the old or the new, never a damaged file.
+TEST_F(SettingsTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewValues) {
+  constexpr int kWrites = 500;
+  std::mt19937 random(1234);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::filesystem::remove_all(dir.path());
+    Settings(dir.path()).set("ConsentSet", 1);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Settings settings(dir.path());
+      for (int i = 1; i <= kWrites; ++i) settings.set("Counter", i);
+      ::_exit(0);
+    }
+    ::usleep(std::uniform_int_distribution<int>(0, 30000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    eng::Log::clear();
+    Settings after(dir.path());
+    EXPECT_EQ(after.get("ConsentSet"), 1);
+    EXPECT_LE(after.get("Counter"), kWrites);
     EXPECT_FALSE(eng::Log::contains("damaged"));
   }
 }

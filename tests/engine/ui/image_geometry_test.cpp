@@ -7,6 +7,7 @@
 #include "UiFixture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/core/Log.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/Text.h"
 
@@ -152,6 +153,16 @@ TEST(TextDrawing, RasterisesOnceUntilTheStringOrSizeChanges) {
   text->text = "Hello!";
   text->submit(list);
   EXPECT_EQ(fonts.rasterCount(), before + 2);
+}
+
+// A size the font cannot be opened at (FreeType refuses it) loses only the texts of that size.
+TEST(TextDrawing, ASizeThatCannotBeOpenedLeavesOtherSizesDrawing) {
+  eng::FontCache fonts;
+  if (!fonts.render("Hi", 20, eng::Text::Align::Center)) GTEST_SKIP() << "the DejaVu font is not installed";
+  eng::Log::setEcho(false);
+  EXPECT_EQ(fonts.render("Hi", 70000, eng::Text::Align::Center), nullptr);
+  EXPECT_NE(fonts.render("Ho", 24, eng::Text::Align::Center), nullptr);
+  EXPECT_NE(fonts.render("Ho", 20, eng::Text::Align::Center), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/GameManager.h"
 #include "game/shell/LoadingMenuScene.h"
-#include "game/vetscenes/ElephantDessingScript.h"
+#include "game/vetscenes/dress/ElephantDessingScript.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST_P(EachDressUp, OffersFiveCategoriesOfFourItemsAndItsNextButtonWritesItsProg
 INSTANTIATE_TEST_SUITE_P(Scenes, EachDressUp,
                          ::testing::Values(SceneCase{"LionDressScene", "BackToScene", 5, 5},
                                            SceneCase{"ElePhantDressScene", "BackToScene1", 10, 10},
-                                           SceneCase{"PonyDressingScene", "BackToScene2", 14, 15}));
+                                           SceneCase{"PonyDressingScene", "BackToScene2", 14, 15}),
+                         [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.scene); });
 
 TEST(DressUp, FivePressesOfOneCategoryShowTheNextButtonAndOnlyTheFifthCelebrates) {
   DressScene s("LionDressScene");

@@ -14,7 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
-#include "game/vetscenes/GeneralLionWorkingScript.h"
+#include "game/vetscenes/lion/GeneralLionWorkingScript.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/AniamtionHandler.h"
 #include "game/vettools/CollisionForTray.h"

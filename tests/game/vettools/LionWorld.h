@@ -2,7 +2,7 @@
 // A small lion infection scene built in code: the scene script with the objects a test asks for. Objects are
 // made on demand so that each test shows only what it uses; the script starts on the first frame().
 #include "VetWorld.h"
-#include "game/vetscenes/GeneralLionWorkingScript.h"
+#include "game/vetscenes/lion/GeneralLionWorkingScript.h"
 
 namespace vettest {
 

@@ -5,6 +5,7 @@
 #include "LionWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RatePrompt.h"
+#include "game/foundation/IdleHint.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/AniamtionHandler.h"
 #include "game/vettools/RainBowDown.h"
@@ -236,6 +237,32 @@ TEST_F(Dropper, TreatsEachScarAndTheLastOneEndsTheActivityOnce) {
   EXPECT_TRUE(engine.platform().ratePrompt().isShowing());
   EXPECT_EQ(ratings(), 1);
   EXPECT_NEAR(lion->Patches[0]->getComponent<eng::SpriteRenderer>()->color.a, 0, 1e-3f);
+}
+
+// Once the bottle has poured, the scene shows no hint of its own: the idle hint points the dropper at the
+// next scar, and after the last scar there is nothing left to hint.
+TEST_F(Dropper, AQuietChildIsShownTheDropperGoingToTheNextScar) {
+  GameObject* idle = make("IdleHint");
+  auto* hint = idle->addComponent<vet::IdleHint>();
+  hint->Hand = make("IdleHand", {}, idle);
+  frames();
+  handler->MedticToolWork();
+  seconds(6.1f);
+  ASSERT_TRUE(hint->showing());
+  EXPECT_GT(dropper->localScale().x, 1.01f);
+  seconds(vet::IdleHint::kGlideSeconds);
+  expectNear(hint->Hand->position() + hint->HandTip, one->position(), 0.05f);
+
+  touch(*one);
+  EXPECT_FALSE(hint->showing());
+  seconds(6.1f);
+  ASSERT_TRUE(hint->showing());
+  seconds(vet::IdleHint::kGlideSeconds);
+  expectNear(hint->Hand->position() + hint->HandTip, two->position(), 0.05f);
+
+  touch(*two);
+  seconds(8);
+  EXPECT_FALSE(hint->showing());
 }
 
 // The bottle leaving is one link of the ending's chain; a scene without a bottle still ends.

@@ -31,7 +31,7 @@ class Magnifier : public LionWorld {
   }
   AllToolDrag* drag() const { return glass->getComponent<AllToolDrag>(); }
   // One drag step of the glass at `local`, as the drag handling runs it after moving the tool.
-  void dragStepAt(Vec3 local, int activity = 0) {
+  void dragStepAt(Vec3 local, vet::Activity activity = vet::Activity::LionInfection) {
     glass->setLocalPosition(local);
     ToolReactionTable::Apply(ToolPhase::Drag, *drag(), activity);
   }
@@ -74,17 +74,17 @@ TEST_F(Magnifier, EndsItsOwnStepOnceSoTheGlassCanNoLongerBeDragged) {
 }
 
 TEST_F(Magnifier, InOtherActivitiesTheLionsToothIsNoTarget) {
-  dragStepAt({0, 0, 0}, 5);
+  dragStepAt({0, 0, 0}, vet::Activity::ElephantInfection);
   EXPECT_FALSE(looking());
   EXPECT_NE(drag(), nullptr);
 }
 
 TEST_F(Magnifier, HoldingItSwitchesItsIdleAnimationOffAndShowsTheArrow) {
   auto* idle = glass->addComponent<eng::Animator>();
-  ToolReactionTable::Apply(ToolPhase::Press, *drag(), 0);
+  ToolReactionTable::Apply(ToolPhase::Press, *drag(), vet::Activity::LionInfection);
   EXPECT_FALSE(idle->enabled());
   EXPECT_TRUE(lion->Arrow1->activeSelf());
-  ToolReactionTable::Apply(ToolPhase::Release, *drag(), 0);
+  ToolReactionTable::Apply(ToolPhase::Release, *drag(), vet::Activity::LionInfection);
   EXPECT_TRUE(idle->enabled());
   EXPECT_FALSE(lion->Arrow1->activeSelf());
 }
@@ -109,11 +109,11 @@ class TweezersRows : public LionWorld {
 };
 
 TEST_F(TweezersRows, PressAndReleaseInTheLionActivity) {
-  ToolReactionTable::Apply(ToolPhase::Press, *drag, 0);
+  ToolReactionTable::Apply(ToolPhase::Press, *drag, vet::Activity::LionInfection);
   EXPECT_EQ(currentClip(*tool), "TweeserIdelAnim");
   EXPECT_TRUE(allGermsPlay("FadeEffect"));
   tool->setPosition({-3, 3, 0});
-  ToolReactionTable::Apply(ToolPhase::Release, *drag, 0);
+  ToolReactionTable::Apply(ToolPhase::Release, *drag, vet::Activity::LionInfection);
   EXPECT_EQ(currentClip(*tool), "TweeserAnim0");
   EXPECT_TRUE(allGermsPlay("FadeIdelAnim"));
   seconds(0.6f);
@@ -121,11 +121,11 @@ TEST_F(TweezersRows, PressAndReleaseInTheLionActivity) {
 }
 
 TEST_F(TweezersRows, InAnActivityWithoutItsOwnStepsTheyOnlyGlideBack) {
-  ToolReactionTable::Apply(ToolPhase::Press, *drag, 3);
+  ToolReactionTable::Apply(ToolPhase::Press, *drag, vet::Activity::LionHair);
   EXPECT_EQ(currentClip(*tool), "Rest");
   EXPECT_TRUE(allGermsPlay("Rest"));
   tool->setPosition({-3, 3, 0});
-  ToolReactionTable::Apply(ToolPhase::Release, *drag, 3);
+  ToolReactionTable::Apply(ToolPhase::Release, *drag, vet::Activity::LionHair);
   EXPECT_TRUE(allGermsPlay("Rest"));
   seconds(0.6f);
   expectNear(tool->position(), {2, -2, 0});
@@ -143,16 +143,16 @@ TEST_F(LionWorld, TheKnifeHighlightsOnlyTheNextSwellingAndSkipsAnEmptyList) {
   AllToolDrag* drag = AllToolDrag::AddTo(*knife);
   frames();
 
-  ToolReactionTable::Apply(ToolPhase::Press, *drag, 0);
+  ToolReactionTable::Apply(ToolPhase::Press, *drag, vet::Activity::LionInfection);
   EXPECT_EQ(currentClip(*knife), "KnifeIdealAnim");
   EXPECT_EQ(currentClip(*first), "FadeEffect");
   EXPECT_EQ(currentClip(*second), "Rest");
-  ToolReactionTable::Apply(ToolPhase::Release, *drag, 0);
+  ToolReactionTable::Apply(ToolPhase::Release, *drag, vet::Activity::LionInfection);
   EXPECT_EQ(currentClip(*knife), "KnifeAnim");
   EXPECT_EQ(currentClip(*first), "FadeIdelAnim");
 
   lion->GumSawallow.clear();
-  ToolReactionTable::Apply(ToolPhase::Press, *drag, 0);
+  ToolReactionTable::Apply(ToolPhase::Press, *drag, vet::Activity::LionInfection);
   EXPECT_EQ(currentClip(*knife), "KnifeIdealAnim");
 }
 

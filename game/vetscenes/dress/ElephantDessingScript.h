@@ -8,6 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/foundation/Activity.h"
+#include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
 
 namespace eng {
@@ -16,11 +18,10 @@ class ParticleSystem;
 
 namespace vet {
 
-class ElephantDessingScript : public eng::Component {
+class ElephantDessingScript : public eng::Component, public Published<ElephantDessingScript> {
  public:
   using Ref = eng::Handle<eng::GameObject>;
 
-  static eng::Handle<ElephantDessingScript> instance;
 
   // Anchored x of a category button: the open category's stands out, the others rest.
   static constexpr float kButtonRestX = 44;
@@ -52,12 +53,9 @@ class ElephantDessingScript : public eng::Component {
  private:
   // Shows items[index] and hides the rest of its category; an index outside the list changes nothing.
   void wear(const ObjectList& items, int index, const char* category);
-  // Writes the progress of finishing `activity` and starts `wait`, the return to the selection screen.
-  // Only the first press of a next button counts; false for the later ones.
-  bool finish(int activity, eng::Sequence (ElephantDessingScript::*wait)());
-  eng::Sequence waitttt();
-  eng::Sequence waittt();
-  eng::Sequence waitt();
+  // Writes the progress of finishing `finished` and goes back to the selection screen. Only the first press
+  // of a next button counts; false for the later ones.
+  bool finish(Activity finished);
 
   bool leaving_ = false;
 };

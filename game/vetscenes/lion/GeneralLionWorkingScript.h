@@ -1,10 +1,11 @@
 #pragma once
-// GeneralLionWorkingScript: runs the lion infection activity (activity 0). The child looks at the broken
+// GeneralLionWorkingScript: runs the lion infection (Activity::LionInfection). The child looks at the broken
 // tooth with the magnifying glass, picks seven germs into the tray with the tweezers, cuts the two gum
 // swellings with the knife, taps each cut so it drains into the bowl, taps the medicine bottle and dabs the
 // two scars with the dropper. The script owns the activity's objects, brings each tool in when its step
 // begins (giving it its drag component) and takes it away when the step ends; the tool and contact
-// components (vettools) reach it through `instance` and call its step operations.
+// components (vettools) reach it through `instance` and call its step operations; what they do in this
+// activity is in LionInfectionRows.cpp.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
 
 namespace eng {
@@ -22,11 +24,9 @@ class ParticleSystem;
 
 namespace vet {
 
-class GeneralLionWorkingScript : public eng::Component {
+class GeneralLionWorkingScript : public eng::Component, public Published<GeneralLionWorkingScript> {
  public:
   using Ref = eng::Handle<eng::GameObject>;
-
-  static eng::Handle<GeneralLionWorkingScript> instance;
 
   Ref MagnifyGlass;      // "MagnifyingGlassObj"; its first child shows while it looks at the tooth
   Ref AnimalTeathPopUp;  // the mouth close-up
@@ -70,6 +70,8 @@ class GeneralLionWorkingScript : public eng::Component {
   // The knife loses its box collider at the first cut; the first drain gives it back with the drag
   // component, with the size it had, so that the knife can be taken again and reach the second swelling.
   void RestoreKnifeCollider();
+  // The next germ to pick, for the idle hint.
+  void HintNextGerm();
 
  private:
   eng::Sequence wait1();
@@ -77,7 +79,6 @@ class GeneralLionWorkingScript : public eng::Component {
   eng::Sequence wait3();
   eng::Sequence openCut(std::string clip, Ref dots, Ref cut, float pause, eng::Vec3 knifeTo, eng::Vec3 bowlTo,
                         std::function<void()> bowlThere);
-  eng::Sequence waitttt();
   void bringTweezers();
   void celebrate();
 

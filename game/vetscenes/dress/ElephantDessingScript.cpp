@@ -1,6 +1,5 @@
-#include "game/vetscenes/ElephantDessingScript.h"
+#include "game/vetscenes/dress/ElephantDessingScript.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -14,11 +13,9 @@
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
+#include "game/shell/ActivityEnd.h"
 
 namespace vet {
-
-eng::Handle<ElephantDessingScript> ElephantDessingScript::instance;
 
 ENG_COMPONENT(ElephantDessingScript) {
   using E = ElephantDessingScript;
@@ -57,7 +54,7 @@ eng::RectTransform* rectOf(const ObjectList& list, int index) {
 }  // namespace
 
 void ElephantDessingScript::onStart() {
-  instance = this;
+  publish();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
 }
 
@@ -113,37 +110,19 @@ void ElephantDessingScript::AllDressesTypeBtnClick(int BtnValue) { wear(AllDress
 void ElephantDessingScript::AllGlassesTypeBtnClick(int BtnValue) { wear(AllGlasses, BtnValue, "glasses"); }
 void ElephantDessingScript::AllShoesTypeBtnClick(int BtnValue) { wear(AllShoes, BtnValue, "shoes"); }
 
-bool ElephantDessingScript::finish(int activity, eng::Sequence (ElephantDessingScript::*wait)()) {
+bool ElephantDessingScript::finish(Activity finished) {
   if (leaving_) return false;
   leaving_ = true;
-  SoundManager::Effect(&SoundManager::NormalButtonSound);
-  GameManager& gm = GameManager::Instance();
-  gm.SelectedLevel = std::min(activity + 1, 14);
-  gm.addcount = activity + 1;
-  startSequence((this->*wait)());
+  ActivityEnd::WriteProgress(finished);
+  ActivityEnd::Leave(*this);
   return true;
 }
 
-void ElephantDessingScript::BackToScene() { finish(4, &ElephantDessingScript::waitttt); }
-void ElephantDessingScript::BackToScene1() { finish(9, &ElephantDessingScript::waittt); }
+void ElephantDessingScript::BackToScene() { finish(Activity::LionDress); }
+void ElephantDessingScript::BackToScene1() { finish(Activity::ElephantDress); }
 
 void ElephantDessingScript::BackToScene2() {
-  if (finish(14, &ElephantDessingScript::waitt)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
-}
-
-eng::Sequence ElephantDessingScript::waitttt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
-}
-
-eng::Sequence ElephantDessingScript::waittt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
-}
-
-eng::Sequence ElephantDessingScript::waitt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
+  if (finish(Activity::PonyDress)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
 }
 
 }  // namespace vet

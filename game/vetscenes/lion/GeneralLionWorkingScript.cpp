@@ -1,4 +1,4 @@
-#include "game/vetscenes/GeneralLionWorkingScript.h"
+#include "game/vetscenes/lion/GeneralLionWorkingScript.h"
 
 #include <functional>
 #include <string>
@@ -11,13 +11,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
 
 namespace vet {
 
-eng::Handle<GeneralLionWorkingScript> GeneralLionWorkingScript::instance;
 int GeneralLionWorkingScript::LiqCount = 0;
 
 ENG_COMPONENT(GeneralLionWorkingScript) {
@@ -93,13 +93,14 @@ void elasticThen(const eng::Handle<eng::GameObject>& o, eng::Vec3 to, std::funct
 // ---- step 0: the glass comes in
 
 void GeneralLionWorkingScript::onStart() {
-  instance = this;
+  publish();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   if (MagnifyGlass) {
     eng::Tween::moveLocal(*MagnifyGlass, {5, -2.21f, 0}, kStep).ease(eng::Ease::OutBounce).onComplete([this] {
       if (MagnifyGlass) AllToolDrag::AddTo(*MagnifyGlass);
       VetActions::Hide(Arrow1);
+      IdleHint::WaitForDrag(MagnifyGlass, BrokenTeath);
     });
   }
   Ran = eng::Random::index(7);
@@ -110,6 +111,7 @@ void GeneralLionWorkingScript::onStart() {
 void GeneralLionWorkingScript::MagnifyWorkMethod() {
   if (!MagnifyGlass) return;
   AllToolDrag::RemoveFrom(*MagnifyGlass);
+  IdleHint::Stop();
   VetActions::Hide(Arrow1);
   eng::Tween::moveLocal(*MagnifyGlass, {2.22f, 0.1f, 0}, kStep).ease(eng::Ease::OutBounce);
   if (MagnifyGlass->childCount() > 0) MagnifyGlass->child(0)->setActive(true);
@@ -143,12 +145,18 @@ void GeneralLionWorkingScript::bringTweezers() {
     box->offset = {-1.36f, 1.27f};
     box->size = {2, 2};
     for (const auto& germ : ToolPickerJunks) VetActions::AddCollider(germ);
+    HintNextGerm();
   });
 }
 
 // ---- step 3: seven germs are in the tray
 
+void GeneralLionWorkingScript::HintNextGerm() {
+  if (!ToolPickerJunks.empty()) IdleHint::WaitForDrag(Tweeser, ToolPickerJunks.front(), GermObj);
+}
+
 void GeneralLionWorkingScript::TweeserandTrayOutMethod() {
+  IdleHint::Stop();
   if (Tweeser) {
     AllToolDrag::RemoveFrom(*Tweeser);
     eng::Tween::moveLocal(*Tweeser, {20, 5, 0}, kStep).ease(eng::Ease::InBounce).onComplete([this] {
@@ -165,6 +173,7 @@ void GeneralLionWorkingScript::TweeserandTrayOutMethod() {
     if (!Knife) return;
     VetActions::PlayClip(Knife, "KnifeAnim");
     AllToolDrag::AddTo(*Knife);
+    IdleHint::WaitForDrag(Knife, GumSawallowUpper);
   });
 }
 
@@ -178,6 +187,7 @@ void GeneralLionWorkingScript::KnifeFirstMethod() {
     }
     AllToolDrag::RemoveFrom(*Knife);
   }
+  IdleHint::Stop();
   VetActions::Hide(Arrow2);
   VetActions::Show(Dots1);
   celebrate();
@@ -188,6 +198,7 @@ eng::Sequence GeneralLionWorkingScript::wait2() {
   return openCut("KnifeCut1Anim", Dots1, OpenCut1, 0.1f, kKnifeRest, {-2.72f, 0.43f, 0}, [this] {
     VetActions::Show(Hand1);
     VetActions::SetColliderEnabled(GumSawallowLower, true);
+    IdleHint::WaitForTap(VetActions::FirstChild(OpenCut1), Hand1);  // the scar to tap
   });
 }
 
@@ -216,6 +227,7 @@ void GeneralLionWorkingScript::RestoreKnifeCollider() {
 
 void GeneralLionWorkingScript::KnifeSecondMethod() {
   if (Knife) AllToolDrag::RemoveFrom(*Knife);
+  IdleHint::Stop();
   VetActions::Show(Dots2);
   VetActions::Hide(Arrow3);
   celebrate();
@@ -224,20 +236,16 @@ void GeneralLionWorkingScript::KnifeSecondMethod() {
 
 eng::Sequence GeneralLionWorkingScript::wait3() {
   return openCut("KnifeCut2Anim", Dots2, OpenCut2, 0.5f, {14.96f, -1.27f, 0}, {2.94f, -3.63f, 0},
-                 [this] { VetActions::Show(Hand2); });
+                 [this] {
+                   VetActions::Show(Hand2);
+                   IdleHint::WaitForTap(VetActions::FirstChild(OpenCut2), Hand2);
+                 });
 }
 
 // ---- step 10: back to the selection screen
 
-void GeneralLionWorkingScript::BackToScene() {
-  SoundManager::Effect(&SoundManager::NormalButtonSound);
-  startSequence(waitttt());
-}
-
-eng::Sequence GeneralLionWorkingScript::waitttt() {
-  co_await eng::WaitSeconds{0.5f};
-  LoadingMenuScene::GoTo("SelectionScene");
-}
+// The progress was written when the last scar was treated.
+void GeneralLionWorkingScript::BackToScene() { ActivityEnd::Leave(*this); }
 
 void GeneralLionWorkingScript::celebrate() {
   VetActions::Play(winParticle);

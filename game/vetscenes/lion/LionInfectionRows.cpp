@@ -1,0 +1,316 @@
+// The lion infection's rows: what the tools and the contact components do in this activity. Its scene script
+// is GeneralLionWorkingScript; every row reaches it through its `instance` and does nothing without one.
+#include <functional>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/IdleHint.h"
+#include "game/foundation/SoundManager.h"
+#include "game/shell/ActivityEnd.h"
+#include "game/vetscenes/lion/GeneralLionWorkingScript.h"
+#include "game/vettools/AllToolDrag.h"
+#include "game/vettools/AniamtionHandler.h"
+#include "game/vettools/CollisionForTray.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/GemsCollision.h"
+#include "game/vettools/RainBowDown.h"
+#include "game/vettools/RateRequest.h"
+#include "game/vettools/SawalloCollision.h"
+#include "game/vettools/ToolReactionTable.h"
+#include "game/vettools/VetActions.h"
+
+namespace vet {
+namespace {
+
+using Lion = GeneralLionWorkingScript;
+using Script = eng::Handle<Lion>;
+using S = ToolSteps;
+
+constexpr Activity kThis = Activity::LionInfection;
+constexpr int kBatch = 7;                    // germs in the tray before the tweezers leave
+constexpr eng::Ease kDefault = eng::kDefaultEase;
+const eng::Vec3 kAway{20, 5, 0};             // off the right edge, where the bottle and the dropper leave to
+const eng::Vec3 kBowlAway{-12.72f, 0.43f, 0};
+
+Lion* lion() { return Lion::instance.get(); }
+
+void scale(const Lion::Ref& o, float to, float seconds) {
+  if (o) VetActions::Scale(*o, to, seconds);
+}
+
+// ---- tools
+
+[[maybe_unused]] const bool kTools = ToolReactionTable::Add({
+    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {S::Show(&Lion::Arrow1)}},
+    {ToolPhase::Press, {"TweeserObj"}, kThis,
+     {S::PlayClip(&Lion::Tweeser, "TweeserIdelAnim"), S::Highlight(&Lion::ToolPickerJunks, "FadeEffect")}},
+    {ToolPhase::Press, {"MedicToolDrag"}, kThis,
+     {S::Highlight(&Lion::BlueScare, "FadeEffect"), S::PlayClip(&Lion::MedicToolDrag, "KnifeIdealAnim")}},
+    {ToolPhase::Press, {"Kinfe"}, std::nullopt,
+     {S::PlayClip(&Lion::Knife, "KnifeIdealAnim"), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeEffect")}},
+
+    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {S::WhenNear(&Lion::BrokenTeath, 1.0f, &Lion::MagnifyWorkMethod)}},
+
+    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {S::Hide(&Lion::Arrow1)}},
+    {ToolPhase::Release, {"TweeserObj"}, kThis,
+     {S::PlayClip(&Lion::Tweeser, "TweeserAnim0"), S::Highlight(&Lion::ToolPickerJunks, "FadeIdelAnim")}},
+    {ToolPhase::Release, {"Kinfe"}, std::nullopt,
+     {S::ReturnGlide(), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeIdelAnim"), S::PlayClip(&Lion::Knife, "KnifeAnim")}},
+    {ToolPhase::Release, {"MedicToolDrag"}, kThis,
+     {S::Highlight(&Lion::BlueScare, "FadeIdelAnim"), S::PlayClip(&Lion::MedicToolDrag, "KnifeAnim")}},
+});
+
+// ---- the germs: the tweezers' picking point and the tray
+
+void pickGerm(Touch<GemsCollision>& t) {
+  Lion* l = lion();
+  if (!l) return;
+  VetActions::PlayClip(l->Tweeser, "TweeserPickAnim");
+  VetActions::PlayClipOnEach(l->ToolPickerJunks, "FadeIdelAnim");
+  VetActions::Remove(l->ToolPickerJunks, t.other);
+}
+
+void dropGerm(Touch<CollisionForTray>& t) {
+  Lion* l = lion();
+  if (!l || !t.other) return;
+  eng::GameObject& germ = *t.other;
+  CollisionForTray& tray = t.self;
+  germ.setParent(nullptr, true);
+  VetActions::Hide(l->Arrow4);
+  if (l->GemsPos.empty()) {
+    eng::Log::warning("CollisionForTray: GeneralLionWorkingScript.GemsPos is empty");
+  } else {
+    eng::Vec3 slot = l->GemsPos[static_cast<std::size_t>(tray.R) % l->GemsPos.size()];
+    germ.setPosition(slot);
+    eng::Tween::jump(germ, slot, 0.5f, 1, 0.5f);
+  }
+  VetActions::DestroyCollider(germ);
+  VetActions::PlayClip(l->Tweeser, "TweeserDropAnim");
+  VetActions::PlayClipOnEach(l->ToolPickerJunks, "FadeEffect");
+  if (l->GermObj) {
+    l->stop = true;
+    CollisionForTray::Rearm<GemsCollision>(*l->GermObj);
+    l->stop = false;
+  }
+  if (++tray.count == kBatch) {
+    VetActions::Hide(l->Arrow4);
+    l->TweeserandTrayOutMethod();
+    tray.count = 0;
+  } else {
+    l->HintNextGerm();
+  }
+}
+
+// The picking point takes germs in whatever activity it runs (its scene is the lion's).
+[[maybe_unused]] const bool kGerms = ContactRows<GemsCollision>::Add({
+    {std::nullopt, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
+     pickGerm},
+    {std::nullopt, Match::Name(GemsCollision::kPickerName), Match::Any(), ContactPhase::Done,
+     [](Touch<GemsCollision>&) {
+       Lion* l = lion();
+       if (!l) return;
+       VetActions::Show(l->Arrow4);
+       IdleHint::WaitForDrag(l->Tweeser, l->GemsTray, l->GermObj);
+     }},
+});
+
+[[maybe_unused]] const bool kTray = ContactRows<CollisionForTray>::Add({
+    {kThis, Match::Name(CollisionForTray::kDropZoneName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
+     dropGerm},
+});
+
+// ---- the knife's cuts
+
+void cut(Touch<SawalloCollision>& t, void (Lion::*step)()) {
+  Lion* l = lion();
+  if (!l) return;
+  VetActions::PlayClipOnFirst(l->GumSawallow, "FadeIdelAnim");
+  VetActions::Remove(l->GumSawallow, &t.own());
+  (l->*step)();
+}
+
+// ---- the drains and the bottle (taps)
+
+// A target answers only once its pointing hand is shown, so a hint never comes up after its target is done.
+bool waitsForItsHint(const Lion::Ref& hint) { return hint && !hint->activeInHierarchy(); }
+
+// One drain of a cut: its hand, its swelling, its stream, how full the bowl gets and when the swoosh plays.
+struct Drain {
+  Lion::Ref Lion::*hand;
+  Lion::Ref Lion::*swelling;
+  Lion::Ref Lion::*flow;
+  float bowlFill;
+  bool soundAsBowlLeaves;
+};
+
+// What both drains share: the cut's hand goes, its swelling shrinks away while its stream fills the bowl, then
+// the stream stops and the bowl leaves; `afterBowl` runs once the bowl has gone. The second drain's swoosh
+// sounds as the bowl sets off, the first one's after it has gone (with the knife's return).
+void drain(Lion& l, const Drain& d, std::function<void(Lion&)> afterBowl) {
+  VetActions::HideAndSwitchOff(l.*d.hand);
+  scale(l.*d.swelling, 0, 1);
+  scale(l.*d.flow, 0.6f, 1);
+  Script script(&l);
+  VetActions::ScaleThen(l.RainbowinBowl, d.bowlFill, 1, kDefault, [script, d, afterBowl = std::move(afterBowl)] {
+    if (!script) return;
+    scale((*script).*d.flow, 0, 0.5f);
+    if (d.soundAsBowlLeaves) SoundManager::Effect(&SoundManager::ArrowSound);
+    VetActions::MoveLocalThen(script->GreenBowl, kBowlAway, 1, eng::Ease::InBounce, [script, afterBowl] {
+      if (script) afterBowl(*script);
+    });
+  });
+}
+
+// The upper cut drains; the knife, a little bigger, is ready for the second cut.
+void drainFirst(Lion& l) {
+  drain(l, {&Lion::Hand1, &Lion::GumSawallowUpper, &Lion::RainbowFall, 0.9f, false}, [](Lion& ll) {
+    scale(ll.RainbowinBowl, 0, 0.1f);
+    SoundManager::Effect(&SoundManager::ArrowSound);
+    Script script(&ll);
+    VetActions::ScaleThen(ll.Knife, 0.5f, 0.5f, eng::Ease::OutBounce, [script] {
+      if (!script) return;
+      if (script->Knife) {
+        AllToolDrag::AddTo(*script->Knife);
+        script->RestoreKnifeCollider();
+      }
+      VetActions::PlayClip(script->Knife, "KnifeAnim");
+      VetActions::SetColliderEnabled(script->GumSawallowLower, true);
+      if (script->RainbowinBowl) script->RainbowinBowl->setLocalScale({0, 0, 0});
+      VetActions::Show(script->Arrow3);
+      IdleHint::WaitForDrag(script->Knife, script->GumSawallowLower);
+    });
+  });
+}
+
+// The lower cut drains; then the medicine bottle comes in.
+void drainSecond(Lion& l) {
+  drain(l, {&Lion::Hand2, &Lion::GumSawallowLower, &Lion::RainbowFall2, 1, true}, [](Lion& ll) {
+    Script script(&ll);
+    VetActions::MoveLocalThen(ll.LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce, [script] {
+      if (!script) return;
+      VetActions::Show(script->Hand3);
+      IdleHint::WaitForTap(VetActions::FirstChild(script->LiquidBottle), script->Hand3);
+    });
+  });
+}
+
+void pour(Lion& l) {
+  eng::GameObject* bottle = l.LiquidBottle.get();
+  if (bottle) {
+    if (auto* animator = bottle->getComponent<eng::Animator>()) animator->setEnabled(true);
+  }
+  VetActions::HideAndSwitchOff(l.Hand3);
+  IdleHint::Stop();  // the bottle pours
+  if (bottle && bottle->childCount() > 0) VetActions::SetColliderEnabled(bottle->child(0), false);
+}
+
+// The dropper's step: the scene has no hint of its own for it.
+void hintNextScar(Lion& l) {
+  if (!l.BlueScare.empty()) IdleHint::WaitForDrag(l.MedicToolDrag, l.BlueScare.front());
+}
+
+// A tap row: waits for `hint`, answers, then runs `then`.
+std::function<void(Touch<RainBowDown>&)> tap(Lion::Ref Lion::*hint, void (*then)(Lion&)) {
+  return [hint, then](Touch<RainBowDown>& t) {
+    Lion* l = lion();
+    if (l && waitsForItsHint(l->*hint)) return;
+    t.self.Answer();
+    if (l) then(*l);
+  };
+}
+
+[[maybe_unused]] const bool kTaps = ContactRows<RainBowDown>::Add({
+    {kThis, Match::Name("RainBowScar1"), Match::Any(), ContactPhase::Tap, tap(&Lion::Hand1, drainFirst)},
+    {kThis, Match::Name("RainBowScar2"), Match::Any(), ContactPhase::Tap, tap(&Lion::Hand2, drainSecond)},
+    {kThis, Match::Name("MedicineBottle"), Match::Any(), ContactPhase::Tap, tap(&Lion::Hand3, pour)},
+});
+
+// The bottle has poured: the dropper shows and the two scars become touchable.
+[[maybe_unused]] const bool kCues = ContactRows<AniamtionHandler>::Add({
+    {kThis, Match::Any(), Match::Name(AniamtionHandler::kMedicCue), ContactPhase::Cue,
+     [](Touch<AniamtionHandler>&) {
+       Lion* l = lion();
+       if (!l) return;
+       VetActions::Show(l->MedicToolDrag);
+       VetActions::PlayClip(l->MedicToolDrag, "KnifeAnim");
+       VetActions::AddCollider(l->One);
+       VetActions::AddCollider(l->two);
+       hintNextScar(*l);
+     }},
+});
+
+// ---- the dropper treats the scars; the last one ends the activity
+
+// The end (the dropper's sequence `wait`): the dropper leaves, the patches fade, the happy lion and the next
+// button show, and the progress is written.
+eng::Sequence finish() {
+  co_await eng::WaitSeconds{0.5f};
+  Lion* l = lion();
+  if (!l) co_return;
+  VetActions::MoveLocalThen(l->MedicToolDrag, kAway, 0.5f, eng::Ease::InBack, [] {
+    Lion* ll = lion();
+    if (!ll) return;
+    for (const auto& patch : ll->Patches) {
+      auto* look = patch ? patch->getComponent<eng::SpriteRenderer>() : nullptr;
+      if (!look) continue;
+      look->color.a = 1;
+      eng::Tween::fade(*look, 0, 1).ease(eng::Ease::Linear);
+    }
+  });
+  co_await eng::WaitSeconds{0.5f};
+  l = lion();
+  if (!l) co_return;
+  VetActions::Hide(l->AnimalTeathPopUp);
+  VetActions::Show(l->NormalMouth);
+  VetActions::Hide(l->broken);
+  VetActions::Show(l->NextBtn);
+  ActivityEnd::WriteProgress(kThis);
+  VetActions::Play(l->TaskComplete);
+  SoundManager::Effect(&SoundManager::winSound);
+  RateRequest::Ask();
+}
+
+void treatScar(Touch<SawalloCollision>& t) {
+  Lion* l = lion();
+  if (!l || !t.other) return;
+  eng::GameObject& scar = *t.other;
+  VetActions::DestroyCollider(scar);
+  ++Lion::LiqCount;
+  auto* look = scar.getComponent<eng::SpriteRenderer>();
+  auto ran = static_cast<std::size_t>(l->Ran);
+  if (look && ran < l->AllBlueLiq.size()) look->sprite = l->AllBlueLiq[ran];
+  VetActions::PlayClip(&scar, "FadeIdelAnim");
+  // Only the contact that empties the list finishes the activity, so a stray contact in the same physics
+  // step cannot finish it a second time.
+  bool wasPending = VetActions::Contains(l->BlueScare, &scar);
+  VetActions::Remove(l->BlueScare, &scar);
+  if (!wasPending) return;
+  if (!l->BlueScare.empty()) {
+    hintNextScar(*l);
+    return;
+  }
+  IdleHint::Stop();
+
+  AllToolDrag::RemoveFrom(t.own());
+  SoundManager::Effect(&SoundManager::winSound);
+  VetActions::Hide(l->Mouse);
+  eng::Handle<SawalloCollision> dropper(&t.self);
+  VetActions::MoveLocalThen(l->LiquidBottle, kAway, 0.5f, eng::Ease::InBack, [dropper] {
+    if (dropper) dropper->startSequence(finish());
+  });
+}
+
+[[maybe_unused]] const bool kMouth = ContactRows<SawalloCollision>::Add({
+    {kThis, Match::Name("GumUpperSawallow1"), Match::Tag(SawalloCollision::kKnifeTag), ContactPhase::Begin,
+     [](Touch<SawalloCollision>& t) { cut(t, &Lion::KnifeFirstMethod); }},
+    {kThis, Match::Name("GumUpperSawallow2"), Match::Tag(SawalloCollision::kKnifeTag), ContactPhase::Begin,
+     [](Touch<SawalloCollision>& t) { cut(t, &Lion::KnifeSecondMethod); }},
+    {kThis, Match::Name("MedicToolDrag"), Match::Any(), ContactPhase::Begin, treatScar},
+});
+
+}  // namespace
+}  // namespace vet

@@ -1,0 +1,143 @@
+#pragma once
+// HorseWorkingScript: the hub of the pony's care scene, which hosts four activities: the first check (10:
+// brush the mud off a hoof, hammer the plastic off), the hoof treatment (11: press the coloured dots of three
+// hooves in order, cut the damaged shoe, dry the leg), the hair and shoes (12) and the bath (13). The hub
+// keeps the names and fields the scene binds to; each activity's stages live in a small class of their own
+// (PonyFirstCheck, PonyHoofTreatment, PonyHairAndShoes, PonyBath), which the hub's operations hand over to.
+// When the scene starts the hub opens the activity of GameManager.CatergorySelection; the contact and
+// tool components reach it through `instance`.
+//
+// Every step operation acts once, in its own activity and at its own step: a call out of turn (a second
+// contact report, a mask that finishes after the contact did, a dot pressed early) changes nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "game/vettools/VetActions.h"
+
+namespace eng {
+class ParticleSystem;
+}
+
+namespace vet {
+
+class PonyFirstCheck;
+class PonyHoofTreatment;
+class PonyHairAndShoes;
+class PonyBath;
+
+class HorseWorkingScript : public eng::Component {
+ public:
+  using Ref = eng::Handle<eng::GameObject>;
+
+  static eng::Handle<HorseWorkingScript> instance;
+
+  // Activity codes this scene hosts.
+  static constexpr int kFirstCheck = 10, kHoofTreatment = 11, kHairAndShoes = 12, kBath = 13;
+
+  // Where tools wait and where they leave to (local positions).
+  static constexpr eng::Vec3 kToolIn{5.2f, -3.8f, 0};
+  static constexpr eng::Vec3 kToolOut{25.2f, -3.8f, 0};
+  static constexpr eng::Vec3 kCutterIn{5.35f, -4.03f, 0};  // also where the towel waits
+  static constexpr eng::Vec3 kCutterOut{30, 5, 0};
+  static constexpr float kStep = 0.5f;  // the length of every movement and pop
+
+  // ---- first check
+  Ref HorseFootPopup;  // the opener; pressing it calls PopUpMethod
+  Ref PopUp;           // the hoof close-up
+  Ref Brush, HAmmer;
+  Ref FirstMask, SecondMask;  // the mud patch and the plastic patch
+  // ---- hoof treatment
+  Ref HooveObj;  // the opener; pressing it calls SecondPopUpMethod
+  Ref POPHoove;  // the three hooves
+  Ref DotPOp;    // the colour hint panel; its child 1 shows the colour to press next
+  std::vector<std::shared_ptr<eng::Sprite>> AllColorDots;
+  Ref Hoove1, Hoove2, Hoove3;
+  Ref Hoove1Dots, Hoove2Dots, Hoove3Dots;
+  Ref Cutter;
+  Ref Leg;
+  ObjectList AllHorseShoe;
+  int CheckCount = 0;  // 1 while the cutter is ready
+  // ---- hair and shoes
+  Ref HairsPopUp;
+  ObjectList HorseHair;
+  Ref ShoesPopUp;
+  ObjectList HorseShoes;
+  Ref ShoesCheckBtn, DoneBtn;
+  // ---- bath
+  Ref HorseMud;
+  Ref Sponge, Pipe, towel, Drops;
+  ObjectList AllMuds;
+  Ref bubble;     // the foam the sponge works up and the water washes off
+  Ref AllMudObj;  // the dirt that goes with the foam
+  eng::Handle<eng::ParticleSystem> WaterParticle;
+  // ---- the pony, hints and the end
+  Ref HorseSad, HAppyHorse;
+  Ref HOrse;  // its animator plays "PonyHappyAnim" at the end
+  Ref Hand1;  // points at the opener
+  Ref MOuse;  // points at a tool that waits to be taken
+  Ref NextBtn;
+  eng::Handle<eng::ParticleSystem> TaskComplete, winParticle;
+  int count = 0;      // patches rubbed away
+  bool Stop = false;  // a patch has been rubbed away
+  bool dragStop = false;  // the brush has been given its drag component
+
+  HorseWorkingScript();
+  ~HorseWorkingScript() override;
+
+  void onStart() override;
+
+  void PopUpMethod();
+  void FirstCheck();
+  void SecondCheck();
+  void SecondPopUpMethod();
+  // The dots, in the order they must be pressed.
+  void FirstClick();
+  void SecondClick();
+  void ThiredClick();
+  void NewSecondOne();
+  void NewSecondSec();
+  void NewSecondthi();
+  void NewSecondForth();
+  void NewSecondFifth();
+  void NewThirdOne();
+  void NewThirdSec();
+  void NewThirdthi();
+  void NewThirdForth();
+  void NewThirdFifth();
+  void CutterDone();
+  void HairHorseMehtod(int hairvalue);
+  void ShoeCheck();
+  void ShoeHorseMehtod(int Shoevalue);
+  void DoneCheckMethod();
+  void BackToScene1();
+
+  // ---- shared by the stages and the contact rows
+  int activity() const { return activity_; }
+  // Gives a tool its drag component (begins its step) / takes it and the tool's box collider away.
+  static void MakeDraggable(const Ref& tool);
+  static void Freeze(const Ref& tool);
+  // The stage-success effects: the sparkles and the win sound.
+  void Celebrate();
+  // The happy pony: happy face, "PonyHappyAnim", the finish sparkles, the next button and the rate prompt.
+  void ShowHappyPony();
+  // The end of the first check and of the hair and shoes: the happy pony with the win sound.
+  void PonyFinish();
+
+  PonyHoofTreatment& hoofTreatment() { return *hoof_; }
+
+ private:
+  eng::Sequence waittt();
+
+  int activity_ = -1;
+  std::unique_ptr<PonyFirstCheck> firstCheck_;
+  std::unique_ptr<PonyHoofTreatment> hoof_;
+  std::unique_ptr<PonyHairAndShoes> hair_;
+  std::unique_ptr<PonyBath> bath_;
+};
+
+}  // namespace vet

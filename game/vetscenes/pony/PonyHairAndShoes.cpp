@@ -1,0 +1,59 @@
+#include "game/vetscenes/pony/PonyHairAndShoes.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/foundation/SoundManager.h"
+#include "game/vetscenes/pony/HorseWorkingScript.h"
+
+namespace vet {
+
+void PonyHairAndShoes::Start() {
+  VetActions::Show(hub_.HairsPopUp);
+  VetActions::Hide(hub_.HorseMud);
+}
+
+bool PonyHairAndShoes::ShowOnly(const ObjectList& styles, int index, const char* what) {
+  if (index < 0 || static_cast<std::size_t>(index) >= styles.size()) {
+    eng::Log::warning(std::string(what) + " " + std::to_string(index) + " is not one of the " +
+                      std::to_string(styles.size()) + " styles of the scene");
+    return false;
+  }
+  for (const auto& style : styles) VetActions::Hide(style);
+  VetActions::Show(styles[static_cast<std::size_t>(index)]);
+  return true;
+}
+
+void PonyHairAndShoes::choiceMade() {
+  VetActions::Play(hub_.winParticle);
+  SoundManager::Effect(&SoundManager::NormalButtonSound);
+}
+
+void PonyHairAndShoes::HairHorseMehtod(int hairvalue) {
+  if (!ShowOnly(hub_.HorseHair, hairvalue, "hair style")) return;
+  choiceMade();
+  VetActions::Show(hub_.ShoesCheckBtn);
+}
+
+void PonyHairAndShoes::ShoeCheck() {
+  choiceMade();
+  VetActions::Hide(hub_.ShoesCheckBtn);
+  VetActions::Hide(hub_.HairsPopUp);
+  VetActions::Show(hub_.ShoesPopUp);
+}
+
+void PonyHairAndShoes::ShoeHorseMehtod(int Shoevalue) {
+  if (!ShowOnly(hub_.HorseShoes, Shoevalue, "shoe style")) return;
+  choiceMade();
+  VetActions::Show(hub_.DoneBtn);
+}
+
+void PonyHairAndShoes::DoneCheckMethod() {
+  choiceMade();
+  VetActions::Hide(hub_.DoneBtn);
+  VetActions::Hide(hub_.ShoesPopUp);
+  hub_.PonyFinish();
+  eng::Log::info("Next Btn");
+}
+
+}  // namespace vet

@@ -1,0 +1,43 @@
+#pragma once
+// PonyHoofTreatment: the pony's hoof treatment (activity 11). The child presses the hoof opener; three sore
+// hooves pop up with coloured dots, and a hint panel shows the colour to press next. The dots of each hoof
+// are pressed in the order of HoofDotTable; a hoof whose dots are done heals (its dots pop away, its sore
+// look fades) and the next hoof's dots pop up. After the third hoof the cutter comes for the damaged shoe;
+// cutting it away (CutterDone) brings the towel, and drying the leg (WashCollision) ends the activity.
+//
+// A dot acts only in its turn: a dot pressed early, or pressed again, does nothing.
+#include <cstddef>
+
+#include "engine/core/Sequence.h"
+
+namespace vet {
+
+class HorseWorkingScript;
+
+class PonyHoofTreatment {
+ public:
+  explicit PonyHoofTreatment(HorseWorkingScript& hub) : hub_(hub) {}
+
+  void Start();
+  void SecondPopUpMethod();
+  // The press of the dot of HoofDotTable row `row`.
+  void Press(std::size_t row);
+  void CutterDone();
+
+  // The row whose dot is pressable now (the table's size once every dot is done).
+  std::size_t nextRow() const { return next_; }
+
+ private:
+  void groupDone(int group);
+  eng::Sequence Make();
+  eng::Sequence Make1();
+  eng::Sequence Make2();
+  void setHintColour(int colour);
+
+  HorseWorkingScript& hub_;
+  std::size_t next_ = 0;
+  bool cutterReady_ = false;
+  bool cut_ = false;
+};
+
+}  // namespace vet

@@ -1,0 +1,26 @@
+#include "game/vettools/TrimCollision.h"
+
+#include "engine/content/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/physics/Collider.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/SpotProgress.h"
+#include "game/vettools/VetActions.h"
+
+namespace vet {
+
+ENG_COMPONENT(TrimCollision) {}
+
+void TrimCollision::onCollisionStay(const eng::Contact& contact) {
+  eng::GameObject& tuft = contact.otherObject();
+  if (gameObject().name() != kTrimmer || !tuft.compareTag(kTuftTag)) return;
+  if (tuft.localScale().x >= kTrimmed) {
+    SpotProgress::Shrink(tuft, eng::Time::kFixedStep);
+    return;
+  }
+  ContactRows<TrimCollision>::Run(*this, &tuft, ContactPhase::Done);
+  VetActions::DestroyCollider(tuft);
+  eng::destroy(&tuft);
+}
+
+}  // namespace vet

@@ -1,0 +1,248 @@
+#include "game/world/CharacterManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "game/world/CharacterBarController.h"
+#include "game/world/ItemMover.h"
+#include "game/world/PlacingObjectData.h"
+
+namespace vet {
+
+ENG_COMPONENT(CharacterManager) {
+  t.inherit<Interactable>();
+  t.field("CharacterVoices", &CharacterManager::CharacterVoices);
+  t.field("isInCharacterBar", &CharacterManager::isInCharacterBar);
+  t.field("willChangeDress", &CharacterManager::willChangeDress);
+  t.field("arrayOfDress", &CharacterManager::arrayOfDress);
+  t.field("arrayOfShoes", &CharacterManager::arrayOfShoes);
+  t.field("currentDressNumber", &CharacterManager::currentDressNumber);
+  t.field("currentShoesNumber", &CharacterManager::currentShoesNumber);
+  t.field("AutoGetParts", &CharacterManager::AutoGetParts);
+  t.field("arrayOfHands", &CharacterManager::arrayOfHands);
+  t.field("MyClipOnDisable", &CharacterManager::MyClipOnDisable);
+  t.op("ResetMyCharacter", &CharacterManager::ResetMyCharacter);
+  t.op("ChangeMyDressTo", &CharacterManager::ChangeMyDressTo);
+  t.op("ChangeMyShoesTo", &CharacterManager::ChangeMyShoesTo);
+  t.op("ChangeLeftHandSorting", &CharacterManager::ChangeLeftHandSorting);
+  t.op("ChangeRightHandSorting", &CharacterManager::ChangeRightHandSorting);
+  t.op("ResetMyAnimatorEventValues", &CharacterManager::ResetMyAnimatorEventValues);
+}
+
+namespace {
+
+constexpr const char* kLeftHand = "PlacingObjectForLeftHand";
+constexpr const char* kRightHand = "PlacingObjectForRightHand";
+
+void showOnly(std::vector<eng::Handle<eng::GameObject>>& variants, int index) {
+  for (auto& v : variants)
+    if (v) v->setActive(false);
+  if (index >= 0 && index < static_cast<int>(variants.size()) && variants[static_cast<std::size_t>(index)])
+    variants[static_cast<std::size_t>(index)]->setActive(true);
+}
+
+void lastActive(const std::vector<eng::Handle<eng::GameObject>>& variants, int& number) {
+  for (std::size_t i = 0; i < variants.size(); ++i)
+    if (variants[i] && variants[i]->activeSelf()) number = static_cast<int>(i);
+}
+
+void findHands(eng::GameObject& o, std::array<eng::Handle<eng::GameObject>, 2>& hands) {
+  for (const auto& child : o.children()) {
+    if (!child->activeSelf()) continue;
+    if (child->name() == kLeftHand) hands[0] = child.get();
+    if (child->name() == kRightHand) hands[1] = child.get();
+    findHands(*child, hands);
+  }
+}
+
+}  // namespace
+
+void CharacterManager::onCreate() {
+  originalScale = gameObject().localScale();
+  moveToInteractableLayer(gameObject());
+}
+
+void CharacterManager::onEnable() {
+  if (isInCharacterBar || MyClipOnDisable.empty()) return;
+  if (eng::Animator* a = animator()) a->play(MyClipOnDisable);
+  eng::Log::info("Character " + MyClipOnDisable);
+}
+
+void CharacterManager::onStart() {
+  Interactable::onStart();
+  if (AutoGetParts) findHands(gameObject(), arrayOfHands);
+  GetActiveDressNumber();
+  GetActiveShoesNumber();
+  if (isAlreadyOnGround) InteractedWith();
+}
+
+eng::GameObject* CharacterManager::heldItem(std::size_t hand) const {
+  eng::GameObject* h = arrayOfHands[hand].get();
+  if (!h || h->childCount() == 0) return nullptr;
+  eng::GameObject* point = h->child(0);
+  return point->childCount() > 0 ? point->child(0) : nullptr;
+}
+
+void CharacterManager::InteractedWith() {
+  moveToInteractableLayer(gameObject());
+  isInCharacterBar = false;
+  if (auto* own = gameObject().getComponent<PlacingObjectData>()) own->setEnabled(true);
+  if (!isAllowToChangeAnimation) return DetectNearestGround(true);
+
+  std::vector<int> indices;
+  eng::Collider* ground = nullptr;
+  for (eng::Collider* c : probe(kProbeRadius)) {
+    if (PlacingObjectData* area = areaOf(*c, false, indices)) {
+      if (area->arrayOfPoints.empty()) {
+        gameObject().setParent(&area->gameObject());
+        gameObject().setLocalScale(originalScale);
+        ChangeMySortingOrderAccordingToWorld();
+        lock(false);
+        return;
+      }
+      lock(true);
+      for (int i : indices)
+        if (int p = FindNearestAvailableChildPointInArea(i); p >= 0)
+          return sitOn(*area, *area->arrayOfPoints[static_cast<std::size_t>(p)], false);
+    } else if (c->gameObject().compareTag(world::kGroundTag)) {
+      ground = c;
+    }
+  }
+  if (ground) {
+    eng::Log::info("OnGround");
+    gameObject().setParent(ground->gameObject().parent());
+    ChangeMySortingOrderAccordingToWorld();
+    enableInnerAreas();
+    lock(false);
+    return;
+  }
+  eng::GameObject* groundBelow = nullptr;
+  for (eng::Collider* c : rayFrom({0, -1})) {
+    if (PlacingObjectData* area = areaOf(*c, false, indices)) {
+      if (area->arrayOfPoints.empty()) {
+        gameObject().setParent(&area->gameObject());
+        gameObject().setLocalScale(originalScale);
+        ChangeMySortingOrderAccordingToWorld();
+        eng::Vec3 here = gameObject().position();
+        eng::Tween::move(gameObject(), {here.x, area->gameObject().position().y, 0}, world::kFallSeconds)
+            .onComplete([] { lock(false); });
+        return;
+      }
+      lock(true);
+      for (int i : indices)
+        if (int p = FindNearestAvailableChildPointInArea(i); p >= 0)
+          return sitOn(*area, *area->arrayOfPoints[static_cast<std::size_t>(p)], true);
+    } else if (c->gameObject().compareTag(world::kGroundTag)) {
+      groundBelow = &c->gameObject();
+    }
+  }
+  if (!groundBelow) return ResetMyCharacter();
+  gameObject().setParent(groundBelow->parent());
+  DetectNearestGround(false);
+  enableInnerAreas();
+}
+
+void CharacterManager::sitOn(PlacingObjectData& area, eng::GameObject& point, bool foundByRay) {
+  PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
+  gameObject().setParent(&point);
+  ChildOfPAO = true;
+  gameObject().setLocalScale(originalScale);
+  if (!area.SetMeAfterPlacing) placeOrder(area);
+  enableInnerAreas(false);
+  if (area.ResetHandItemsOnPlace) {
+    for (std::size_t hand = 0; hand < arrayOfHands.size(); ++hand) {
+      eng::GameObject* item = heldItem(hand);
+      auto* held = item ? item->getComponent<Interactable>() : nullptr;
+      if (!held) continue;
+      item->setParent(nullptr);
+      item->setLocalScale(held->originalScale);
+      item->setRotation(held->originalRotation);
+      if (foundByRay) {
+        held->ChildOfPAO = false;
+        eng::Log::info("here");
+      }
+      held->InteractedWith();
+    }
+  }
+  eng::Handle<CharacterManager> self(this);
+  eng::Handle<PlacingObjectData> placedIn(&area);
+  eng::Handle<eng::GameObject> at(&point);
+  eng::Tween::move(gameObject(), point.position(), world::kSnapSeconds).onComplete([self, placedIn, at] {
+    if (self && placedIn && placedIn->SetMeAfterPlacing) self->placeOrder(*placedIn);
+    lock(false);
+    if (placedIn) placedIn->PlayObjectPlacedEvent(at.get());
+  });
+  if (area.clipToPlay) {
+    if (eng::Animator* a = animator()) a->play(area.clipToPlay->name);
+    MyClipOnDisable = area.clipToPlay->name;
+  }
+}
+
+void CharacterManager::DetectNearestGround(bool onGround) {
+  if (onGround)
+    for (eng::Collider* c : probe(world::kProbeRadius))
+      if (c->gameObject().compareTag(world::kGroundTag)) {
+        gameObject().setParent(&c->gameObject());
+        ChangeMySortingOrderAccordingToWorld();
+        lock(false);
+        return;
+      }
+  eng::GameObject* ground = nearestGroundBelow();
+  if (!ground) {
+    ResetMyCharacter();
+    lock(false);
+    return;
+  }
+  enableInnerAreas();
+  eng::Handle<CharacterManager> self(this);
+  eng::Handle<eng::GameObject> on(ground);
+  eng::Tween::moveY(gameObject(), ground->position().y, world::kFallSeconds).onComplete([self, on] {
+    if (self && on) self->gameObject().setParent(on.get());
+    if (self) self->ChangeMySortingOrderAccordingToWorld();
+    lock(false);
+  });
+}
+
+void CharacterManager::ResetMyCharacter() {
+  eng::Log::info("Resetting the Character Position.");
+  gameObject().setRotation(originalRotation);
+  CharacterBarController* bar = CharacterBarController::instance.get();
+  int k = bar && ItemMover::previousPosition.y <= kBarRegionTopY ? bar->FindTheNearestChild_WithoutParent(gameObject())
+                                                                   : -1;
+  if (k >= 0) {
+    gameObject().setParent(bar->arrayOfStandingPoints[static_cast<std::size_t>(k)].get(), false);
+    gameObject().setLocalPosition({0, 0, 0});
+    isInCharacterBar = true;
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, world::kCharacterLayer);
+  } else {
+    // Back where it was picked up (also when it came from a full bar), and dropped once more from there.
+    gameObject().setParent(nullptr);
+    gameObject().setPosition(ItemMover::previousPosition);
+    if (!stopRecursion) {
+      stopRecursion = true;
+      InteractedWith();
+      stopRecursion = false;
+    }
+  }
+  float f = bar ? bar->CharacterScalingUpFactor : CharacterBarController::kDefaultScalingUp;
+  gameObject().setLocalScale({f, f, 1});
+  lock(false);
+}
+
+void CharacterManager::ChangeMyDressTo(int index) { showOnly(arrayOfDress, index); }
+void CharacterManager::ChangeMyShoesTo(int index) { showOnly(arrayOfShoes, index); }
+void CharacterManager::GetActiveDressNumber() { lastActive(arrayOfDress, currentDressNumber); }
+void CharacterManager::GetActiveShoesNumber() { lastActive(arrayOfShoes, currentShoesNumber); }
+void CharacterManager::SetMyAnimationName(const eng::AnimationClip& clip) { MyClipOnDisable = clip.name; }
+
+void CharacterManager::ChangeLeftHandSorting(int) {
+  if (!stopAnimationEvent) stopAnimationEvent = true;
+}
+void CharacterManager::ChangeRightHandSorting(int) {
+  if (!stopAnimationEvent) stopAnimationEvent = true;
+}
+void CharacterManager::ResetMyAnimatorEventValues() { stopAnimationEvent = false; }
+
+}  // namespace vet

@@ -1,0 +1,62 @@
+#pragma once
+// CharacterManager: the Interactable of a character (tag "Character"): it stands on the floor, sits on the
+// points of chairs and beds, holds items in its two hands (placing areas whose first child is the point that
+// holds the item), wears one dress and one pair of shoes out of its variants, and resumes its animation state
+// when it is shown again.
+//
+// Its drop resolution differs from the general one: a wider probe (0.15), areas count even when their
+// PlacingObjectData is disabled, a free placement keeps the character where it is and depth-sorts it, its own
+// inner areas (hands, lap) switch off while it sits, and when nothing is below it goes back through
+// ResetMyCharacter: to the character bar when it was picked up there, otherwise to where it was picked up,
+// dropped once more from there.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/world/Interactable.h"
+
+namespace vet {
+
+class CharacterManager : public Interactable {
+ public:
+  static constexpr float kProbeRadius = 0.15f;
+  // Picked up at or below this height, a character came from the character bar at the bottom of the screen.
+  static constexpr float kBarRegionTopY = -5.14f;
+
+  std::vector<Clip> CharacterVoices;  // one of the first three plays on pick-up
+  bool isInCharacterBar = true;
+  bool willChangeDress = true;
+  std::vector<eng::Handle<eng::GameObject>> arrayOfDress;
+  std::vector<eng::Handle<eng::GameObject>> arrayOfShoes;
+  int currentDressNumber = -1;
+  int currentShoesNumber = -1;
+  bool AutoGetParts = false;
+  std::array<eng::Handle<eng::GameObject>, 2> arrayOfHands;  // left, right
+  std::string MyClipOnDisable;
+  bool stopRecursion = false;
+  bool stopAnimationEvent = false;
+
+  void onCreate() override;
+  void onEnable() override;
+  void onStart() override;
+
+  void InteractedWith() override;
+  void DetectNearestGround(bool onGround) override;
+  void ResetMyCharacter();
+  void ChangeMyDressTo(int index);
+  void ChangeMyShoesTo(int index);
+  void GetActiveDressNumber();
+  void GetActiveShoesNumber();
+  void SetMyAnimationName(const eng::AnimationClip& clip);
+  void ChangeLeftHandSorting(int orderNumber);
+  void ChangeRightHandSorting(int orderNumber);
+  void ResetMyAnimatorEventValues();
+
+  // The item a hand holds (the first child of the hand's point), or nullptr.
+  eng::GameObject* heldItem(std::size_t hand) const;
+
+ private:
+  void sitOn(PlacingObjectData& area, eng::GameObject& point, bool foundByRay);
+};
+
+}  // namespace vet

@@ -1,0 +1,57 @@
+#pragma once
+// ItemMover: the one drag service of a world scene. On MainScript's TouchBegin it picks the topmost draggable
+// Interactable under the finger (GetHighestSortingOrderTapping; the first in query order on ties), makes it
+// follow the finger within the drag limits, optionally scales it with its height on the screen, and 0.05 s
+// after the finger lifts hands it to its drop resolution (InteractedWith).
+//
+// Class-wide drag state shared by every world component:
+//   selectedItem      the held object, or none;
+//   previousPosition  where the held object was picked up (world);
+//   stop              the world-busy lock: nothing is picked up while it is set. Set at pick-up and while a
+//                     placement animates; the landing, resets and the character bar release it.
+// Both stop and CameraController::stop are cleared when an item mover's scene starts, so a scene left in the
+// middle of a placement does not leave the next world scene locked.
+#include "engine/core/Component.h"
+#include "game/foundation/Published.h"
+#include "engine/core/Math.h"
+
+namespace vet {
+
+class Interactable;
+
+class ItemMover : public eng::Component, public Published<ItemMover> {
+ public:
+  static eng::Handle<eng::GameObject> selectedItem;
+  static eng::Vec3 previousPosition;
+  static bool stop;
+
+  static constexpr float kReleaseDelay = 0.05f;
+
+  eng::Handle<eng::GameObject> leftStop, rightStop;
+  unsigned interactableLayer = ~0u;
+  bool isScalingEffectUse = true;
+  float TopYLimit = 0;
+  float BottomYLimit = -2;
+  float minScaling = 0.4f, maxScaling = 1;
+
+  void onCreate() override;
+  void onStart() override;
+  void onEnable() override;
+  void onDisable() override;
+
+  void OnTouchBegin(eng::Vec3 screenPosition);
+  void OnTouchMoved();
+  void OnTouchEnded();
+  void ChangeMyScaleAccordingToWorld(eng::GameObject& object) const;
+
+  // The draggable Interactable under a world point, or nullptr.
+  Interactable* PickAt(eng::Vec3 world) const;
+
+ private:
+  eng::Sequence release();
+  float scaleAt(float y) const;
+
+  eng::Vec3 offset_;
+};
+
+}  // namespace vet

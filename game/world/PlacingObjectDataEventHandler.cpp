@@ -1,0 +1,31 @@
+#include "game/world/PlacingObjectDataEventHandler.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+
+namespace vet {
+
+ENG_COMPONENT(PlacingObjectDataEventHandler) {
+  t.field("character", &PlacingObjectDataEventHandler::character);
+  t.field("check", &PlacingObjectDataEventHandler::check);
+}
+
+void PlacingObjectDataEventHandler::onUpdate() {
+  if (gameObject().childCount() == 0) return;
+  eng::GameObject* point = gameObject().child(0);
+  eng::Animator* animator = character ? character->getComponent<eng::Animator>() : nullptr;
+  if (point->childCount() == 0) {
+    if (check) return;
+    check = true;
+    if (animator) animator->play("Ideal Position");
+    return;
+  }
+  const std::string& held = point->child(0)->name();
+  const char* state = held == "Guitar" ? "PlayGuitar" : held == "Baja" ? "PlayBaja" : nullptr;
+  if (!state) return;
+  if (animator) animator->play(state);
+  check = false;
+}
+
+}  // namespace vet

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/PictureInfo.h"
+
+namespace {
+
+using eng::PictureInfo;
+
+std::string pngHeader(unsigned w, unsigned h) {
+  std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (unsigned v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<char>((v >> shift) & 0xff));
+  return b + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST(PictureInfo, ReadsTheDeclaredSizeWithoutDecoding) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool svgByName;
+    double width, height;
+  } cases[] = {
+      {"png", pngHeader(640, 480), false, 640, 480},
+      {"png declaring the largest size", pngHeader(65535, 65535), false, 65535, 65535},
+      {"svg width and height", R"(<?xml version="1.0"?><svg xmlns="x" width="180" height="100">)", true, 180, 100},
+      {"svg units", R"(<svg height='1in' width="72pt" >)", true, 96, 96},
+      {"svg viewBox only", R"(<svg viewBox="0 0 1800,1000" xmlns="x">)", true, 1800, 1000},
+      {"svg percentage falls back to the viewBox", R"(<svg width="100%" height="100%" viewBox="0 0 20000 20000">)",
+       false, 20000, 20000},
+      {"svg with no size at all", R"(<svg xmlns="x">)", true, 0, 0},
+      {"attribute names match whole", R"(<svg stroke-width="9" data-height="9" width="3" height="4">)", true, 3, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto info = PictureInfo::read(c.bytes, c.svgByName, error);
+    ASSERT_TRUE(info.has_value()) << error;
+    EXPECT_DOUBLE_EQ(info->width, c.width);
+    EXPECT_DOUBLE_EQ(info->height, c.height);
+  }
+}
+
+TEST(PictureInfo, RefusesWhatItCannotSizeAndWhatIsTooLarge) {
+  for (const std::string& bytes : {std::string("GIF89a....."), pngHeader(1, 1).substr(0, 20), std::string("<svg width=")}) {
+    std::string error;
+    EXPECT_FALSE(PictureInfo::read(bytes, false, error).has_value()) << bytes;
+    EXPECT_FALSE(error.empty());
+  }
+  std::string error;
+  auto big = PictureInfo::read(pngHeader(4097, 10), false, error);
+  EXPECT_NE(big->refusal(), "");
+  auto fits = PictureInfo::read(pngHeader(4096, 4096), false, error);
+  EXPECT_EQ(fits->refusal(), "");
+  EXPECT_NE(fits->refusal(1.5), "") << "an SVG drawn larger than it declares counts at its drawn size";
+}
+
+}  // namespace

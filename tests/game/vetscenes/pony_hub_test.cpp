@@ -1,0 +1,255 @@
+// The pony's hub: the hair and shoe choices with their index guard, the progress the next button writes, the
+// hoof dots pressed in and out of turn, and the first check's steps acting once however often they are
+// reported.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../vettools/VetWorld.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "game/vetscenes/pony/HoofDotTable.h"
+#include "game/vetscenes/pony/HorseWorkingScript.h"
+#include "game/vetscenes/pony/PonyHoofTreatment.h"
+#include "game/vettools/AllToolDrag.h"
+
+namespace vettest {
+namespace {
+
+using vet::HorseWorkingScript;
+
+class PonyHub : public VetWorld {
+ protected:
+  void start(int activity) {
+    vet::GameManager::Instance().CatergorySelection = activity;
+    hub = make("PonyWorking")->addComponent<HorseWorkingScript>();
+    build(*hub);
+    frames();
+  }
+  virtual void build(HorseWorkingScript&) {}
+
+  vet::ObjectList styles(const std::string& name, int n, GameObject* parent = nullptr) {
+    vet::ObjectList out;
+    for (int i = 0; i < n; ++i) {
+      GameObject* o = make(name + std::to_string(i), {}, parent);
+      o->setActive(i == 0);
+      out.emplace_back(o);
+    }
+    return out;
+  }
+  static bool shown(const eng::Handle<GameObject>& o) { return o && o->activeSelf(); }
+  static int logged(const std::string& text) {
+    const auto& lines = eng::Log::lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const eng::LogLine& l) { return l.text.find(text) != std::string::npos; }));
+  }
+
+  HorseWorkingScript* hub = nullptr;
+};
+
+// ---- hair and shoes
+
+class HairAndShoes : public PonyHub {
+ protected:
+  void build(HorseWorkingScript& h) override {
+    h.HorseHair = styles("Hair", 4);
+    h.HorseShoes = styles("Shoes", 4);
+    h.ShoesCheckBtn = make("ShoesCheckBtn");
+    h.ShoesCheckBtn->setActive(false);
+    h.DoneBtn = make("DoneBtn");
+    h.DoneBtn->setActive(false);
+  }
+};
+
+TEST_F(HairAndShoes, ASecondStyleReplacesTheFirst) {
+  start(HorseWorkingScript::kHairAndShoes);
+  hub->HairHorseMehtod(1);
+  hub->HairHorseMehtod(3);
+  std::vector<bool> hair;
+  for (const auto& h : hub->HorseHair) hair.push_back(shown(h));
+  EXPECT_EQ(hair, (std::vector<bool>{false, false, false, true}));
+  EXPECT_TRUE(shown(hub->ShoesCheckBtn));
+}
+
+TEST_F(HairAndShoes, AnIndexOutsideTheStylesChangesNothing) {
+  start(HorseWorkingScript::kHairAndShoes);
+  for (int index : {-1, 4, 99}) {
+    eng::Log::clear();
+    hub->HairHorseMehtod(index);
+    hub->ShoeHorseMehtod(index);
+    EXPECT_EQ(logged("is not one of the 4 styles"), 2) << index;
+    EXPECT_TRUE(shown(hub->HorseHair[0]) && shown(hub->HorseShoes[0])) << index;
+    EXPECT_FALSE(shown(hub->ShoesCheckBtn) || shown(hub->DoneBtn)) << index;
+  }
+}
+
+// ---- the next button
+
+TEST_F(PonyHub, NextButtonWritesTheProgressOfItsOwnActivitiesOnly) {
+  struct Case {
+    int activity, level, count;
+  };
+  // Activities 10 to 13 write k + 1 to both; any other code leaves the progress as it was (5 and 5).
+  for (Case c : {Case{10, 11, 11}, Case{11, 12, 12}, Case{12, 13, 13}, Case{13, 14, 14}, Case{14, 5, 5},
+                 Case{3, 5, 5}}) {
+    vet::GameManager& game = vet::GameManager::Instance();
+    game.SelectedLevel = 5;
+    game.addcount = 5;
+    start(c.activity);
+    hub->BackToScene1();
+    EXPECT_EQ(game.SelectedLevel, c.level) << c.activity;
+    EXPECT_EQ(game.addcount, c.count) << c.activity;
+  }
+}
+
+// ---- the hoof dots
+
+class HoofDots : public PonyHub {
+ protected:
+  // Three hooves and their dot groups of ten children, each child with a collider that is off, and the hint
+  // panel.
+  void build(HorseWorkingScript& h) override {
+    for (int g = 0; g < vet::HoofDotTable::kGroups; ++g) {
+      GameObject* group = make("Hoove" + std::to_string(g + 1) + "Dots");
+      for (int k = 0; k < 10; ++k) {
+        GameObject* child = make("Child" + std::to_string(k), {}, group);
+        child->addComponent<eng::BoxCollider>()->setEnabled(false);
+        child->setActive(false);
+      }
+      (g == 0 ? h.Hoove1Dots : g == 1 ? h.Hoove2Dots : h.Hoove3Dots) = group;
+      GameObject* hoof = make("Hoove" + std::to_string(g + 1));
+      hoof->addComponent<eng::SpriteRenderer>();
+      (g == 0 ? h.Hoove1 : g == 1 ? h.Hoove2 : h.Hoove3) = hoof;
+    }
+    h.DotPOp = make("DotPOp");
+    make("Panel", {}, h.DotPOp.get());
+    make("NextColour", {}, h.DotPOp.get())->addComponent<eng::SpriteRenderer>();
+    for (int i = 0; i < 7; ++i) h.AllColorDots.push_back(std::make_shared<eng::Sprite>());
+  }
+  GameObject* child(int group, int k) {
+    const auto& g = group == 0 ? hub->Hoove1Dots : group == 1 ? hub->Hoove2Dots : hub->Hoove3Dots;
+    return g->child(static_cast<std::size_t>(k));
+  }
+  bool pressable(int group, int k) {
+    auto* box = child(group, k)->getComponent<eng::BoxCollider>();
+    return box && box->enabled();
+  }
+  std::shared_ptr<eng::Sprite> hint() {
+    return hub->DotPOp->child(1)->getComponent<eng::SpriteRenderer>()->sprite;
+  }
+  using Op = void (HorseWorkingScript::*)();
+  static constexpr Op kOps[13] = {
+      &HorseWorkingScript::FirstClick,     &HorseWorkingScript::SecondClick,    &HorseWorkingScript::ThiredClick,
+      &HorseWorkingScript::NewSecondOne,   &HorseWorkingScript::NewSecondSec,   &HorseWorkingScript::NewSecondthi,
+      &HorseWorkingScript::NewSecondForth, &HorseWorkingScript::NewSecondFifth, &HorseWorkingScript::NewThirdOne,
+      &HorseWorkingScript::NewThirdSec,    &HorseWorkingScript::NewThirdthi,    &HorseWorkingScript::NewThirdForth,
+      &HorseWorkingScript::NewThirdFifth};
+};
+
+TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
+  start(HorseWorkingScript::kHoofTreatment);
+  const auto& rows = vet::HoofDotTable::Rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const vet::HoofDot& d = rows[i];
+    (hub->*kOps[i])();
+    EXPECT_EQ(hub->hoofTreatment().nextRow(), i + 1) << d.operation;
+    if (d.enables != vet::HoofDot::kNone) {
+      EXPECT_TRUE(pressable(d.group, d.enables)) << d.operation;
+      EXPECT_EQ(hint(), hub->AllColorDots[static_cast<std::size_t>(d.nextColour)]) << d.operation;
+    }
+    if (d.shows != vet::HoofDot::kNone) {
+      EXPECT_TRUE(child(d.group, d.shows)->activeSelf()) << d.operation;
+    }
+    // The pressed dot cannot be pressed again.
+    EXPECT_FALSE(pressable(d.group, d.dot)) << d.operation;
+    // Each hoof's next dots open after its finish (Make, Make1): give the group's sequences their time.
+    if (d.finishes) seconds(2.2f);
+  }
+}
+
+TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
+  start(HorseWorkingScript::kHoofTreatment);
+  hub->SecondClick();     // early: the first dot has not been pressed
+  hub->NewThirdFifth();   // far too early
+  EXPECT_EQ(hub->hoofTreatment().nextRow(), 0u);
+  EXPECT_FALSE(pressable(0, 2));
+  EXPECT_FALSE(child(2, 7)->activeSelf());
+  hub->FirstClick();
+  hub->FirstClick();  // again
+  EXPECT_EQ(hub->hoofTreatment().nextRow(), 1u);
+  EXPECT_FALSE(child(0, 4)->activeSelf());
+}
+
+TEST_F(HoofDots, TheCutterComesTwoSecondsAfterTheLastDotAndIsTakenHalfASecondLater) {
+  start(HorseWorkingScript::kHoofTreatment);
+  hub->Cutter = make("Cutter", {15, -4, 0});
+  for (int i = 0; i < 13; ++i) {
+    (hub->*kOps[i])();
+    if (vet::HoofDotTable::Rows()[static_cast<std::size_t>(i)].finishes && i < 12) seconds(2.2f);
+  }
+  seconds(1.95f);
+  EXPECT_NEAR(hub->Cutter->localPosition().x, 15, 1e-3);
+  seconds(0.1f);
+  EXPECT_LT(hub->Cutter->localPosition().x, 15);
+  EXPECT_EQ(hub->Cutter->getComponent<vet::AllToolDrag>(), nullptr);
+  seconds(0.5f);
+  EXPECT_NE(hub->Cutter->getComponent<vet::AllToolDrag>(), nullptr);
+  EXPECT_EQ(hub->CheckCount, 1);
+  expectNear(hub->Cutter->localPosition(), HorseWorkingScript::kCutterIn);
+}
+
+// ---- the first check
+
+class FirstCheck : public PonyHub {
+ protected:
+  void build(HorseWorkingScript& h) override {
+    h.HorseFootPopup = pressable("HorseFootPopup", {-5, -2, 0});
+    h.PopUp = make("PopUp");
+    h.Brush = make("Brush", {15, -3.8f, 0});
+    h.HAmmer = make("Hammer", {15, -3.8f, 0});
+    h.FirstMask = make("FirstMask");
+    h.SecondMask = make("SecondMask");
+    h.SecondMask->addComponent<eng::BoxCollider>()->setEnabled(false);
+  }
+  int drags(const eng::Handle<GameObject>& tool) {
+    return static_cast<int>(tool->getComponents<vet::AllToolDrag>().size());
+  }
+};
+
+TEST_F(FirstCheck, TheBrushIsGivenItsDragOnceWhenTheOpenerRunsTwice) {
+  start(HorseWorkingScript::kFirstCheck);
+  hub->PopUpMethod();
+  seconds(0.2f);
+  hub->PopUpMethod();
+  seconds(2);
+  EXPECT_EQ(drags(hub->Brush), 1);
+  EXPECT_TRUE(hub->dragStop);
+}
+
+TEST_F(FirstCheck, EachPatchAdvancesTheStepOnceHoweverOftenItIsReported) {
+  start(HorseWorkingScript::kFirstCheck);
+  hub->FirstCheck();  // before the check has begun: nothing
+  EXPECT_TRUE(shown(hub->FirstMask));
+  hub->PopUpMethod();
+  seconds(1.6f);
+  // The mask's coverage and the brush's contact both report the mud.
+  hub->FirstCheck();
+  hub->FirstCheck();
+  hub->SecondCheck();  // the plastic is not reachable yet: ignored until the hammer's step
+  seconds(1.2f);
+  EXPECT_FALSE(shown(hub->FirstMask));
+  EXPECT_TRUE(shown(hub->SecondMask));
+  EXPECT_EQ(drags(hub->HAmmer), 1);
+  EXPECT_TRUE(hub->SecondMask->getComponent<eng::BoxCollider>()->enabled());
+  eng::Log::clear();
+  hub->SecondCheck();
+  hub->SecondCheck();
+  seconds(1.2f);
+  EXPECT_FALSE(shown(hub->SecondMask));
+  EXPECT_EQ(logged("Dine"), 1);
+}
+
+}  // namespace
+}  // namespace vettest
