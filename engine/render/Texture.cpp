@@ -24,6 +24,22 @@ std::vector<Texture*>& texturesOnGpu() {
 }
 
 std::uint64_t gUploads = 0;
+std::uint64_t gUploadBytes = 0;
+
+// The smallest rectangle holding both (an empty one holds nothing).
+Texture::Rect unite(const Texture::Rect& a, const Texture::Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Texture::Rect clip(Texture::Rect r, int width, int height) {
+  int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+  int x1 = std::min(r.x + std::max(r.width, 0), width), y1 = std::min(r.y + std::max(r.height, 0), height);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
 
 bool isSvg(const std::string& file) {
   std::string ext = std::filesystem::path(file).extension().string();
@@ -120,6 +136,42 @@ bool Texture::upload(const std::uint8_t* rgba, std::size_t size) {
   return true;
 }
 
+void Texture::markDirty() {
+  ++version_;
+  gpuStale_ = {0, 0, width_, height_};
+}
+
+std::size_t Texture::uploadRect(const std::uint8_t* rgba, std::size_t size, Rect rect, RowOrder order) {
+  if (size != pixels_.size() || !rgba) return 0;
+  rect = clip(rect, width_, height_);
+  if (rect.empty()) return 0;
+  const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+  const std::size_t rowBytes = static_cast<std::size_t>(rect.width) * 4;
+  const std::size_t column = static_cast<std::size_t>(rect.x) * 4;
+  for (int row = rect.y; row < rect.y + rect.height; ++row) {
+    int to = order == RowOrder::BottomUp ? height_ - 1 - row : row;
+    std::memcpy(pixels_.data() + static_cast<std::size_t>(to) * stride + column,
+                rgba + static_cast<std::size_t>(row) * stride + column, rowBytes);
+  }
+  ++version_;
+  Rect inTexture = rect;
+  if (order == RowOrder::BottomUp) inTexture.y = height_ - rect.y - rect.height;
+  gpuStale_ = unite(gpuStale_, inTexture);
+  return rowBytes * static_cast<std::size_t>(rect.height);
+}
+
+std::shared_ptr<Texture> Texture::copyRect(Rect rect) const {
+  auto out = create(std::max(rect.width, 0), std::max(rect.height, 0));
+  Rect inside = clip(rect, width_, height_);
+  const std::size_t stride = static_cast<std::size_t>(width_) * 4, outStride = static_cast<std::size_t>(out->width_) * 4;
+  for (int row = inside.y; row < inside.y + inside.height; ++row)
+    std::memcpy(out->pixels_.data() + static_cast<std::size_t>(row - rect.y) * outStride +
+                    static_cast<std::size_t>(inside.x - rect.x) * 4,
+                pixels_.data() + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(inside.x) * 4,
+                static_cast<std::size_t>(inside.width) * 4);
+  return out;
+}
+
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
   if (gpu_ && gpuOwner_ != renderer) dropGpu();
   if (!gpu_) {
@@ -131,9 +183,16 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(gpu_, scaleModeOf(filter_));
   }
+  if (gpuVersion_ == 0) gpuStale_ = {0, 0, width_, height_};  // a new GPU-side texture holds nothing yet
   if (gpuVersion_ != version_) {
-    SDL_UpdateTexture(gpu_, nullptr, pixels_.data(), width_ * 4);
+    Rect r = clip(gpuStale_, width_, height_);
+    if (!r.empty()) {
+      SDL_Rect area{r.x, r.y, r.width, r.height};
+      SDL_UpdateTexture(gpu_, &area, pixels_.data() + (static_cast<std::size_t>(r.y) * width_ + r.x) * 4, width_ * 4);
+      gUploadBytes += static_cast<std::uint64_t>(r.width) * static_cast<std::uint64_t>(r.height) * 4;
+    }
     gpuVersion_ = version_;
+    gpuStale_ = {};
     ++gUploads;
   }
   return gpu_;
@@ -158,5 +217,6 @@ void Texture::releaseGpu(SDL_Renderer* renderer) {
 }
 
 std::uint64_t Texture::gpuUploads() { return gUploads; }
+std::uint64_t Texture::gpuUploadBytes() { return gUploadBytes; }
 
 }  // namespace eng

@@ -22,6 +22,14 @@ class Texture {
  public:
   enum class Filter { Point, Linear };
   enum class Wrap { Clamp, Repeat };
+  // Row order of a caller's buffer: TopDown keeps the texture's own order (row 0 at the top); BottomUp is a
+  // buffer whose row 0 is the texture's bottom row (buffers that count rows from v = 0 up).
+  enum class RowOrder { TopDown, BottomUp };
+  // A rectangle of pixels: columns x .. x + width - 1, rows y .. y + height - 1.
+  struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+  };
 
   Texture(int width, int height);  // transparent black
   ~Texture();
@@ -44,10 +52,18 @@ class Texture {
 
   // Replaces every pixel from an RGBA buffer of width*height*4 bytes (streaming upload); false on a size mismatch.
   bool upload(const std::uint8_t* rgba, std::size_t size);
+  // Sub-rectangle upload: copies `rect` (in the buffer's rows and columns) of `rgba`, a buffer of the
+  // texture's size (width*height*4 bytes, rows in `order`), into the texture. The rectangle is cut to the
+  // texture. Only that rectangle goes to the GPU-side texture at the next draw (unless more changed).
+  // Returns the bytes copied: 0 for an empty rectangle or a buffer of the wrong size.
+  std::size_t uploadRect(const std::uint8_t* rgba, std::size_t size, Rect rect, RowOrder order = RowOrder::TopDown);
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   std::vector<std::uint8_t> readPixels() const { return pixels_; }
   std::uint8_t* mutablePixels() { return pixels_.data(); }  // call markDirty() after writing
-  void markDirty() { ++version_; }
+  void markDirty();
+  // The pixels of `rect` (rows from the top, cut to the texture) as a new texture; transparent where the
+  // rectangle leaves this one.
+  std::shared_ptr<Texture> copyRect(Rect rect) const;
   std::uint64_t version() const { return version_; }
 
   // Backend: the GPU-side texture for `renderer`, created or refreshed when the pixels changed.
@@ -56,6 +72,8 @@ class Texture {
   static void releaseGpu(SDL_Renderer* renderer);
   // How many times pixels were sent to a GPU-side texture since start-up (tests and benchmarks).
   static std::uint64_t gpuUploads();
+  // Bytes of pixels sent to GPU-side textures since start-up (a partial refresh sends only its rectangle).
+  static std::uint64_t gpuUploadBytes();
 
  private:
   void dropGpu();
@@ -68,6 +86,7 @@ class Texture {
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
   std::uint64_t gpuVersion_ = 0;
+  Rect gpuStale_;  // what changed since the GPU-side copy was refreshed (rows from the top)
 };
 
 }  // namespace eng

@@ -284,11 +284,18 @@ def badge(s, colour, drawing):
     s.add(circle(c, c, c - 8, "white", dark(colour), 10), circle(c, c, c - 24, light(colour, 0.6)), drawing)
 
 
+HOOF_SHAPE = "M -46,-40 L 46,-40 Q 58,10 64,40 Q 68,58 48,58 L -48,58 Q -68,58 -64,40 Q -58,10 -46,-40 Z"
+
+
 def hoof_front(fill=HOOF, sw=8):
-    """A hoof seen from the front, about 120 x 110 around (0, 0)."""
-    return [path("M -44,-50 L 44,-50 L 60,40 Q 62,56 44,56 L -44,56 Q -62,56 -60,40 Z", fill, dark(fill), sw),
-            path("M -30,-40 L -20,44", "none", light(fill, 0.3), 6), rect(-52, -62, 104, 20, PINK, rx=10,
-                                                                          line=dark(PINK), sw=sw)]
+    """The lower leg and hoof seen from the front, about 130 x 150 around (0, 0): the pink leg, a fluffy
+    fetlock, the hoof with a shine and a lighter rim where it meets the ground."""
+    fluff = light(PINK, 0.35)
+    return [rect(-30, -100, 60, 80, PINK, rx=14, line=dark(PINK), sw=sw),
+            outlined(lambda f, l, w: [circle(x, -36, 20, f, l, w) for x in (-34, -12, 12, 34)], fluff, sw * 0.7),
+            path(HOOF_SHAPE, fill, dark(fill), sw),
+            path("M -52,44 Q 0,52 52,44", "none", light(fill, 0.35), 7),
+            path("M -30,-26 Q -40,10 -42,36", "none", light(fill, 0.4), 7)]
 
 
 @sprite("pony/opener_foot", 200, 200)
@@ -407,18 +414,17 @@ def hooves_panel(s):
     s.add(rect(8, 8, 1584, 624, "cream", rx=60, line=dark("cream", 0.8), sw=10),
           rect(40, 40, 1520, 560, light("mint", 0.65), rx=44))
     for x in (340, 800, 1260):
-        s.add(rect(x - 90, 20, 180, 150, PINK, rx=40, line=dark(PINK), sw=12), place(hoof_front(), x, 330, 3.0))
+        s.add(place(hoof_front(), x, 330, 3.0))
 
 
 @sprite("pony/hoof_sore", 400, 360)
 def hoof_sore(s):
     # laid over a clean hoof of hooves_panel: dull, cracked, with a sore red patch
     dull = mix(HOOF, "#8A8A8A", 0.5)
-    s.add(place([path("M -44,-50 L 44,-50 L 60,40 Q 62,56 44,56 L -44,56 Q -62,56 -60,40 Z", dull, dark(dull), 3)],
-                200, 180, 3.0),
-          stroke_path("M 150,60 L 172,130 L 150,180 L 176,250", dark(dull, 0.6), 9),
-          stroke_path("M 260,90 L 240,160 L 262,220", dark(dull, 0.6), 9),
-          ellipse(250, 260, 46, 26, "#F2566A", opacity=0.5))
+    s.add(place([path(HOOF_SHAPE, dull, dark(dull), 3)], 200, 180, 3.0),
+          stroke_path("M 150,90 L 172,150 L 150,200 L 176,260", dark(dull, 0.6), 9),
+          stroke_path("M 260,110 L 240,170 L 262,230", dark(dull, 0.6), 9),
+          ellipse(250, 280, 46, 26, "#F2566A", opacity=0.5))
 
 
 DOT_COLOURS = ["coral", "yellow", "mint", "medicine", "#B388EB", "pink", "water"]

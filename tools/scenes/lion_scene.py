@@ -8,16 +8,14 @@ glass and the broken tooth are both roots of the scene, so their local positions
 glass's drag test compares local positions). The mouth close-up is a root at the origin, so the positions the
 scene script gives the swellings and the bowl (which is a root too) line up with the mouth.
 """
-import json
-import os
-
-from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, sound_service, music,
-                      event_system, settings_popup, idle_hint, write_scene)
+import scenekit
+from scenekit import (ANIMS, DRAG, TOOL_WAIT_X, obj, comp, camera, sprite, box, canvas, button, sound_service,
+                      music, event_system, settings_popup, idle_hint, write_scene, clip, curve, event, wiggle,
+                      player, hint, hand_pointing_at, arrow_pointing_at, win_effects)
 
 LION = "sprites/lion/"
 UI = "sprites/ui/"
 SFX = "sounds/"
-ANIMS = "anims/"
 
 SCRIPT = "LionWorking"  # the object that carries GeneralLionWorkingScript
 POPUP = "AnimalTeathPopUp"
@@ -26,7 +24,7 @@ POPUP = "AnimalTeathPopUp"
 
 LION_AT, LION_SCALE = (1.86, 0.74), 1.4
 BROKEN_TOOTH_AT = (2.0, 0.32)
-GLASS_START = (15.5, -2.21)
+GLASS_START = (TOOL_WAIT_X, -2.21)
 TWEEZERS_START = (16.5, -4.88)
 PICKER_AT = (-2.928, 2.68)  # on the tweezers, where the tray re-arms it
 # The tweezers lie from their origin (the end of the handles, at the corner of the screen when they rest) up
@@ -40,7 +38,7 @@ TWEEZERS_ART_AT = (PICKER_AT[0] + 0.9 * TWEEZERS_ART_SCALE + TWEEZERS_TIP_GAP,
 TRAY_START = (-15.0, -4.18)
 # A little smaller than the 0.5 the knife is scaled to when it comes back after the first drain, so that it
 # visibly pops up, ready again.
-KNIFE_START, KNIFE_SCALE = (15.5, -2.358), 0.45
+KNIFE_START, KNIFE_SCALE = (TOOL_WAIT_X, -2.358), 0.45
 BOWL_START = (-12.72, 0.43)
 BOTTLE_SHELF = (19.4, 0.0)  # the bottle enters to local (-13.9, -1.23): world (5.5, -1.23)
 DROPPER_AT = (7.3, -0.9)
@@ -51,36 +49,12 @@ GEMS_POS = [(-5.3, -4.0), (-4.8, -4.0), (-4.3, -4.0), (-3.8, -4.0), (-5.05, -4.4
 
 # ---- drawing order
 
-BG, DEF, DRAG = "Background", "Default", "Drag_Layer"
+BG, DEF = "Background", "Default"
 O_MOUTH, O_SCAR, O_SWELL, O_CUT, O_RAINBOW, O_PATCH, O_FLOW = 10, 12, 13, 14, 15, 17, 18
 O_BOWL, O_BOWL_FILL, O_BOTTLE, O_TRAY, O_GERM = 19, 20, 19, 21, 22
-O_HINT = 10  # on the drag layer, over the tools
 
 
 # ---- clips
-
-def clip(name, length, curves, loop=False, events=()):
-    c = {"name": name, "length": length, "loop": loop, "curves": curves}
-    if events:
-        c["events"] = list(events)
-    return c
-
-
-def curve(prop, keys, path=None):
-    c = {"property": prop, "keys": keys}
-    if path:
-        c["path"] = path
-    return c
-
-
-def event(time, operation):
-    return {"time": time, "operation": operation}
-
-
-def wiggle(degrees, period):
-    q = period / 4
-    return [[0, 0], [q, -degrees], [2 * q, 0], [3 * q, degrees], [period, 0]]
-
 
 def cut_strokes(dx, dy):
     return [[0, [0, 0]], [0.15, [-dx, dy]], [0.3, [dx, -dy]], [0.45, [-dx, dy]], [0.6, [0, 0]]]
@@ -118,42 +92,12 @@ TWEEZERS = [ANIMS + n + ".json" for n in ("TweeserAnim0", "TweeserIdelAnim", "Tw
 
 
 def write_clips(clips=CLIPS):
-    for c in clips:
-        path = os.path.join(CONTENT, "anims", c["name"] + ".json")
-        with open(path, "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
-
-
-def player(clips, current, play_on_start=True):
-    return comp("AnimationPlayer", clips=clips, clip=current, playOnStart=play_on_start)
+    scenekit.write_clips(clips)
 
 
 def fading():
     """The clip player of every treatment target: idle look, highlighted while its tool is held."""
     return player(FADE, ANIMS + "FadeIdelAnim.json")
-
-
-def hint(name, path, pos, scale=0.7, active=False, rotation=None):
-    o = sprite(name, path, pos=pos, order=O_HINT, layer=DRAG, scale=scale, active=active,
-               extra=[comp("PulseHint")])
-    if rotation is not None:
-        o["rotation"] = rotation
-    return o
-
-
-# Fingertip of ui/hint_hand (84, 14) px and tip of ui/hint_arrow (60, 152) px, from the sprite centres.
-HAND_TIP = (-0.16, 0.96)
-ARROW_TIP = (0.0, -0.72)
-
-
-def hand_pointing_at(name, target, scale=0.7, active=False):
-    return hint(name, UI + "hint_hand.svg", (target[0] - HAND_TIP[0] * scale, target[1] - HAND_TIP[1] * scale),
-                scale, active)
-
-
-def arrow_pointing_at(name, target, scale=0.6, active=False):
-    return hint(name, UI + "hint_arrow.svg", (target[0], target[1] - ARROW_TIP[1] * scale + 0.15), scale, active)
 
 
 # ---- the lion and the tools
@@ -275,15 +219,7 @@ def popup():
 
 
 def effects():
-    sparkle = LION + "sparkle.svg"
-    return [
-        obj("WinParticle", pos=[0, 1.0], comps=[comp(
-            "ParticleSystem", sprite=sparkle, burst=40, rate=0, duration=0.4, lifetime=1.1, speed=4, gravity=-3,
-            startSize=0.4, sortingLayer=DRAG, sortingOrder=40)]),
-        obj("TaskComplete", pos=[0, 0.5], comps=[comp(
-            "ParticleSystem", sprite=sparkle, startColor="#FFE066", burst=90, rate=40, duration=1.5,
-            lifetime=1.6, speed=5, gravity=-2.5, startSize=0.5, sortingLayer=DRAG, sortingOrder=41)]),
-    ]
+    return win_effects(LION + "sparkle.svg")
 
 
 def hints():

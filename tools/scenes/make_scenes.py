@@ -172,7 +172,6 @@ def selection():
 PLACEHOLDERS = [
     ("LionTeathTreatmentScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
-    ("ElephantWork", "sprites/common/elephant_sad.svg", "sprites/common/elephant_happy.svg"),
 ]
 
 

@@ -42,9 +42,9 @@ TOOL_REST_X = 15.5  # off the right edge, where tools wait for their step
 CUTTER_IN = (5.35, -4.03)
 PIPE_IN = (6.0, -3.8)
 CLOSEUP_AT = (0.4, 0.3)
-HOOVES_AT, HOOVES_SCALE = (0.3, 0.2), 0.85
+HOOVES_AT, HOOVES_SCALE = (-0.6, 0.3), 0.8
 HOOF_X = [-4.6, 0.0, 4.6]  # hoof centres on the hooves panel, panel units
-HINT_PANEL_AT = (-7.75, 2.3)
+HINT_PANEL_AT = (7.35, 0.9)
 
 # ---- drawing order
 
@@ -169,9 +169,10 @@ def opener(name, art, scale, active):
                                                 else "SecondPopUpMethod")])
 
 
-def tool(name, art, at, collider, children=(), active=True, scale=0.8):
-    return obj(name, pos=at, active=active, comps=[comp("Animator", clips=TOOL_IDLE), collider], children=[
-        sprite("Art", PONY + art + ".svg", order=0, layer=DRAG, scale=scale)] + list(children))
+def tool(name, art, at, collider, children=(), scale=0.8, art_at=(0, 0), contact=None):
+    comps = [comp("Animator", clips=TOOL_IDLE), collider] + ([comp(contact)] if contact else [])
+    return obj(name, pos=at, comps=comps, children=[
+        sprite("Art", PONY + art + ".svg", pos=art_at, order=0, layer=DRAG, scale=scale)] + list(children))
 
 
 # ---- first check: the hoof from below with its mud and plastic
@@ -182,9 +183,9 @@ def first_check():
         obj("PopUp", pos=CLOSEUP_AT, scale=0, children=[
             sprite("HoofCloseUp", PONY + "hoof_closeup.svg", order=O_PANEL),
             sprite("MudPatch", PONY + "mud_patch.svg", pos=(-1.0, 0.9), order=O_PATCH, tag="Mud",
-                   extra=[box((2.6, 1.8))]),
+                   extra=[box((2.6, 1.8)), comp("MudRemoveCollision")]),
             sprite("PlasticPatch", PONY + "plastic_patch.svg", pos=(1.1, -1.0), order=O_PATCH, tag="Plastic",
-                   extra=[box((2.2, 1.7)) | {"enabled": False}]),
+                   extra=[box((2.2, 1.7)) | {"enabled": False}, comp("MudRemoveCollision")]),
         ]),
         # The bristles and the mallet's head, at the lower left of each tool, do the work.
         tool("Brush", "brush", (TOOL_REST_X, TOOL_IN[1]), box((2.0, 1.6), (-0.2, -0.1))),
@@ -204,28 +205,28 @@ def dot_group(g):
         if k in spec["dots"]:
             collider = box((1.4, 1.4))
             collider["enabled"] = (k == first)
-            children.append(sprite("Dot%d" % k, PONY + "dot_%d.svg" % colours[(g, k)], pos=spec["dots"][k],
+            children.append(sprite("Hoof%dDot%d" % (g + 1, k), PONY + "dot_%d.svg" % colours[(g, k)], pos=spec["dots"][k],
                                    order=O_DOT, scale=0.9, extra=[collider, comp(
                                        "TapOperation", target=SCRIPT, component=HUB, operation=ops[(g, k)])]))
         elif k in spec["marks"]:
-            children.append(sprite("Mark%d" % k, PONY + "dot_mark.svg", pos=spec["marks"][k], order=O_MARK,
+            children.append(sprite("Hoof%dMark%d" % (g + 1, k), PONY + "dot_mark.svg", pos=spec["marks"][k], order=O_MARK,
                                    scale=0.8, active=False))
         else:
-            children.append(sprite("Heart", PONY + "hoof_heart.svg", pos=spec["heart_at"], order=O_MARK, scale=0.7))
+            children.append(sprite("Hoof%dHeart" % (g + 1), PONY + "hoof_heart.svg", pos=spec["heart_at"], order=O_MARK, scale=0.7))
     return obj("Hoove%dDots" % (g + 1), pos=(HOOF_X[g], -0.1), scale=0, children=children)
 
 
 def hoof_treatment():
     hooves = [sprite("Hoove%d" % (g + 1), PONY + "hoof_sore.svg", pos=(HOOF_X[g], -0.1), order=O_SORE)
               for g in range(3)]
-    middle = (HOOF_X[1], -1.9)
+    middle = (HOOF_X[1] + 0.3, -2.25)
     return [
         opener("HooveObj", "opener_hoof", 0, True),
         obj("POPHoove", pos=HOOVES_AT, scale=HOOVES_SCALE, active=False, children=[
             sprite("HoovesPanel", PONY + "hooves_panel.svg", order=O_PANEL)] + hooves +
             [dot_group(g) for g in range(3)] + [
-            sprite("BrokenShoe", PONY + "shoe_broken.svg", pos=middle, order=O_SHOE, tag="Repair",
-                   extra=[box((2.6, 1.8))]),
+            sprite("BrokenShoe", PONY + "shoe_broken.svg", pos=middle, order=O_SHOE, tag="Repair", scale=0.8,
+                   extra=[box((2.6, 1.8)), comp("MudRemoveCollision")]),
             sprite("Leg", PONY + "leg.svg", pos=(HOOF_X[1], -0.1), order=O_SHOE, active=False, children=[
                 sprite("LegMud", PONY + "leg_mud.svg", pos=(0, -0.6), order=O_SHOE + 1, tag="Mud",
                        extra=[box((2.4, 1.6))])]),
@@ -233,8 +234,8 @@ def hoof_treatment():
         obj("DotPOp", pos=HINT_PANEL_AT, scale=0, children=[
             sprite("Panel", PONY + "colour_panel.svg", order=O_PANEL + 10, layer=DRAG),
             sprite("NextColour", PONY + "dot_0.svg", pos=(0, 0.2), order=O_PANEL + 11, layer=DRAG, scale=1.2)]),
-        # The cutter's round jaws, at the lower left.
-        tool("Cutter", "cutter", (TOOL_REST_X, CUTTER_IN[1]), box((1.6, 1.6), (-0.3, -0.3))),
+        # The cutter stands on its handles; its round jaws, at the top, do the work.
+        tool("Cutter", "cutter", (TOOL_REST_X, CUTTER_IN[1]), box((1.5, 1.5), (-0.2, 1.0)), art_at=(0, 0.7)),
     ]
 
 
@@ -242,15 +243,15 @@ def hoof_treatment():
 
 def bath():
     return [
-        tool("Sponge", "sponge", (TOOL_REST_X, TOOL_IN[1]), box((1.6, 1.3))),
+        tool("Sponge", "sponge", (TOOL_REST_X, TOOL_IN[1]), box((1.6, 1.3)), contact="WashCollision"),
         tool("Pipe", "pipe", (TOOL_REST_X, PIPE_IN[1]), box((2.0, 1.6), (0.2, 0)), children=[
             # The water, just past the nozzle: what the stream touches.
-            obj("Shower", pos=(-1.6, 0.1), comps=[box((1.2, 1.2))]),
+            obj("Shower", pos=(-1.6, 0.1), comps=[box((1.2, 1.2)), comp("WashCollision")]),
             obj("WaterParticle", pos=(-0.9, 0.0), comps=[comp(
                 "ParticleSystem", sprite=PONY + "water_drop.svg", rate=40, duration=1.0, loop=True, lifetime=0.6,
                 speed=6, direction=190, spread=20, gravity=6, startSize=0.3, sortingLayer=DRAG,
                 sortingOrder=5)])]),
-        tool("Towel", "towel", (TOOL_REST_X, CUTTER_IN[1]), box((1.8, 1.5))),
+        tool("Towel", "towel", (TOOL_REST_X, CUTTER_IN[1]), box((1.8, 1.5)), contact="WashCollision"),
     ]
 
 
@@ -270,7 +271,7 @@ def hints():
     return [
         hand_pointing_at("Hand1", (OPENER_AT[0] + 0.35, OPENER_AT[1] - 0.3)),
         # Points at where the tools wait.
-        hand_pointing_at("MOuse", (5.6, -3.3)),
+        hand_pointing_at("MOuse", (6.1, -3.65)),
     ]
 
 

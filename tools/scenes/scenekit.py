@@ -183,11 +183,100 @@ def settings_popup(home=True, back=True, corner="left"):
         obj("SettingPanel", comps=[rect((0, 0), stretch=True)], children=panel_children)])
 
 
+# ---- animation clips (content/anims/NAME.json) and the players that hold them
+
+ANIMS = "anims/"
+
+
+def clip(name, length, curves, loop=False, events=()):
+    c = {"name": name, "length": length, "loop": loop, "curves": curves}
+    if events:
+        c["events"] = list(events)
+    return c
+
+
+def curve(prop, keys, path=None):
+    """Keys are [time, value]; `path` is the animated child, relative to the player's object."""
+    c = {"property": prop, "keys": keys}
+    if path:
+        c["path"] = path
+    return c
+
+
+def event(time, operation):
+    """An animation event: calls `operation` of a component on the player's object at `time`."""
+    return {"time": time, "operation": operation}
+
+
+def wiggle(degrees, period):
+    """Rotation keys of a sway that says "take me": out one way, back, out the other, back."""
+    q = period / 4
+    return [[0, 0], [q, -degrees], [2 * q, 0], [3 * q, degrees], [period, 0]]
+
+
+def write_clips(clips):
+    for c in clips:
+        path = os.path.join(CONTENT, "anims", c["name"] + ".json")
+        with open(path, "w") as f:
+            json.dump(c, f, indent=1)
+            f.write("\n")
+
+
+def player(clips, current, play_on_start=True):
+    return comp("AnimationPlayer", clips=clips, clip=current, playOnStart=play_on_start)
+
+
+# ---- where tools wait, rest and leave (world units)
+
+TOOL_WAIT_X = 15.5     # off the right edge: a tool waits here until its step brings it in
+TOOL_IN = (5.2, -3.8)  # the lower right, where a tool usually rests while the child may take it
+TOOL_OUT = (20, 5)     # where a finished tool moves out to (local position, 0.5 s, in-bounce)
+
+
+# ---- hints: pointing hands and arrows over the tools, pulsing while shown
+
+DRAG = "Drag_Layer"
+HINT_ORDER = 10
+# Fingertip of ui/hint_hand (84, 14) px and tip of ui/hint_arrow (60, 152) px, from the sprite centres.
+HAND_TIP = (-0.16, 0.96)
+ARROW_TIP = (0.0, -0.72)
+
+
+def hint(name, path, pos, scale=0.7, active=False, rotation=None, order=HINT_ORDER):
+    o = sprite(name, path, pos=pos, order=order, layer=DRAG, scale=scale, active=active,
+               extra=[comp("PulseHint")])
+    if rotation is not None:
+        o["rotation"] = rotation
+    return o
+
+
+def hand_pointing_at(name, target, scale=0.7, active=False):
+    return hint(name, "sprites/ui/hint_hand.svg",
+                (target[0] - HAND_TIP[0] * scale, target[1] - HAND_TIP[1] * scale), scale, active)
+
+
+def arrow_pointing_at(name, target, scale=0.6, active=False):
+    return hint(name, "sprites/ui/hint_arrow.svg", (target[0], target[1] - ARROW_TIP[1] * scale + 0.15), scale,
+                active)
+
+
+def win_effects(sparkle):
+    """The two particle effects every activity plays: "WinParticle" (a step done) and "TaskComplete" (the end)."""
+    return [
+        obj("WinParticle", pos=[0, 1.0], comps=[comp(
+            "ParticleSystem", sprite=sparkle, burst=40, rate=0, duration=0.4, lifetime=1.1, speed=4, gravity=-3,
+            startSize=0.4, sortingLayer=DRAG, sortingOrder=40)]),
+        obj("TaskComplete", pos=[0, 0.5], comps=[comp(
+            "ParticleSystem", sprite=sparkle, startColor="#FFE066", burst=90, rate=40, duration=1.5,
+            lifetime=1.6, speed=5, gravity=-2.5, startSize=0.5, sortingLayer=DRAG, sortingOrder=41)]),
+    ]
+
+
 def idle_hint(order=60):
     """The scene's IdleHint: the hand that shows the next move when the child has done nothing for a while.
     Put it among the scene's roots; scene scripts tell it what the next move is."""
     return obj("IdleHint", comps=[comp("IdleHint", Hand="IdleHint/IdleHand")], children=[
-        sprite("IdleHand", "sprites/ui/hint_hand.svg", order=order, layer="Drag_Layer", scale=0.7, active=False)])
+        sprite("IdleHand", "sprites/ui/hint_hand.svg", order=order, layer=DRAG, scale=0.7, active=False)])
 
 
 def write_scene(name, objects, templates=None):

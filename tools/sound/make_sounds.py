@@ -350,6 +350,20 @@ def cheer3():
     return out
 
 
+def trim():
+    """A loop: a soft high hum with little snips, a nose trimmer at work."""
+    rng = random.Random(13)
+    length = 0.5
+    n = samples(length)
+    hum = tone(220.0, 2 * length, ((1, 1.0), (2, 0.35), (3, 0.12)))
+    wobble = [1.0 - 0.25 * (0.5 + 0.5 * math.cos(TAU * 16 * i / RATE)) for i in range(2 * n)]
+    out = gain(lowpass(mul(hum, wobble), 2200)[n:], 0.6)  # the second pass: the filter has settled
+    for at in (0.06, 0.19, 0.31, 0.44):
+        snip = mul(bandpass(noise(0.03, rng), 2500, 6000), decay(samples(0.03), 0.001, 0.008))
+        mix_into(out, snip, at + rng.uniform(-0.01, 0.01), 0.8)
+    return out
+
+
 def laser():
     """A loop: the laser's gentle hum, two close tones beating slowly."""
     n = samples(0.5)
@@ -411,7 +425,7 @@ EFFECTS = {
     "pour": pour, "spray": spray, "soap": soap, "fire": fire, "cutter": cutter, "sitar": sitar,
     "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3,
     "brushing": brushing, "hammer": hammer, "hoof_cut": hoof_cut, "water": water,
-    "laser": laser,
+    "laser": laser, "trim": trim,
 }
 
 # ------------------------------------------------------------------ the music loop

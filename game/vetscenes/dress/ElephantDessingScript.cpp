@@ -44,6 +44,9 @@ ENG_COMPONENT(ElephantDessingScript) {
 
 namespace {
 
+constexpr float kPopScale = 1.06f;   // the animal's size at the top of a pop, against its own
+constexpr float kPopSeconds = 0.12f;  // each way
+
 bool inRange(const ObjectList& list, int index) { return index >= 0 && index < static_cast<int>(list.size()); }
 
 eng::RectTransform* rectOf(const ObjectList& list, int index) {
@@ -74,10 +77,12 @@ void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
   }
   VetActions::Show(AllObjectTypes[static_cast<std::size_t>(BtnValue)]);
 
-  // The pressed button is found by its place among its siblings; pressed from code (no control selected),
-  // the category's own button stands out.
-  int standing = pressed ? static_cast<int>(pressed->siblingIndex()) : BtnValue;
+  // The pressed button is found by its place among its siblings. Called with no category button selected
+  // (from code, or while another control is), the category's own button stands out.
   auto* own = rectOf(AllDecorationBtn, BtnValue);
+  int standing = BtnValue;
+  if (own && pressed && pressed->parent() == own->gameObject().parent())
+    standing = static_cast<int>(pressed->siblingIndex());
   if (auto* out = rectOf(AllDecorationBtn, standing); out && own)
     out->setAnchoredPosition({kButtonOutX, own->anchoredPosition().y});
 
@@ -101,7 +106,21 @@ void ElephantDessingScript::wear(const ObjectList& items, int index, const char*
   SoundManager::Effect(&SoundManager::NormalButtonSound);
   VetActions::Play(winParticle);
   for (const Ref& item : items) VetActions::Hide(item);
-  VetActions::Show(items[static_cast<std::size_t>(index)]);
+  const Ref& chosen = items[static_cast<std::size_t>(index)];
+  VetActions::Show(chosen);
+  if (chosen) pop(chosen->parent());
+}
+
+void ElephantDessingScript::pop(eng::GameObject* animal) {
+  if (!animal) return;
+  if (!animalScaleKnown_) {
+    animalScale_ = animal->localScale();
+    animalScaleKnown_ = true;
+  }
+  // A pop still running from a quick earlier choice is cut short, so the scale never drifts.
+  pop_.kill();
+  animal->setLocalScale(animalScale_);
+  pop_ = eng::Tween::scale(*animal, animalScale_ * kPopScale, kPopSeconds).loops(2, eng::LoopType::Yoyo);
 }
 
 void ElephantDessingScript::AllCapsTypeBtnClick(int BtnValue) { wear(AllCaps, BtnValue, "cap"); }

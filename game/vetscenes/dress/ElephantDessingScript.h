@@ -8,6 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "game/foundation/Activity.h"
 #include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
@@ -57,7 +59,13 @@ class ElephantDessingScript : public eng::Component, public Published<ElephantDe
   // of a next button counts; false for the later ones.
   bool finish(Activity finished);
 
+  // The animal wearing the items (their parent) pops a little at each change, from the scale it had at start.
+  void pop(eng::GameObject* animal);
+
   bool leaving_ = false;
+  eng::Vec3 animalScale_{1, 1, 1};
+  bool animalScaleKnown_ = false;
+  eng::TweenRef pop_;
 };
 
 }  // namespace vet

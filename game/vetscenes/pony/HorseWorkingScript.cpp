@@ -5,9 +5,8 @@
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/MobAdsNetwork.h"
-#include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/pony/PonyBath.h"
 #include "game/vetscenes/pony/PonyFirstCheck.h"
 #include "game/vetscenes/pony/PonyHairAndShoes.h"
@@ -16,8 +15,6 @@
 #include "game/vettools/RateRequest.h"
 
 namespace vet {
-
-eng::Handle<HorseWorkingScript> HorseWorkingScript::instance;
 
 ENG_COMPONENT(HorseWorkingScript) {
   using H = HorseWorkingScript;
@@ -98,16 +95,15 @@ HorseWorkingScript::HorseWorkingScript()
 HorseWorkingScript::~HorseWorkingScript() = default;
 
 void HorseWorkingScript::onStart() {
-  instance = this;
+  publish();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
-  activity_ = GameManager::Instance().CatergorySelection;
-  switch (activity_) {
-    // The first check, the hoof treatment and the bath wait for their contacts: until then the pony is
-    // happy at once, so the activity still finishes.
-    case kFirstCheck: ShowHappyPony(); break;
-    case kHoofTreatment: ShowHappyPony(); break;
-    case kHairAndShoes: hair_->Start(); break;
-    case kBath: ShowHappyPony(); break;
+  switch (RunningActivity()) {
+    // The first check and the hoof treatment wait for their contacts: until then the pony is happy at once,
+    // so the activity still finishes.
+    case Activity::PonyCheck: ShowHappyPony(); break;
+    case Activity::PonyTreatment: ShowHappyPony(); break;
+    case Activity::PonyHair: hair_->Start(); break;
+    case Activity::PonyBath: bath_->Start(); break;
     default: break;
   }
 }
@@ -173,22 +169,12 @@ void HorseWorkingScript::PonyFinish() {
   SoundManager::Effect(&SoundManager::winSound);
 }
 
-// ---- back to the selection screen
+// ---- back to the selection screen: only the pony's own activities write their progress
 
 void HorseWorkingScript::BackToScene1() {
-  SoundManager::Effect(&SoundManager::NormalButtonSound);
-  GameManager& game = GameManager::Instance();
-  const int k = game.CatergorySelection;
-  if (k >= kFirstCheck && k <= kBath) {
-    game.SelectedLevel = k + 1;
-    game.addcount = k + 1;
-  }
-  startSequence(waittt());
-}
-
-eng::Sequence HorseWorkingScript::waittt() {
-  co_await eng::WaitSeconds{kStep};
-  LoadingMenuScene::GoTo("SelectionScene");
+  const int k = Code(RunningActivity());
+  if (k >= Code(Activity::PonyCheck) && k <= Code(Activity::PonyBath)) ActivityEnd::WriteRunningProgress();
+  ActivityEnd::Leave(*this);
 }
 
 }  // namespace vet

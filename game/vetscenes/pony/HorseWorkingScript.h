@@ -17,6 +17,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "game/foundation/Activity.h"
+#include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
 
 namespace eng {
@@ -30,20 +32,17 @@ class PonyHoofTreatment;
 class PonyHairAndShoes;
 class PonyBath;
 
-class HorseWorkingScript : public eng::Component {
+class HorseWorkingScript : public eng::Component, public Published<HorseWorkingScript> {
  public:
   using Ref = eng::Handle<eng::GameObject>;
-
-  static eng::Handle<HorseWorkingScript> instance;
-
-  // Activity codes this scene hosts.
-  static constexpr int kFirstCheck = 10, kHoofTreatment = 11, kHairAndShoes = 12, kBath = 13;
 
   // Where tools wait and where they leave to (local positions).
   static constexpr eng::Vec3 kToolIn{5.2f, -3.8f, 0};
   static constexpr eng::Vec3 kToolOut{25.2f, -3.8f, 0};
   static constexpr eng::Vec3 kCutterIn{5.35f, -4.03f, 0};  // also where the towel waits
   static constexpr eng::Vec3 kCutterOut{30, 5, 0};
+  static constexpr eng::Vec3 kPipeIn{6, -3.8f, 0};
+  static constexpr eng::Vec3 kMovedOut{20, 5, 0};  // where a bath tool leaves to, as VetActions::MoveOut
   static constexpr float kStep = 0.5f;  // the length of every movement and pop
 
   // ---- first check
@@ -117,7 +116,6 @@ class HorseWorkingScript : public eng::Component {
   void BackToScene1();
 
   // ---- shared by the stages and the contact rows
-  int activity() const { return activity_; }
   // Gives a tool its drag component (begins its step) / takes it and the tool's box collider away.
   static void MakeDraggable(const Ref& tool);
   static void Freeze(const Ref& tool);
@@ -128,12 +126,11 @@ class HorseWorkingScript : public eng::Component {
   // The end of the first check and of the hair and shoes: the happy pony with the win sound.
   void PonyFinish();
 
+  PonyFirstCheck& firstCheck() { return *firstCheck_; }
   PonyHoofTreatment& hoofTreatment() { return *hoof_; }
+  PonyBath& bath() { return *bath_; }
 
  private:
-  eng::Sequence waittt();
-
-  int activity_ = -1;
   std::unique_ptr<PonyFirstCheck> firstCheck_;
   std::unique_ptr<PonyHoofTreatment> hoof_;
   std::unique_ptr<PonyHairAndShoes> hair_;

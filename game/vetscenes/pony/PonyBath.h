@@ -1,6 +1,8 @@
 #pragma once
-// PonyBath: the pony's bath (activity 13). The sponge comes in and waits for the child; the foam, the water
-// and the towel then run in the bath contacts (WashCollision), which hand the tools on and end the bath.
+// PonyBath: the pony's bath (activity 13), a relay of three tools. The sponge comes in; while it rubs the
+// pony the foam builds up (WashCollision), and when the foam is full the sponge leaves (Soaped) and the hose
+// comes; rinsing the foam away takes the mud with it (Rinsed) and brings the towel; drying the drops (Dried)
+// ends the bath with the happy pony. The contact rows (PonyBathRows.cpp) call these steps.
 namespace vet {
 
 class HorseWorkingScript;
@@ -10,6 +12,9 @@ class PonyBath {
   explicit PonyBath(HorseWorkingScript& hub) : hub_(hub) {}
 
   void Start();
+  void Soaped();
+  void Rinsed();
+  void Dried();
 
  private:
   HorseWorkingScript& hub_;

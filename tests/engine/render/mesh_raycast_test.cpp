@@ -72,3 +72,31 @@ TEST_F(MeshRaycastTest, TopmostQuadWinsAndOnlyMeshCollidersCount) {
   sticker->getComponent<MeshRenderer>()->sortingOrder = 0;
   EXPECT_EQ(at({3, 1.5f})->object, sticker) << "same order: the later object in the scene is on top";
 }
+
+TEST_F(MeshRaycastTest, RotatedScaledAndMirroredQuadsReportTheirOwnTextureCoordinates) {
+  // A 2 x 1 quad at (2, 1): under each transform, the world point that local (0.25, 0.25) of the quad maps to
+  // must report uv (0.625, 0.75); the corners u = 0 and v = 0 follow the quad, not the world axes.
+  struct Case {
+    const char* what;
+    float degrees;
+    Vec3 scale;
+  };
+  const Case cases[] = {{"turned a quarter", 90, {1, 1, 1}},
+                        {"turned 30 degrees and stretched", 30, {2, 0.5f, 1}},
+                        {"mirrored", 0, {-1, 1, 1}},
+                        {"turned and shrunk", -135, {0.5f, 0.5f, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* canvas = quad("Canvas", {2, 1}, {2, 1});
+    canvas->setLocalRotation(c.degrees);
+    canvas->setLocalScale(c.scale);
+    Vec3 world = canvas->transformPoint({0.25f, 0.25f, 0});
+    std::optional<MeshHit> hit = at(world.xy());
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->uv.x, 0.625f, 1e-3f);
+    EXPECT_NEAR(hit->uv.y, 0.75f, 1e-3f);
+    EXPECT_FALSE(at(canvas->transformPoint({1.1f, 0, 0}).xy())) << "just past the quad's own right edge";
+    EXPECT_TRUE(at(canvas->transformPoint({0.9f, -0.45f, 0}).xy())) << "inside near its own lower right corner";
+    Engine::destroyImmediate(canvas);
+  }
+}

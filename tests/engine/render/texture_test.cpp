@@ -46,6 +46,57 @@ TEST(Texture, PixelsGoToTheGpuOnlyAfterTheyChange) {
   EXPECT_EQ(pixelAt(*screen, 80, 45), (Rgba{0, 255, 0, 255}));
 }
 
+TEST(Texture, RectangleUploadCopiesOnlyItsPixelsInEitherRowOrderAndSendsOnlyThemToTheGpu) {
+  RenderWorld world;
+  world.camera({0, 0, 0}, 4.5f);
+  auto tex = rendertest::solid(8, 4, {1, 0, 0, 1});
+  world.sprite("S", Sprite::fromTexture(tex, {}, {0.5f, 0.5f}, 10), {});
+  world.renderer().draw();
+  const std::vector<std::uint8_t> red = tex->readPixels();
+
+  std::vector<std::uint8_t> buffer(8 * 4 * 4);
+  std::iota(buffer.begin(), buffer.end(), std::uint8_t{0});
+  struct Case {
+    const char* what;
+    Texture::RowOrder order;
+    int textureRow;  // where buffer row 1 lands
+  };
+  for (const Case& c : {Case{"top down", Texture::RowOrder::TopDown, 1}, Case{"bottom up", Texture::RowOrder::BottomUp, 2}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(tex->upload(red.data(), red.size()));
+    world.renderer().draw();
+    auto bytesBefore = Texture::gpuUploadBytes();
+    // Columns 2..4 of buffer row 1, and a rectangle hanging off the right edge cut to column 7.
+    EXPECT_EQ(tex->uploadRect(buffer.data(), buffer.size(), {2, 1, 3, 1}, c.order), 12u);
+    EXPECT_EQ(tex->uploadRect(buffer.data(), buffer.size(), {7, 1, 5, 1}, c.order), 4u);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 8; ++x) {
+        std::size_t at = static_cast<std::size_t>(y * 8 + x) * 4;
+        bool copied = y == c.textureRow && ((x >= 2 && x <= 4) || x == 7);
+        std::size_t from = static_cast<std::size_t>(8 + x) * 4;  // buffer row 1
+        EXPECT_EQ(tex->pixels()[at], copied ? buffer[from] : red[at]) << x << ", " << y;
+      }
+    world.renderer().draw();
+    EXPECT_EQ(Texture::gpuUploadBytes() - bytesBefore, 6u * 4) << "the united rectangle: columns 2..7 of one row";
+  }
+  std::vector<std::uint8_t> wrong(12);
+  EXPECT_EQ(tex->uploadRect(wrong.data(), wrong.size(), {0, 0, 1, 1}), 0u);
+  EXPECT_EQ(tex->uploadRect(buffer.data(), buffer.size(), {9, 0, 2, 2}), 0u) << "entirely outside";
+}
+
+TEST(Texture, CopyRectKeepsThePixelsInsideAndLeavesTheRestTransparent) {
+  auto t = Texture::create(4, 3);
+  std::vector<std::uint8_t> bytes(4 * 3 * 4);
+  std::iota(bytes.begin(), bytes.end(), std::uint8_t{1});
+  t->upload(bytes.data(), bytes.size());
+  auto part = t->copyRect({2, 1, 3, 2});  // one column past the right edge
+  ASSERT_EQ(part->width(), 3);
+  ASSERT_EQ(part->height(), 2);
+  EXPECT_EQ(pixelAt(*part, 0, 0), pixelAt(*t, 2, 1));
+  EXPECT_EQ(pixelAt(*part, 1, 1), pixelAt(*t, 3, 2));
+  EXPECT_EQ(pixelAt(*part, 2, 0), (Rgba{0, 0, 0, 0}));
+}
+
 TEST(Texture, QuadsBeyondTheTextureAreCutIntoPiecesInsideIt) {
   struct WrapCase {
     const char* what;

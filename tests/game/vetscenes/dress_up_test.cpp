@@ -113,6 +113,13 @@ TEST(DressUp, OneCategoryOpensAtATimeAndThePressedButtonStandsOut) {
         << "button " << k;
   }
   EXPECT_FALSE(s.dress->Hint->activeSelf());
+
+  // With an item button selected (the first of its panel), the category's own button stands out.
+  s.engine.ui().setSelected(s.dress->AllObjectTypes[3]->child(0));
+  s.dress->AllTypeBtnClick(2);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_FLOAT_EQ(s.buttonX(k), k == 2 ? ElephantDessingScript::kButtonOutX : ElephantDessingScript::kButtonRestX)
+        << "button " << k;
 }
 
 TEST(DressUp, ASecondItemReplacesTheFirstOfItsCategoryOnly) {
@@ -124,6 +131,19 @@ TEST(DressUp, ASecondItemReplacesTheFirstOfItsCategoryOnly) {
   EXPECT_FALSE(DressScene::worn(s.dress->AllDresses, 0));
   EXPECT_TRUE(DressScene::worn(s.dress->AllDresses, 3));
   EXPECT_TRUE(s.dress->winParticle->isPlaying());
+}
+
+TEST(DressUp, QuickChoicesPopTheAnimalAndLeaveItItsOwnSize) {
+  DressScene s("LionDressScene");
+  eng::GameObject* animal = s.dress->AllCaps[0]->parent();
+  const float rest = animal->localScale().x;
+  for (int i = 0; i < 4; ++i) {
+    s.dress->AllGlassesTypeBtnClick(i);
+    s.frames(0.05f);  // the next choice comes while the pop is on its way up
+    EXPECT_GT(animal->localScale().x, rest);
+  }
+  s.frames(0.5f);
+  EXPECT_NEAR(animal->localScale().x, rest, 1e-4f);
 }
 
 TEST(DressUp, AnIndexOutsideItsListIsLoggedAndChangesNothing) {

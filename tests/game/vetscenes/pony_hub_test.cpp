@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../vettools/VetWorld.h"
+#include "engine/content/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "game/vetscenes/pony/HoofDotTable.h"
@@ -22,8 +23,8 @@ using vet::HorseWorkingScript;
 
 class PonyHub : public VetWorld {
  protected:
-  void start(int activity) {
-    vet::GameManager::Instance().CatergorySelection = activity;
+  void start(vet::Activity activity) {
+    vet::GameManager::Instance().CatergorySelection = vet::Code(activity);
     hub = make("PonyWorking")->addComponent<HorseWorkingScript>();
     build(*hub);
     frames();
@@ -64,7 +65,7 @@ class HairAndShoes : public PonyHub {
 };
 
 TEST_F(HairAndShoes, ASecondStyleReplacesTheFirst) {
-  start(HorseWorkingScript::kHairAndShoes);
+  start(vet::Activity::PonyHair);
   hub->HairHorseMehtod(1);
   hub->HairHorseMehtod(3);
   std::vector<bool> hair;
@@ -74,7 +75,7 @@ TEST_F(HairAndShoes, ASecondStyleReplacesTheFirst) {
 }
 
 TEST_F(HairAndShoes, AnIndexOutsideTheStylesChangesNothing) {
-  start(HorseWorkingScript::kHairAndShoes);
+  start(vet::Activity::PonyHair);
   for (int index : {-1, 4, 99}) {
     eng::Log::clear();
     hub->HairHorseMehtod(index);
@@ -97,7 +98,7 @@ TEST_F(PonyHub, NextButtonWritesTheProgressOfItsOwnActivitiesOnly) {
     vet::GameManager& game = vet::GameManager::Instance();
     game.SelectedLevel = 5;
     game.addcount = 5;
-    start(c.activity);
+    start(static_cast<vet::Activity>(c.activity));
     hub->BackToScene1();
     EXPECT_EQ(game.SelectedLevel, c.level) << c.activity;
     EXPECT_EQ(game.addcount, c.count) << c.activity;
@@ -139,21 +140,18 @@ class HoofDots : public PonyHub {
   std::shared_ptr<eng::Sprite> hint() {
     return hub->DotPOp->child(1)->getComponent<eng::SpriteRenderer>()->sprite;
   }
-  using Op = void (HorseWorkingScript::*)();
-  static constexpr Op kOps[13] = {
-      &HorseWorkingScript::FirstClick,     &HorseWorkingScript::SecondClick,    &HorseWorkingScript::ThiredClick,
-      &HorseWorkingScript::NewSecondOne,   &HorseWorkingScript::NewSecondSec,   &HorseWorkingScript::NewSecondthi,
-      &HorseWorkingScript::NewSecondForth, &HorseWorkingScript::NewSecondFifth, &HorseWorkingScript::NewThirdOne,
-      &HorseWorkingScript::NewThirdSec,    &HorseWorkingScript::NewThirdthi,    &HorseWorkingScript::NewThirdForth,
-      &HorseWorkingScript::NewThirdFifth};
+  // The press of the dot of table row `row`, through the operation the scene binds it to.
+  void press(std::size_t row) {
+    ASSERT_TRUE(hub->typeInfo()->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
+  }
 };
 
 TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   const auto& rows = vet::HoofDotTable::Rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const vet::HoofDot& d = rows[i];
-    (hub->*kOps[i])();
+    press(i);
     EXPECT_EQ(hub->hoofTreatment().nextRow(), i + 1) << d.operation;
     if (d.enables != vet::HoofDot::kNone) {
       EXPECT_TRUE(pressable(d.group, d.enables)) << d.operation;
@@ -170,7 +168,7 @@ TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
 }
 
 TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   hub->SecondClick();     // early: the first dot has not been pressed
   hub->NewThirdFifth();   // far too early
   EXPECT_EQ(hub->hoofTreatment().nextRow(), 0u);
@@ -183,10 +181,10 @@ TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
 }
 
 TEST_F(HoofDots, TheCutterComesTwoSecondsAfterTheLastDotAndIsTakenHalfASecondLater) {
-  start(HorseWorkingScript::kHoofTreatment);
+  start(vet::Activity::PonyTreatment);
   hub->Cutter = make("Cutter", {15, -4, 0});
   for (int i = 0; i < 13; ++i) {
-    (hub->*kOps[i])();
+    press(i);
     if (vet::HoofDotTable::Rows()[static_cast<std::size_t>(i)].finishes && i < 12) seconds(2.2f);
   }
   seconds(1.95f);
@@ -219,7 +217,7 @@ class FirstCheck : public PonyHub {
 };
 
 TEST_F(FirstCheck, TheBrushIsGivenItsDragOnceWhenTheOpenerRunsTwice) {
-  start(HorseWorkingScript::kFirstCheck);
+  start(vet::Activity::PonyCheck);
   hub->PopUpMethod();
   seconds(0.2f);
   hub->PopUpMethod();
@@ -229,7 +227,7 @@ TEST_F(FirstCheck, TheBrushIsGivenItsDragOnceWhenTheOpenerRunsTwice) {
 }
 
 TEST_F(FirstCheck, EachPatchAdvancesTheStepOnceHoweverOftenItIsReported) {
-  start(HorseWorkingScript::kFirstCheck);
+  start(vet::Activity::PonyCheck);
   hub->FirstCheck();  // before the check has begun: nothing
   EXPECT_TRUE(shown(hub->FirstMask));
   hub->PopUpMethod();

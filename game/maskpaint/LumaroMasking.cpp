@@ -1,0 +1,665 @@
+#include "game/maskpaint/LumaroMasking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/UiSystem.h"
+#include "game/foundation/GameManager.h"
+#include "game/maskpaint/CanvasSteps.h"
+
+namespace vet {
+
+ENG_COMPONENT(LumaroMasking) {
+  using L = LumaroMasking;
+  t.field("enableTouch", &L::enableTouch);
+  t.field("stopTouch", &L::stopTouch);
+  t.field("isInitialAlphaZero", &L::isInitialAlphaZero);
+  t.field("paintLayerMask", &L::paintLayerMask);
+  t.field("isFollowObject", &L::isFollowObject);
+  t.field("objectToFollow", &L::objectToFollow);
+  t.field("connectBrushStokes", &L::connectBrushStokes);
+  t.field("paintColor", &L::paintColor);
+  t.field("brushSize", &L::brushSize);
+  t.field("realTimeTexUpdate", &L::realTimeTexUpdate);
+  t.field("textureUpdateSpeed", &L::textureUpdateSpeed);
+  t.field("brushAlphaStrength", &L::brushAlphaStrength);
+  t.field("drawMode", &L::drawMode);
+  t.field("useLockArea", &L::useLockArea);
+  t.field("useMaskLayerOnly", &L::useMaskLayerOnly);
+  t.field("useThreshold", &L::useThreshold);
+  t.field("getAreaSize", &L::getAreaSize);
+  t.field("canvasSizeAdjust", &L::canvasSizeAdjust);
+  t.field("customBrushes", &L::customBrushes);
+  t.field("selectedBrush", &L::selectedBrush);
+  t.field("previewLineCircle", &L::previewLineCircle);
+  t.field("snapLinesToGrid", &L::snapLinesToGrid);
+  t.field("gridResolution", &L::gridResolution);
+  t.field("resolutionScaler", &L::resolutionScaler);
+  t.field("overrideResolution", &L::overrideResolution);
+  t.field("overrideWidth", &L::overrideWidth);
+  t.field("overrideHeight", &L::overrideHeight);
+  t.field("textureNeedsUpdate", &L::textureNeedsUpdate);
+  t.field("Complete", &L::Complete);
+  t.field("IsRemove", &L::IsRemove);
+  t.field("TotalPainted", &L::TotalPainted);
+  t.field("completed", &L::completed);
+  t.op("InitializeEverything", &L::InitializeEverything);
+  t.op("SetBrushSize", &L::SetBrushSize);
+  t.op("SetDrawModeBrush", &L::SetDrawModeBrush);
+  t.op("SetDrawModeShapes", &L::SetDrawModeShapes);
+  t.op("SetDrawModeFill", &L::SetDrawModeFill);
+  t.op("SetDrawModePattern", &L::SetDrawModePattern);
+  t.op("SetDrawModeLine", &L::SetDrawModeLine);
+  t.op("SetDrawModeEraser", &L::SetDrawModeEraser);
+  t.op("SetBrushAlphaStrength", &L::SetBrushAlphaStrength);
+  t.op("ReadCurrentCustomBrush", &L::ReadCurrentCustomBrush);
+  t.op("ClearImage", static_cast<void (L::*)()>(&L::ClearImage));
+  t.op("ClearImageWithImage", &L::ClearImageWithImage);
+  t.op("ClearImageWithAlphaZero", &L::ClearImageWithAlphaZero);
+}
+
+namespace {
+
+const eng::Vec3 kFarPoint{99999, 99999, 99999};
+
+int truncated(float v) { return static_cast<int>(v); }  // toward zero
+
+eng::Color colorOf(const LumaroMasking::Rgba& c) {
+  return {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void LumaroMasking::onStart() {
+  myRenderer = gameObject().getComponent<eng::MeshRenderer>();
+  eventSystem = eng::Engine::get().scenes().find("EventSystem");
+  if (!eventSystem)
+    eng::Log::error("EventSystem object is missing from the scene: the UI will have problems with the mask canvas");
+  StartupValidation();
+  InitializeEverything();
+}
+
+void LumaroMasking::onDestroy() {
+  drawingTexture.reset();
+  pixels.allocate(0, 0);
+  customBrushBytes.clear();
+}
+
+void LumaroMasking::StartupValidation() {
+  if (!eng::Camera::main()) eng::Log::error("MainCamera not founded, you must have 1 camera active & tagged as MainCamera");
+  // A mesh renderer's material takes a texture under any property name; the canvas can only show itself
+  // through the one the renderer draws.
+  if (myRenderer && myRenderer->textureProperty != targetTexture)
+    eng::Log::error("Fatal error: Current shader doesn't have a property: '" + targetTexture + "'");
+  if (getAreaSize && (!useThreshold || !useMaskLayerOnly))
+    eng::Log::warning(
+        "getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, getAreaSize might not work");
+  if (paintLayerMask == 0)
+    eng::Log::warning("paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is");
+  if (!(resolutionScaler > 0)) {
+    eng::Log::warning("Invalid resolutionScaler: " + std::to_string(resolutionScaler) + ", setting it to 1");
+    resolutionScaler = 1;
+  }
+  if (!overrideResolution) return;
+  if (overrideWidth < 0 || overrideWidth > kMaxOverrideSide) {
+    eng::Log::warning("Invalid overrideWidth:" + std::to_string(overrideWidth));
+    overrideWidth = std::clamp(overrideWidth, 1, kMaxOverrideSide);
+  }
+  if (overrideHeight < 0 || overrideHeight > kMaxOverrideSide) {
+    eng::Log::warning("Invalid overrideHeight:" + std::to_string(overrideHeight));
+    overrideHeight = std::clamp(overrideHeight, 1, kMaxOverrideSide);
+  }
+  if (resolutionScaler != 1) {
+    eng::Log::warning("Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default (1)");
+    resolutionScaler = 1;
+  }
+}
+
+void LumaroMasking::InitializeEverything() {
+  myRenderer = gameObject().getComponent<eng::MeshRenderer>();
+  lineRenderer = gameObject().getComponent<eng::LineRenderer>();
+  if (lineRenderer) {
+    lineRenderer->setPositionCount(2);
+    HideLine();
+    if (previewLineCircle) {
+      if (!previewLineCircleStart) previewLineCircleStart = eng::instantiate(*previewLineCircle);
+      if (!previewLineCircleEnd) previewLineCircleEnd = eng::instantiate(*previewLineCircle);
+      HideLine();
+    }
+    RefreshPreview();
+  }
+
+  if (brushSize < 1 || brushSize > kMaxBrushSize) {
+    eng::Log::warning("Invalid brushSize: " + std::to_string(brushSize) + ", clamping to 1..999");
+    brushSize = std::clamp(brushSize, 1, kMaxBrushSize);
+  }
+  brushSizeX1 = brushSize * 2;
+  brushSizeXbrushSize = brushSize * brushSize;
+  brushSizeX4 = brushSizeX1 * brushSizeX1;
+  RefreshPreview();
+
+  canvasSizeAdjust = canvasSizeAdjust * (scaleAdjust * static_cast<float>(eng::Camera::screenHeight()) / BASE_HEIGHT);
+  pixelUVs.assign(kFingers, {});
+  pixelUVOlds.assign(kFingers, {});
+
+  if (connectBrushStokes)
+    eng::Log::warning("Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh borders wrapping");
+  if (!gameObject().getComponent<eng::MeshCollider>())
+    eng::Log::error("MeshCollider is missing from the mask canvas \"" + gameObject().name() +
+                    "\": it cannot be raycast, so nothing can paint it");
+  if (!myRenderer || myRenderer->size.x == 0 || myRenderer->size.y == 0)
+    eng::Log::warning("Mesh is missing from the mask canvas \"" + gameObject().name() + "\": it will not be visible");
+
+  if (overrideResolution) {
+    if (overrideHeight < 0 || overrideHeight > kMaxCanvasSide || overrideWidth < 0 || overrideWidth > kMaxCanvasSide)
+      eng::Log::error("overrideWidth or overrideWidth is invalid - clamping to 4 or 4096");
+    texWidth = std::clamp(overrideWidth, kMinCanvasSide, kMaxCanvasSide);
+    texHeight = std::clamp(overrideHeight, kMinCanvasSide, kMaxCanvasSide);
+  } else {
+    const float w = resolutionScaler * static_cast<float>(eng::Camera::screenWidth()) + canvasSizeAdjust.x;
+    const float h = resolutionScaler * static_cast<float>(eng::Camera::screenHeight()) + canvasSizeAdjust.y;
+    // The float range check comes first: a wild scaler or adjustment must not overflow the conversion.
+    texWidth = truncated(std::clamp(w, 0.0f, static_cast<float>(kMaxCanvasSide + 1)));
+    texHeight = truncated(std::clamp(h, 0.0f, static_cast<float>(kMaxCanvasSide + 1)));
+    if (texWidth < kMinCanvasSide || texWidth > kMaxCanvasSide || texHeight < kMinCanvasSide || texHeight > kMaxCanvasSide) {
+      eng::Log::error("Canvas size " + std::to_string(w) + " x " + std::to_string(h) + " is invalid - clamping to 4 or 4096");
+      texWidth = std::clamp(texWidth, kMinCanvasSide, kMaxCanvasSide);
+      texHeight = std::clamp(texHeight, kMinCanvasSide, kMaxCanvasSide);
+    }
+  }
+
+  std::shared_ptr<eng::Texture> picture = myRenderer ? myRenderer->material.texture(targetTexture) : nullptr;
+  if (picture && (picture->width() == 0 || picture->height() == 0)) {
+    eng::Log::warning("The mask canvas picture is empty: the canvas starts without a clear image");
+    picture.reset();
+  }
+  if (picture || usingClearingImage) {
+    usingClearingImage = true;
+    if (overrideResolution)
+      eng::Log::warning("overrideResolution is not used, when canvas texture is assiged to material, we need to use the texture size");
+    if (picture) {
+      texWidth = picture->width();
+      texHeight = picture->height();
+    }
+    pixels.allocate(texWidth, texHeight);
+    drawingTexture = eng::Texture::create(texWidth, texHeight);
+    ReadClearingImage();
+  } else {
+    drawingTexture = eng::Texture::create(texWidth, texHeight);
+    pixels.allocate(texWidth, texHeight);
+  }
+  if (myRenderer) myRenderer->material.setTexture(targetTexture, drawingTexture);
+  drawingTexture->setFilter(filterMode);
+  drawingTexture->setWrap(eng::Texture::Wrap::Clamp);
+
+  if (useLockArea) pixels.allocateLockMask();
+  if (gridResolution <= 0) eng::Log::warning("gridResolution " + std::to_string(gridResolution) + " is not positive: every snapped coordinate is 0");
+  gridSize = gridResolution > 0 ? texWidth / gridResolution : 0;
+  if (drawMode == DrawMode::CustomBrush) ReadCurrentCustomBrush();
+  ClearImage(false);
+  if (isInitialAlphaZero) ClearImageWithAlphaZero();
+}
+
+// ---------------------------------------------------------------- setters
+
+void LumaroMasking::SetBrushSize(int newSize) {
+  const int n = std::clamp(newSize, 1, kMaxBrushSize);
+  brushSize = n;
+  brushSizeX1 = n * 2;
+  brushSizeXbrushSize = n * n;
+  brushSizeX4 = 4 * n * n;
+  brushSizeDiv4 = n / 4;
+  RefreshPreview();
+}
+
+void LumaroMasking::SetPaintColor(Rgba newColor) {
+  paintColor = newColor;
+  RefreshPreview();
+}
+
+void LumaroMasking::SetCanvasImage(std::shared_ptr<eng::Texture> newTexture) {
+  if (myRenderer) myRenderer->material.setTexture(targetTexture, std::move(newTexture));
+  InitializeEverything();
+}
+
+void LumaroMasking::RefreshPreview() {
+  // Brush sizes are canvas pixels; the line and the markers live in the world, so they are converted with
+  // the quad's width per canvas pixel.
+  const float worldPerPixel = myRenderer && texWidth > 0 ? myRenderer->bounds().size().x / texWidth : 1;
+  const float scaler = resolutionScaler > 0 ? resolutionScaler : 1;
+  if (lineRenderer) {
+    lineRenderer->setColor(colorOf(paintColor));
+    lineRenderer->setWidth(brushSize * 2 / scaler * worldPerPixel);
+  }
+  const float s = brushSize * 0.8f / scaler * worldPerPixel;
+  for (eng::GameObject* marker : {previewLineCircleEnd.get(), previewLineCircleStart.get()}) {
+    if (!marker) continue;
+    if (auto* sprite = marker->getComponent<eng::SpriteRenderer>()) sprite->color = colorOf(paintColor);
+    marker->setLocalScale({s, s, s});
+  }
+}
+
+void LumaroMasking::HideLine() {
+  if (lineRenderer && lineRenderer->positionCount() >= 2) {
+    lineRenderer->setPosition(0, kFarPoint);
+    lineRenderer->setPosition(1, kFarPoint);
+  }
+  for (eng::GameObject* marker : {previewLineCircleStart.get(), previewLineCircleEnd.get()})
+    if (marker) marker->setPosition(kFarPoint);
+}
+
+void LumaroMasking::ReadCurrentCustomBrush() {
+  customBrushBytes.clear();
+  customBrushWidth = customBrushHeight = customBrushWidthHalf = 0;
+  if (selectedBrush < 0 || selectedBrush >= static_cast<int>(customBrushes.size()) || !customBrushes[static_cast<std::size_t>(selectedBrush)]) {
+    eng::Log::error("Custom brush " + std::to_string(selectedBrush) + " does not exist (" +
+                    std::to_string(customBrushes.size()) + " brushes): the custom brush paints nothing");
+    return;
+  }
+  const eng::Texture& brush = *customBrushes[static_cast<std::size_t>(selectedBrush)];
+  // The dab keeps its first row at 1 or more, so a brush needs a row less than the canvas has.
+  if (brush.width() > texWidth || brush.height() >= texHeight) {
+    eng::Log::error("Custom brush " + std::to_string(brush.width()) + " x " + std::to_string(brush.height()) +
+                    " does not fit the canvas " + std::to_string(texWidth) + " x " + std::to_string(texHeight) +
+                    ": the custom brush paints nothing");
+    return;
+  }
+  customBrushWidth = brush.width();
+  customBrushHeight = brush.height();
+  // The image's own rows from v = 0 up: the texture keeps them from the top.
+  const std::size_t rowBytes = static_cast<std::size_t>(customBrushWidth) * 4;
+  customBrushBytes.resize(rowBytes * static_cast<std::size_t>(customBrushHeight));
+  for (int r = 0; r < customBrushHeight; ++r)
+    std::copy_n(brush.pixels().data() + static_cast<std::size_t>(customBrushHeight - 1 - r) * rowBytes, rowBytes,
+                customBrushBytes.data() + static_cast<std::size_t>(r) * rowBytes);
+  customBrushWidthHalf = truncated(customBrushWidth * 0.5f);
+  texWidthMinusCustomBrushWidth = texWidth - customBrushWidth;
+  texHeightMinusCustomBrushHeight = texHeight - customBrushHeight;
+}
+
+// ---------------------------------------------------------------- clear image and upload
+
+void LumaroMasking::ReadClearingImage() {
+  std::shared_ptr<eng::Texture> picture = myRenderer ? myRenderer->material.texture(targetTexture) : nullptr;
+  if (!picture || picture->width() != texWidth || picture->height() != texHeight) return;
+  // The buffer counts rows from v = 0; a texture keeps them from the top.
+  const std::size_t rowBytes = static_cast<std::size_t>(texWidth) * 4;
+  std::vector<std::uint8_t> clear(rowBytes * static_cast<std::size_t>(texHeight));
+  for (int r = 0; r < texHeight; ++r)
+    std::copy_n(picture->pixels().data() + static_cast<std::size_t>(texHeight - 1 - r) * rowBytes, rowBytes,
+                clear.data() + static_cast<std::size_t>(r) * rowBytes);
+  pixels.setClearImage(std::move(clear));
+  pixels.copyClearImage();
+  UpdateTexture();
+}
+
+void LumaroMasking::ClearImage(bool) {
+  if (usingClearingImage && pixels.hasClearImage()) {
+    ClearImageWithImage();
+    return;
+  }
+  pixels.fill(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  UpdateTexture();
+}
+
+void LumaroMasking::ClearImageWithImage() {
+  const bool pending = textureNeedsUpdate;
+  pixels.copyClearImage();
+  UpdateTexture();
+  textureNeedsUpdate = pending;
+}
+
+void LumaroMasking::ClearImageWithAlphaZero() {
+  pixels.zeroAlpha();
+  const bool pending = textureNeedsUpdate;
+  UpdateTexture();
+  textureNeedsUpdate = pending;
+  eng::Log::info(std::to_string(pixels.byteCount()));
+}
+
+void LumaroMasking::UpdateTexture() {
+  textureNeedsUpdate = false;
+  if (!drawingTexture) return;
+  lastUploadBytes_ = drawingTexture->uploadRect(pixels.bytes(), pixels.byteCount(), pixels.takeChanged(),
+                                                eng::Texture::RowOrder::BottomUp);
+}
+
+// ---------------------------------------------------------------- drawing
+
+MaskBuffer::Alpha LumaroMasking::PaintAlpha() const { return {paintColor[3], paintColor[3] == 255}; }
+
+void LumaroMasking::DrawCircle(int x, int y) {
+  pixels.circle(x, y, brushSize, PaintAlpha());
+  CheckAlphaPrecentage();
+}
+
+void LumaroMasking::DrawCustomBrush(int px, int py) {
+  int startX = px - customBrushWidthHalf;
+  int startY = py - customBrushWidthHalf;
+  if (startX < 0) startX = 0;
+  else if (startX + customBrushWidth >= texWidth) startX = texWidthMinusCustomBrushWidth;
+  if (startY < 1) startY = 1;
+  else if (startY + customBrushHeight >= texHeight) startY = texHeightMinusCustomBrushHeight;
+  if (!customBrushBytes.empty())
+    brushAlphaLerpVal = pixels.customBrush(startX, startY, {customBrushBytes.data(), customBrushWidth, customBrushHeight},
+                                           brushAlphaStrength, PaintAlpha(), useLockArea, brushAlphaLerpVal);
+  CheckAlphaPrecentage();
+}
+
+void LumaroMasking::WalkLine(int x0, int y0, int x1, int y1, LineDab dab) {
+  const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+  const int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
+  int err = dx - dy, counter = 0, x = x0, y = y0;
+  for (;;) {
+    if (++counter > brushSizeDiv4) {
+      (this->*dab)(x, y);
+      counter = 0;
+    }
+    if (x == x1 && y == y1) return;
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x += sx;
+    } else if (e2 < dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void LumaroMasking::DrawLine(int startX, int startY, int endX, int endY) {
+  WalkLine(startX, startY, endX, endY, &LumaroMasking::DrawCircle);
+}
+
+void LumaroMasking::DrawLine(eng::Vec2 start, eng::Vec2 end) {
+  WalkLine(truncated(start.x), truncated(start.y), truncated(end.x), truncated(end.y), &LumaroMasking::DrawCircle);
+}
+
+void LumaroMasking::DrawLineWithBrush(eng::Vec2 start, eng::Vec2 end) {
+  WalkLine(truncated(start.x), truncated(start.y), truncated(end.x), truncated(end.y), &LumaroMasking::DrawCustomBrush);
+}
+
+void LumaroMasking::DrawShapeLinePreview(int x, int y) {
+  const eng::Vec3 p = PixelToWorld(x, y);
+  const bool hasLine = lineRenderer && lineRenderer->positionCount() >= 2;
+  if (haveStartedLine) {
+    if (hasLine) lineRenderer->setPosition(1, p);
+    if (previewLineCircleEnd) previewLineCircleEnd->setPosition(p);
+    return;
+  }
+  haveStartedLine = true;
+  firstClickX = x;
+  firstClickY = y;
+  if (hasLine) lineRenderer->setPosition(0, p);
+  if (previewLineCircleStart) previewLineCircleStart->setPosition(p);
+}
+
+int LumaroMasking::SnapToGrid(int val) const { return gridSize == 0 ? 0 : (val / gridSize) * gridSize; }
+
+eng::Vec3 LumaroMasking::PixelToWorld(int x, int y) const {
+  if (!myRenderer || texWidth == 0 || texHeight == 0) return {};
+  const eng::Bounds b = myRenderer->bounds();
+  const eng::Vec2 size = b.size();
+  // Relative to the quad's centre, so a canvas away from the world origin previews where it is.
+  return {b.center.x + size.x * (static_cast<float>(x) / texWidth - 0.5f),
+          b.center.y + size.y * (static_cast<float>(y) / texHeight - 0.5f), 0};
+}
+
+void LumaroMasking::EraseWithImage(int x, int y) { pixels.restoreCircle(x, y, brushSize); }
+
+void LumaroMasking::DrawPoint(int x, int y) {
+  WritePoint((static_cast<long long>(x) + static_cast<long long>(y) * texWidth) * 4);
+}
+
+void LumaroMasking::DrawPoint(int pixel) { WritePoint(pixel); }
+
+void LumaroMasking::WritePoint(long long offset) {
+  if (offset < 0 || !pixels.writeBytes(static_cast<std::size_t>(offset), paintColor.data()))
+    eng::Log::warning("DrawPoint at byte " + std::to_string(offset) + " is outside the canvas");
+}
+
+// ---------------------------------------------------------------- coverage and completion
+
+void LumaroMasking::CheckAlphaPrecentage() {
+  if (--checkAlphaValue != 0) return;
+  checkAlphaValue = kMeasureEvery;
+  if (OnPrecentageAlphaChange.empty() || pixels.pixelCount() == 0) return;
+  // s counts +1 for each transparent pixel and -1 for each other one; the kept count makes it O(1).
+  const std::size_t zeros = pixels.transparentCount();
+  const auto s = static_cast<long long>(zeros) - static_cast<long long>(pixels.pixelCount() - zeros);
+  const float p = static_cast<float>(s) / static_cast<float>(pixels.byteCount()) * 100 * 4;
+  OnPrecentageAlphaChange.raise(p);
+  TotalPainted = p;
+  if (completed) return;
+  if (IsRemove ? p >= Complete - 1 : p <= Complete) Finish();
+}
+
+void LumaroMasking::Finish() {
+  if (auto* collider = gameObject().getComponent<eng::MeshCollider>()) collider->setEnabled(false);
+  eng::Log::info(IsRemove ? "removed" : "Completed");
+  if (IsRemove) ClearImageWithAlphaZero();
+  else ClearImageWithImage();
+  enableTouch = false;
+  completed = true;
+
+  CanvasSteps* steps = CanvasSteps::Current();
+  if (IsRemove) {
+    if (!steps) {
+      eng::Log::warning("Mask canvas \"" + gameObject().name() + "\" finished without horse care steps to move on");
+      return;
+    }
+    steps->Stop = true;
+    eng::Log::info(std::string("dsd") + (steps->Stop ? "True" : "False"));
+  }
+  const int activity = GameManager::Instance().CatergorySelection;
+  if (activity != 0) {
+    eng::Log::info("Mask canvas \"" + gameObject().name() + "\" finished in activity " + std::to_string(activity) +
+                   ": only activity 0 moves the horse care steps on");
+    return;
+  }
+  if (!steps) {
+    eng::Log::warning("Mask canvas \"" + gameObject().name() + "\" finished without horse care steps to move on");
+    return;
+  }
+  if (IsRemove) {
+    eng::Log::info("SAISJPOA");
+    steps->CutterDone();
+  }
+  ++steps->count;
+  if (steps->count == 2) steps->SecondCheck();
+  else if (steps->count == 1) steps->FirstCheck();
+  else if (IsRemove && steps->CheckCount == 1) {
+    eng::Log::info("SA");
+    steps->CheckCount = 0;
+  }
+}
+
+// ---------------------------------------------------------------- export
+
+std::shared_ptr<eng::Texture> LumaroMasking::GetCanvasAsTexture() const {
+  if (resolutionScaler != 1)
+    eng::Log::warning("GetCanvasAsTexture: resolutionScaler " + std::to_string(resolutionScaler) +
+                      " does not match the buffer; the copy keeps the buffer's size");
+  auto copy = eng::Texture::create(texWidth, texHeight);
+  copy->uploadRect(pixels.bytes(), pixels.byteCount(), {0, 0, texWidth, texHeight}, eng::Texture::RowOrder::BottomUp);
+  return copy;
+}
+
+std::shared_ptr<eng::Texture> LumaroMasking::GetScreenshot() const {
+  const eng::Camera* camera = eng::Camera::main();
+  if (!camera || !myRenderer || !eng::Engine::exists()) {
+    eng::Log::warning("GetScreenshot needs a main camera and the canvas quad");
+    return eng::Texture::create(0, 0);
+  }
+  std::shared_ptr<eng::Texture> screen = eng::Engine::get().renderer().readScreen();
+  const eng::Vec2 h = myRenderer->size * 0.5f;
+  const eng::GameObject& o = gameObject();
+  // The quad's corners where they are in the world: lower left, lower right, upper right.
+  const eng::Vec3 s0 = camera->worldToScreen(o.transformPoint({-h.x, -h.y, 0}));
+  const eng::Vec3 s3 = camera->worldToScreen(o.transformPoint({h.x, -h.y, 0}));
+  const eng::Vec3 s2 = camera->worldToScreen(o.transformPoint({h.x, h.y, 0}));
+  const int w = std::max(truncated(s2.x - s0.x), 0), ht = std::max(truncated(s2.y - s3.y), 0);
+  // Screen points count rows from the bottom, the screen picture from the top.
+  return screen->copyRect({truncated(s0.x), screen->height() - truncated(s0.y) - ht, w, ht});
+}
+
+// ---------------------------------------------------------------- input
+
+void LumaroMasking::onUpdate() {
+  if (stopTouch) return;
+  if (enableTouch) TouchPainting();
+  else PointerPainting();
+  if (textureNeedsUpdate && (realTimeTexUpdate || eng::Time::time() > nextTextureUpdate)) {
+    nextTextureUpdate = eng::Time::time() + textureUpdateSpeed;
+    UpdateTexture();
+  }
+}
+
+bool LumaroMasking::Raycast(eng::Vec2 screen, eng::Vec2& hit) const {
+  std::optional<eng::MeshHit> h = eng::Engine::get().physics().raycastMesh(screen, static_cast<unsigned>(paintLayerMask));
+  // Only a hit on this quad: another canvas on the same layers has texture coordinates of its own.
+  if (!h || h->object != &gameObject()) return false;
+  hit = {h->uv.x * static_cast<float>(texWidth), h->uv.y * static_cast<float>(texHeight)};
+  return true;
+}
+
+void LumaroMasking::PaintAt(eng::Vec2 at) {
+  const int x = truncated(at.x), y = truncated(at.y);
+  switch (drawMode) {
+    case DrawMode::Default: DrawCircle(x, y); break;
+    case DrawMode::CustomBrush: DrawCustomBrush(x, y); break;
+    case DrawMode::ShapeLines: DrawShapeLinePreview(Snapped(x), Snapped(y)); break;
+    case DrawMode::FloodFill:
+    case DrawMode::Pattern:
+    case DrawMode::Eraser: break;
+  }
+}
+
+bool LumaroMasking::UiHasInput() const {
+  const eng::UiSystem& ui = eng::Engine::get().ui();
+  return ui.pointerOverUI() || ui.selected();
+}
+
+void LumaroMasking::TouchPainting() {
+  const eng::UiSystem& ui = eng::Engine::get().ui();
+  const std::vector<eng::Touch>& touches = eng::Engine::get().input().touches();
+  if (ui.selected()) return;
+  for (const eng::Touch& t : touches)
+    if (ui.hit(t.position)) return;
+  for (const eng::Touch& t : touches) {
+    const int f = t.fingerId;
+    if (f < 0 || f >= kFingers) {
+      if (!warnedFinger_) eng::Log::warning("Mask canvas ignores finger " + std::to_string(f) + ": only ids 0 to 19 paint");
+      warnedFinger_ = true;
+      continue;
+    }
+    const auto slot = static_cast<std::size_t>(f);
+    const bool began = t.phase == eng::TouchPhase::Began;
+    eng::Vec2 hit;
+    if (began) {
+      wasTouching = true;
+      if (useLockArea) {
+        if (!Raycast(t.position, hit)) {
+          wentOutside = true;
+          return;
+        }
+        pixelUVs[slot] = hit;
+        if (wentOutside) {
+          pixelUVOlds[slot] = pixelUVs[slot];
+          wentOutside = false;
+        }
+      }
+    }
+    if ((began || t.phase == eng::TouchPhase::Moved) && Raycast(t.position, hit)) {
+      pixelUVOlds[slot] = pixelUVs[slot];
+      pixelUVs[slot] = hit;
+      PaintAt(hit);
+      textureNeedsUpdate = true;
+    }
+    if (began) pixelUVOlds[slot] = pixelUVs[slot];
+    if (connectBrushStokes && textureNeedsUpdate) {
+      if (drawMode == DrawMode::Default) DrawLine(pixelUVOlds[slot], pixelUVs[slot]);
+      else if (drawMode == DrawMode::CustomBrush) DrawLineWithBrush(pixelUVOlds[slot], pixelUVs[slot]);
+      textureNeedsUpdate = true;
+      pixelUVOlds[slot] = pixelUVs[slot];
+    }
+    lastFinger_ = slot;
+  }
+  if (wasTouching && touches.empty()) {
+    wasTouching = false;
+    if (drawMode == DrawMode::ShapeLines) {
+      HideLine();
+      haveStartedLine = false;
+      const eng::Vec2 end = pixelUVs[lastFinger_];
+      DrawLine(firstClickX, firstClickY, Snapped(truncated(end.x)), Snapped(truncated(end.y)));
+      textureNeedsUpdate = true;
+    }
+  }
+}
+
+void LumaroMasking::PointerPainting() {
+  const eng::Input& input = eng::Engine::get().input();
+  eng::Vec2 screen = input.primaryPosition();
+  if (isFollowObject) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!objectToFollow || !camera) return;
+    screen = camera->worldToScreen(objectToFollow->position()).xy();
+  }
+  if (UiHasInput()) return;
+  eng::Vec2 hit;
+  if (input.primaryDown() && useLockArea && !Raycast(screen, hit)) return;
+  if (input.primaryHeld()) {
+    if (!Raycast(screen, hit)) {
+      wentOutside = true;
+      return;
+    }
+    pixelUVOld = pixelUV;
+    pixelUV = hit;
+    if (wentOutside) {
+      pixelUVOld = pixelUV;
+      wentOutside = false;
+    }
+    PaintAt(pixelUV);
+    textureNeedsUpdate = true;
+  }
+  if (input.primaryDown()) {
+    if (!Raycast(screen, hit)) return;
+    pixelUVOld = pixelUV;
+  }
+  if (connectBrushStokes && textureNeedsUpdate) {
+    if (drawMode == DrawMode::Default) DrawLine(pixelUVOld, pixelUV);
+    else if (drawMode == DrawMode::CustomBrush) DrawLineWithBrush(pixelUVOld, pixelUV);
+    pixelUVOld = pixelUV;
+    textureNeedsUpdate = true;
+  }
+  if (input.primaryUp() && drawMode == DrawMode::ShapeLines) {
+    haveStartedLine = false;
+    HideLine();
+    const float ex = pixelUV.x - static_cast<float>(firstClickX), ey = pixelUV.y - static_cast<float>(firstClickY);
+    const float length = std::sqrt(ex * ex + ey * ey);
+    const float reach = static_cast<float>(brushSize) * 0.25f;
+    const int dx = length > 0 ? truncated(ex / length * reach) : 0;
+    const int dy = length > 0 ? truncated(ey / length * reach) : 0;
+    DrawLine(firstClickX - dx, firstClickY - dy, Snapped(truncated(pixelUV.x) + dx), Snapped(truncated(pixelUV.y) + dy));
+    textureNeedsUpdate = true;
+  }
+}
+
+}  // namespace vet

@@ -1,0 +1,110 @@
+// The elephant infection's rows: what the tools and the contact components do in this activity. Its scene
+// script is GeneralElephantWork (stages in ElephantInfection and ElephantTweezers); every row reaches it
+// through its `instance` and does nothing without one.
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/foundation/SoundManager.h"
+#include "game/vetscenes/elephant/GeneralElephantWork.h"
+#include "game/vettools/CollisionForTray.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/GemsCollision.h"
+#include "game/vettools/NoseDown.h"
+#include "game/vettools/NoseGems.h"
+#include "game/vettools/SpotProgress.h"
+#include "game/vettools/ToolReactionTable.h"
+#include "game/vettools/TrimCollision.h"
+#include "game/vettools/VetActions.h"
+
+namespace vet {
+namespace {
+
+using Hub = GeneralElephantWork;
+using S = ToolSteps;
+
+constexpr Activity kThis = Activity::ElephantInfection;
+constexpr float kNearPlace = 1.0f;  // the glass is on the trunk closer than this
+constexpr float kBubbleSwell = 1.1f, kBubbleSeconds = 0.5f;
+
+Hub* hub() { return Hub::instance.get(); }
+
+[[maybe_unused]] const bool kTools = ToolReactionTable::Add({
+    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {S::Show(&Hub::Arrow2)}},
+    {ToolPhase::Press, {"TweeserObj"}, kThis,
+     {S::PlayClip(&Hub::TweeserObj, "TweeserIdelAnim"), S::Highlight(&Hub::elephantGerms, "FadeEffect")}},
+    {ToolPhase::Press, {"Timmer"}, std::nullopt,
+     {S::AnimatorOff(), S::Sound(&SoundManager::PlayOtherLoop, &SoundManager::Sitar), S::Hide(&Hub::MOuse)}},
+
+    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {S::WhenNear(&Hub::PLaceArea, kNearPlace, &Hub::PopUpWork)}},
+
+    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {S::Hide(&Hub::Arrow2)}},
+    {ToolPhase::Release, {"TweeserObj"}, kThis,
+     {S::PlayClip(&Hub::TweeserObj, "TweeserAnim0"), S::Highlight(&Hub::elephantGerms, "FadeIdelAnim")}},
+    {ToolPhase::Release, {"Timmer"}, std::nullopt,
+     {S::ReturnGlide(), S::Sound(&SoundManager::StopOtherLoop), S::Show(&Hub::MOuse), S::AnimatorOn()}},
+});
+
+// ---- the nose bubbles: each one swells and pops, and counts once
+
+void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
+  Hub* h = hub();
+  if (!h) return;
+  VetActions::Hide(h->*hand);
+  eng::Handle<eng::GameObject> bubble(&t.own());
+  VetActions::ScaleThen(bubble, kBubbleSwell, kBubbleSeconds, eng::Ease::InOutBounce, [bubble] {
+    VetActions::ScaleThen(bubble, 0, kBubbleSeconds, eng::Ease::InOutBounce, [] {
+      Hub* hh = hub();
+      if (!hh) return;
+      ++hh->count;
+      eng::Log::info("Count:" + std::to_string(hh->count));
+      hh->TrimmerComes();
+    });
+  });
+}
+
+[[maybe_unused]] const bool kBubbles = ContactRows<NoseDown>::Add({
+    {kThis, Match::Name("NoseBubble1"), Match::Any(), ContactPhase::Tap,
+     [](Touch<NoseDown>& t) { popBubble(t, &Hub::Hand1); }},
+    {kThis, Match::Name("NoseBubble2"), Match::Any(), ContactPhase::Tap,
+     [](Touch<NoseDown>& t) { popBubble(t, &Hub::Hand2); }},
+});
+
+// ---- the trimmer: a tuft is done (TrimCollision destroys it after this row)
+
+[[maybe_unused]] const bool kTrim = ContactRows<TrimCollision>::Add({
+    {kThis, Match::Name(TrimCollision::kTrimmer), Match::Tag(TrimCollision::kTuftTag), ContactPhase::Done,
+     [](Touch<TrimCollision>&) {
+       Hub* h = hub();
+       if (!h) return;
+       if (h->NoseParticle) h->NoseParticle->stop();
+       ++Hub::TrimCount;
+       eng::Log::info("Trim Count:" + std::to_string(Hub::TrimCount));
+       if (Hub::TrimCount != ElephantInfection::kTufts) return;
+       h->TrimmerBAck();
+       eng::Log::info("Trim Count:" + std::to_string(Hub::TrimCount));
+       SpotProgress::StopAllLoops();
+       VetActions::Hide(h->MOuse);
+       eng::Log::info("ASAs");
+     }},
+});
+
+// ---- the germs: the tweezers' picking point and the tray
+
+[[maybe_unused]] const bool kGerms = ContactRows<NoseGems>::Add({
+    {kThis, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
+     [](Touch<NoseGems>& t) {
+       if (Hub* h = hub(); h && t.other) h->Tweezers().Take(*t.other);
+     }},
+});
+
+[[maybe_unused]] const bool kTray = ContactRows<CollisionForTray>::Add({
+    {kThis, Match::Name(CollisionForTray::kDropZoneName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
+     [](Touch<CollisionForTray>& t) {
+       if (Hub* h = hub(); h && t.other) h->Tweezers().Drop(t.self, *t.other, ElephantTweezers::kGerms);
+     }},
+});
+
+}  // namespace
+}  // namespace vet

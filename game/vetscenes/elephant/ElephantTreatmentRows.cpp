@@ -1,0 +1,69 @@
+// The elephant treatment's rows: the bottle's tap and pour, the dropper and the spray on the spots. Its scene
+// script is GeneralElephantWork (stages in ElephantTreatment); every row reaches it through its `instance` and
+// does nothing without one.
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "game/foundation/SoundManager.h"
+#include "game/vetscenes/elephant/GeneralElephantWork.h"
+#include "game/vettools/AniamtionHandler.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/RainBowDown.h"
+#include "game/vettools/SawalloCollision.h"
+#include "game/vettools/ToolReactionTable.h"
+
+namespace vet {
+namespace {
+
+using Hub = GeneralElephantWork;
+using S = ToolSteps;
+
+constexpr Activity kThis = Activity::ElephantTreatment;
+constexpr const char* kSpotTag = "Hair";
+
+Hub* hub() { return Hub::instance.get(); }
+
+[[maybe_unused]] const bool kTools = ToolReactionTable::Add({
+    {ToolPhase::Press, {"MedicToolDrag"}, kThis,
+     {S::Highlight(&Hub::elephantBlueliquid, "FadeEffect"), S::PlayClip(&Hub::MedicToolDrag, "KnifeIdealAnim")}},
+    {ToolPhase::Press, {"SaprayToolDrag"}, std::nullopt,
+     {S::Sound(&SoundManager::FireOtherLoop, &SoundManager::Sapray), S::Hide(&Hub::MOuse),
+      S::Highlight(&Hub::elephantBlueRed, "FadeEffect")}},
+
+    {ToolPhase::Release, {"MedicToolDrag"}, kThis,
+     {S::Highlight(&Hub::elephantBlueliquid, "FadeIdelAnim"), S::PlayClip(&Hub::MedicToolDrag, "KnifeAnim")}},
+    {ToolPhase::Release, {"SaprayToolDrag"}, std::nullopt,
+     {S::ReturnGlide(), S::Sound(&SoundManager::FireStopOtherLoop), S::AnimatorOn(),
+      S::Highlight(&Hub::elephantBlueRed, "FadeIdelAnim")}},
+});
+
+// The bottle pours when tapped; its pouring animation's cue shows the dropper.
+[[maybe_unused]] const bool kBottle = ContactRows<RainBowDown>::Add({
+    {kThis, Match::Name("MedicineBottle"), Match::Any(), ContactPhase::Tap,
+     [](Touch<RainBowDown>& t) {
+       t.self.Answer();
+       Hub* h = hub();
+       if (!h || !h->MedicBottle) return;
+       if (auto* animator = h->MedicBottle->getComponent<eng::Animator>()) animator->setEnabled(true);
+     }},
+});
+
+[[maybe_unused]] const bool kPour = ContactRows<AniamtionHandler>::Add({
+    {kThis, Match::Any(), Match::Name(AniamtionHandler::kMedicCue), ContactPhase::Cue,
+     [](Touch<AniamtionHandler>&) {
+       if (Hub* h = hub()) h->Treatment().MedicineOut();
+     }},
+});
+
+[[maybe_unused]] const bool kSpots = ContactRows<SawalloCollision>::Add({
+    {kThis, Match::Tag(kSpotTag), Match::Name("MedicToolDrag"), ContactPhase::Begin,
+     [](Touch<SawalloCollision>& t) {
+       if (Hub* h = hub(); h && t.other) h->Treatment().Medicine(t.own(), *t.other, t.dt);
+     }},
+    {kThis, Match::Tag(kSpotTag), Match::Name("SaprayToolDrag"), ContactPhase::Begin,
+     [](Touch<SawalloCollision>& t) {
+       if (Hub* h = hub(); h && t.other) h->Treatment().Spray(t.own(), *t.other, t.dt);
+     }},
+});
+
+}  // namespace
+}  // namespace vet

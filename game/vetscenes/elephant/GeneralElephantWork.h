@@ -1,0 +1,123 @@
+#pragma once
+// GeneralElephantWork: the hub of the scene "ElephantWork", which hosts the elephant's infection, ants,
+// treatment and bath (Activity::ElephantInfection to ElephantBath). When the scene starts it reads the running
+// activity and hands it to that activity's own stage class (ElephantInfection, ElephantAnts,
+// ElephantTreatment, ElephantBath); any other activity shows no tool and writes nothing. The hub keeps the
+// scene's objects, lists and counters, which the tool and contact rows (the *Rows.cpp files beside it) read and
+// change through `instance`, and its operations are the ones the scene and the rows call.
+//
+// To make a tool draggable is to give it its AllToolDrag (MakeDraggable); to freeze it is to take that and its
+// box collider away (AllToolDrag::RemoveFrom). Positions below are local, z = 0.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "game/foundation/Activity.h"
+#include "game/foundation/Published.h"
+#include "game/vetscenes/elephant/ElephantAnts.h"
+#include "game/vetscenes/elephant/ElephantBath.h"
+#include "game/vetscenes/elephant/ElephantInfection.h"
+#include "game/vetscenes/elephant/ElephantTreatment.h"
+#include "game/vetscenes/elephant/ElephantTweezers.h"
+#include "game/vettools/VetActions.h"
+
+namespace eng {
+class ParticleSystem;
+}
+
+namespace vet {
+
+class GeneralElephantWork : public eng::Component, public Published<GeneralElephantWork> {
+ public:
+  using Ref = eng::Handle<eng::GameObject>;
+  using Effect = eng::Handle<eng::ParticleSystem>;
+
+  // ---- infection
+  Ref MAgnify;    // the magnifying glass; its first child is the magnified view
+  Ref PLaceArea;  // where the glass must be dragged
+  Ref Pop;        // the trunk close-up, scaled in after the examination
+  Ref Hand1, Hand2;  // hands on the two nose bubbles
+  int count = 0;     // nose bubbles done; 3 once the trimmer is ready
+  Ref Trimmer;
+  static int TrimCount;  // tufts trimmed in this visit of the scene; 0 whenever the scene starts
+  Effect NoseParticle;
+  // ---- germs and ants
+  Ref TweeserObj;
+  Ref Tray;
+  std::vector<eng::Vec3> GemsPos;  // resting places of dropped germs, indexed 0 to 6
+  Ref GermObj;                     // the picking point "GemPickObj"
+  ObjectList elephantGerms;        // germs still to pick
+  ObjectList AllGerms;             // swept away at the end of the infection
+  Ref Arrow1, Arrow2;              // over the tray while something is carried; over the trunk
+  Ref AntObj;                      // the ant picture that starts the ants activity
+  Ref AntPopUp;
+  ObjectList AllAnt;
+  Ref Hand5;
+  // ---- treatment
+  Ref GreenRedBtn;   // the pain-dots button that starts the treatment
+  Ref Hand3, Hand4;  // on the button and on the bottle
+  Ref GreenPop;
+  Ref MedicBottle;
+  Ref MedicToolDrag, SaprayToolDrag;
+  int MedicCount = 0, SaprayCount = 0;
+  ObjectList elephantBlueliquid;  // spots still to treat with the medicine
+  ObjectList elephantBlueRed;     // spots still to treat with the spray
+  Ref ObjectOn, ObjectOFF;
+  ObjectList AllObjectON, AllObjectOFF;
+  // ---- bath
+  Ref Sponge, Pipe, towel;
+  ObjectList AllMuds;
+  Ref AllMudObj, bubble;
+  Ref Drops;
+  Effect WaterParticle;
+  // ---- every activity
+  Ref MOuse;  // the hint at the tool that waits to be taken
+  Ref ElephantSad, HAppyElephant;
+  Ref NextBtn;
+  Effect TaskComplete, winParticle;
+
+  // Tween places shared by the stages.
+  static constexpr eng::Vec3 kToolIn{5.2f, -3.8f, 0};
+  static constexpr eng::Vec3 kToolOut{25.2f, -3.8f, 0};
+  static constexpr float kMove = 0.5f;  // every tool and pop-up movement of the hub
+
+  void onStart() override;
+
+  void PopUpWork();
+  void TrimmerComes();
+  void TrimmerBAck();
+  void TweeserandTrayOutMethod();
+  void AntCheck();
+  void PainDotsPopUp();
+  void BackToScene();
+
+  // The activity the scene was opened with, when it is one of the four (else nothing runs).
+  bool Runs(Activity a) const { return running_ == a; }
+  std::optional<Activity> Running() const { return running_; }
+  ElephantInfection& Infection() { return infection_; }
+  ElephantTweezers& Tweezers() { return tweezers_; }
+  ElephantTreatment& Treatment() { return treatment_; }
+  ElephantBath& Bath() { return bath_; }
+
+  // Shared steps of the stages.
+  static void MakeDraggable(const Ref& tool);
+  // An out-bounce move of `tool` to `to` that runs `then` (when the hub still lives) once it has arrived.
+  void MoveTo(const Ref& tool, eng::Vec3 to, void (*then)(GeneralElephantWork&));
+  // Moves `tool` out to the right (VetActions::MoveOut) and then runs `then`.
+  void MoveOut(const Ref& tool, void (*then)(GeneralElephantWork&));
+  void Celebrate();   // winParticle and the win sound
+  // The end of every activity: the happy elephant and the next button.
+  void ShowHappyEnd();
+
+ private:
+  std::optional<Activity> running_;  // one of the four, or none
+  ElephantInfection infection_{*this};
+  ElephantTweezers tweezers_{*this};
+  ElephantAnts ants_{*this};
+  ElephantTreatment treatment_{*this};
+  ElephantBath bath_{*this};
+};
+
+}  // namespace vet

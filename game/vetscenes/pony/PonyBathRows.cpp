@@ -1,0 +1,49 @@
+// The pony bath's rows: the hint and the water while a bath tool is held, and the step that follows each
+// finished spot (WashCollision's Done rows). They reach the hub, HorseWorkingScript, through its `instance`
+// and do nothing without one.
+#include "game/vetscenes/pony/HorseWorkingScript.h"
+#include "game/vetscenes/pony/PonyBath.h"
+#include "game/vettools/AllToolDrag.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/ToolReactionTable.h"
+#include "game/vettools/WashCollision.h"
+
+namespace vet {
+namespace {
+
+using H = HorseWorkingScript;
+using S = ToolSteps;
+
+constexpr Activity kThis = Activity::PonyBath;
+
+[[maybe_unused]] const bool kTools = ToolReactionTable::Add({
+    {ToolPhase::Press, {"Sponge"}, kThis, {S::Hide(&H::MOuse)}},
+    {ToolPhase::Press, {"Pipe"}, kThis, {S::Play(&H::WaterParticle), S::Hide(&H::MOuse)}},
+    {ToolPhase::Press, {"Towel"}, kThis, {S::Hide(&H::MOuse)}},
+    {ToolPhase::Release, {"Sponge"}, kThis, {S::Show(&H::MOuse)}},
+    {ToolPhase::Release, {"Pipe"}, kThis, {S::Show(&H::MOuse), S::Stop(&H::WaterParticle)}},
+    {ToolPhase::Release, {"Towel"}, kThis, {S::Show(&H::MOuse)}},
+});
+
+// A bath step, run once: only while `tool` (when given) is still in its step, since two spots can finish in
+// the same physics step.
+std::function<void(Touch<WashCollision>&)> step(void (PonyBath::*operation)(), H::Ref H::*tool = nullptr) {
+  return [operation, tool](Touch<WashCollision>&) {
+    H* hub = H::instance.get();
+    if (!hub) return;
+    if (tool && !AllToolDrag::InStep(((*hub).*tool).get())) return;
+    (hub->bath().*operation)();
+  };
+}
+
+[[maybe_unused]] const bool kWash = ContactRows<WashCollision>::Add({
+    // The sponge has ended its own step and left.
+    {kThis, Match::Name(WashCollision::kSponge), Match::Any(), ContactPhase::Done, step(&PonyBath::Soaped)},
+    {kThis, Match::Name(WashCollision::kShower), Match::Tag(WashCollision::kBubbleTag), ContactPhase::Done,
+     step(&PonyBath::Rinsed, &H::Pipe)},
+    {kThis, Match::Name(WashCollision::kTowel), Match::Tag(WashCollision::kDropTag), ContactPhase::Done,
+     step(&PonyBath::Dried, &H::towel)},
+});
+
+}  // namespace
+}  // namespace vet

@@ -1,0 +1,20 @@
+#include "game/vettools/NoseDown.h"
+
+#include "engine/content/Registry.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/SoundManager.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/VetActions.h"
+
+namespace vet {
+
+ENG_COMPONENT(NoseDown) {}
+
+void NoseDown::onPointerDown(const eng::PointerEvent&) {
+  if (GameManager::Instance().ForUI) return;
+  SoundManager::Effect(&SoundManager::buttonClick);
+  VetActions::DestroyCollider(gameObject());
+  ContactRows<NoseDown>::Run(*this, nullptr, ContactPhase::Tap);
+}
+
+}  // namespace vet
