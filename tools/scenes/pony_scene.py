@@ -225,8 +225,10 @@ def hoof_treatment():
         obj("POPHoove", pos=HOOVES_AT, scale=HOOVES_SCALE, active=False, children=[
             sprite("HoovesPanel", PONY + "hooves_panel.svg", order=O_PANEL)] + hooves +
             [dot_group(g) for g in range(3)] + [
+            # It shrinks under the cutter, and its collider with it: a generous box keeps the last of it
+            # touchable.
             sprite("BrokenShoe", PONY + "shoe_broken.svg", pos=middle, order=O_SHOE, tag="Repair", scale=0.8,
-                   extra=[box((2.6, 1.8)), comp("MudRemoveCollision")]),
+                   extra=[box((3.4, 2.6)), comp("MudRemoveCollision")]),
             sprite("Leg", PONY + "leg.svg", pos=(HOOF_X[1], -0.1), order=O_SHOE, active=False, children=[
                 sprite("LegMud", PONY + "leg_mud.svg", pos=(0, -0.6), order=O_SHOE + 1, tag="Mud",
                        extra=[box((2.4, 1.6))])]),

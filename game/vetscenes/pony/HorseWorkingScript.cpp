@@ -98,10 +98,9 @@ void HorseWorkingScript::onStart() {
   publish();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   switch (RunningActivity()) {
-    // The first check and the hoof treatment wait for their contacts: until then the pony is happy at once,
-    // so the activity still finishes.
+    // The first check waits for its contacts: until then the pony is happy at once, so it still finishes.
     case Activity::PonyCheck: ShowHappyPony(); break;
-    case Activity::PonyTreatment: ShowHappyPony(); break;
+    case Activity::PonyTreatment: hoof_->Start(); break;
     case Activity::PonyHair: hair_->Start(); break;
     case Activity::PonyBath: bath_->Start(); break;
     default: break;
