@@ -170,7 +170,6 @@ def selection():
 
 
 PLACEHOLDERS = [
-    ("LionTeathTreatmentScene", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
     ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
 ]
 
