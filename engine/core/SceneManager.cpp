@@ -74,7 +74,10 @@ void SceneManager::loadNow(const std::string& name) {
   // Built before the old scene goes: bad content leaves the running scene as it was, and assets that both
   // scenes use stay loaded.
   std::unique_ptr<Scene> next = builder_(name);  // throws ContentError on bad content
-  if (active_) active_->clear();
+  if (active_) {
+    active_->clear();
+    sceneUnloaded.raise(active_.get());
+  }
   active_ = std::move(next);
   Log::info("scene loaded: " + name);
   if (Lifecycle* lifecycle = Running<Lifecycle>::get()) lifecycle->makeLive(*active_);

@@ -65,6 +65,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   });
   scenes_->setBuilder([this](const std::string& name) { return SceneLoader::load(*assets_, name); });
   scenes_->sceneLoaded.subscribe([this](const std::string&) { assets_->releaseUnused(); });
+  // Tweens belong to the scene they were made in and go with it.
+  tweens_->setOwnerSource([this]() -> const void* { return scenes_->active(); });
+  scenes_->sceneUnloaded.subscribe([this](const Scene* gone) { tweens_->killOwnedBy(gone); });
   if (config_.loadSceneList && !config_.contentDir.empty()) {
     SceneLoader::readLayers(config_.contentDir);
     scenes_->setSceneList(SceneLoader::readSceneList(config_.contentDir));

@@ -24,6 +24,10 @@
 //
 // Targets are held as Handles: a tween touches its target (and the target's fields) only while the handle reads
 // alive, so it never touches a destroyed object.
+//
+// Ownership: a tween belongs to the scene that was running when it was made (in its scripts' hooks, contacts,
+// callbacks or teardown). When that scene unloads, its tweens stop silently and their callbacks are dropped,
+// also those on an object kept across loads: a completion never calls into a scene script that is gone.
 #include <functional>
 #include <memory>
 
