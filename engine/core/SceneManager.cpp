@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Running.h"
 
 namespace eng {
 
@@ -73,10 +74,13 @@ void SceneManager::loadNow(const std::string& name) {
   // Built before the old scene goes: bad content leaves the running scene as it was, and assets that both
   // scenes use stay loaded.
   std::unique_ptr<Scene> next = builder_(name);  // throws ContentError on bad content
-  if (active_) active_->clear();
+  if (active_) {
+    active_->clear();
+    sceneUnloaded.raise(active_.get());
+  }
   active_ = std::move(next);
   Log::info("scene loaded: " + name);
-  if (Engine::exists()) Engine::get().makeLive(*active_);
+  if (Lifecycle* lifecycle = Running<Lifecycle>::get()) lifecycle->makeLive(*active_);
   sceneLoaded.raise(name);
 }
 

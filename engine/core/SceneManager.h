@@ -50,6 +50,8 @@ class SceneManager {
 
   // Raised after a new scene has gone live, with its name.
   Event<const std::string&> sceneLoaded;
+  // Raised when the active scene has been cleared and is about to be freed (the pointer is for identity).
+  Event<const Scene*> sceneUnloaded;
 
   // ---- searches over the running scenes
   GameObject* find(std::string_view name) const;

@@ -35,7 +35,20 @@ void TweenManager::update(float gameDelta, float realDelta) {
   });
 }
 
-void TweenManager::add(std::shared_ptr<TweenState> tween) { added_.push_back(std::move(tween)); }
+void TweenManager::add(std::shared_ptr<TweenState> tween) {
+  if (ownerSource_) tween->owner = ownerSource_();
+  added_.push_back(std::move(tween));
+}
+
+void TweenManager::killOwnedBy(const void* owner) {
+  if (!owner) return;
+  for (const auto* list : {&tweens_, &added_})
+    for (const auto& t : *list)
+      if (t->owner == owner) {
+        t->killed = true;
+        dropCallbacks(*t);  // what they captured may be going with the owner
+      }
+}
 
 std::vector<std::shared_ptr<TweenState>> TweenManager::on(const Object& target) const {
   std::vector<std::shared_ptr<TweenState>> out;

@@ -3,6 +3,7 @@
 // (frozen at game speed 0), the others by its real delta. Tweens created during an update, from a callback,
 // first move in the next update; killed, completed and orphaned tweens are dropped at the end of an update.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,11 @@ class TweenManager {
   TweenManager& operator=(const TweenManager&) = delete;
 
   void update(float gameDelta, float realDelta);
+  // A new tween belongs to whatever `ownerSource` names at this moment (the running scene): see Tween.h.
   void add(std::shared_ptr<TweenState> tween);
+  void setOwnerSource(std::function<const void*()> ownerSource) { ownerSource_ = std::move(ownerSource); }
+  // Stops, without callbacks, every tween that belongs to `owner` (a scene that is going).
+  void killOwnedBy(const void* owner);
 
   // The tweens on `target` (by identity: an object, a renderer, an image or a value tween's owner).
   void kill(const Object& target, bool complete);
@@ -34,6 +39,7 @@ class TweenManager {
 
   std::vector<std::shared_ptr<TweenState>> tweens_;
   std::vector<std::shared_ptr<TweenState>> added_;  // created since the current update began
+  std::function<const void*()> ownerSource_;
 };
 
 }  // namespace eng

@@ -26,6 +26,7 @@ struct TweenState {
   bool relative = false;
   std::function<void()> onStart;
   std::function<void()> onComplete;
+  const void* owner = nullptr;  // the scene it was made in (identity only; never dereferenced)
 
   // ---- progress
   double waited = 0;   // delay time so far

@@ -39,8 +39,7 @@ class IdleHint : public eng::Component, public Published<IdleHint> {
   static void WaitForTap(const Ref& target, const Ref& sceneHint = {});
   static void Stop();
 
-  // Seconds without a touch in the current wait, and whether the hint shows (for tests and tools).
-  float idleFor() const { return idle_; }
+  // Whether the hint shows.
   bool showing() const { return showing_; }
 
   void onStart() override;

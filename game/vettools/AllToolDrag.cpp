@@ -83,6 +83,13 @@ bool AllToolDrag::InStep(const eng::GameObject* tool) {
   return false;
 }
 
+bool AllToolDrag::Held(const eng::GameObject* tool) {
+  if (!tool) return false;
+  for (const AllToolDrag* drag : tool->getComponents<AllToolDrag>())
+    if (drag->held_ && !drag->removed_) return true;
+  return false;
+}
+
 AllToolDrag* AllToolDrag::AddTo(eng::GameObject& tool) { return tool.addComponent<AllToolDrag>(); }
 
 }  // namespace vet

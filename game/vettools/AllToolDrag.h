@@ -43,6 +43,8 @@ class AllToolDrag : public eng::Component {
   // The tool's step is running: it has a drag component that RemoveFrom has not taken away. A contact that
   // ends a step tests it first, so that a second contact in the same physics step cannot end it again.
   static bool InStep(const eng::GameObject* tool);
+  // A finger holds the tool (it is not lying still or gliding back).
+  static bool Held(const eng::GameObject* tool);
 
  private:
   bool accepts() const;

@@ -5,7 +5,6 @@ from math import cos, sin
 
 import icons as ic
 import vet_art as va
-from creatures import lion_base
 from registry import sprite
 from scenery import H, W
 from svgkit import circle, dark, ellipse, light, mix, outlined, path, place, rect, stroke_path, tube
@@ -131,29 +130,28 @@ def towel(s):
 
 @sprite("lion/tangled_mane", 500, 500)
 def tangled_mane(s):
-    # Messy curls over the mane of lion_full (the head sits at (250, 188), scale 1.25).
+    # Messy, knotted tufts over the mane of lion_body (the head sits at (250, 188), scale 1.25): they cover the
+    # neat mane underneath and fade away as the lion is brushed. A leaf and a twig are caught in them.
     rng = random.Random(5)
-    knots = []
-    for i in range(22):
-        a = i / 22 * 6.283
-        r = rng.uniform(100, 132)
-        knots.append((250 + 1.25 * r * cos(a), 198 + 1.25 * r * sin(a), rng.uniform(18, 30)))
-    shade = dark("mane", 0.8)
-    for x, y, r in knots:
-        s.add(circle(x, y, r, mix("mane", "wood", 0.35), shade, 5))
-    for x, y, r in knots:
-        s.add(stroke_path(f"M {x - r * 0.7},{y} Q {x},{y - r} {x + r * 0.6},{y - r * 0.1} "
-                          f"Q {x + r * 0.2},{y + r * 0.7} {x - r * 0.2},{y + r * 0.2}", dark("mane", 0.6), 5))
-    for x, y in ((150, 260), (340, 120), (380, 280), (120, 140)):
-        s.add(place([ellipse(0, 0, 10, 6, "#7FA34A"), ellipse(14, -4, 8, 5, "#7FA34A")], x, y))
+    tufts = []
+    for i in range(18):
+        a = (i + rng.uniform(-0.2, 0.2)) / 18 * 6.283
+        r = rng.uniform(96, 118)
+        tufts.append((250 + 1.25 * r * cos(a), 198 + 1.25 * r * sin(a), rng.uniform(34, 46)))
+    shade = mix("mane", "wood", 0.3)
 
-
-@sprite("lion/lion_neat_head", 500, 500)
-def lion_neat_head(s):
-    # The lion's head alone, for the brushed look (a shine in the mane and a bow).
-    s.add(place(lion_base(), 250, 188, 1.25))
-    for x, y in ((150, 110), (350, 100), (380, 250)):
-        s.add(place(ic.sparkle("white", 16), x, y))
+    def blobs(f, l, w):
+        return [circle(x, y, r, f, l, w) for x, y, r in tufts]
+    s.add(outlined(blobs, shade, 5))
+    for x, y, r in tufts:
+        for k in range(2):
+            dx, dy = rng.uniform(-0.4, 0.4) * r, rng.uniform(-0.4, 0.4) * r
+            s.add(stroke_path(f"M {x + dx - r * 0.5},{y + dy} Q {x + dx},{y + dy - r * 0.8} {x + dx + r * 0.45},"
+                              f"{y + dy - r * 0.1} Q {x + dx + r * 0.1},{y + dy + r * 0.55} {x + dx - r * 0.15},"
+                              f"{y + dy + r * 0.15}", dark("mane", 0.62), 5))
+    s.add(place([path("M 0,-16 Q 18,-10 16,8 Q 0,4 0,-16 Z", "#7FA34A", dark("#7FA34A"), 3),
+                 stroke_path("M 0,-16 L 12,4", dark("#7FA34A"), 2)], 120, 130, 1.4, rot=-30),
+          place([stroke_path("M -24,0 L 24,0 M 6,0 L 16,-10", "wood", 6)], 380, 290, 1.2, rot=25))
 
 
 @sprite("lion/bow", 160, 110)
@@ -179,8 +177,6 @@ def hair_curl(s):
 # ================================================================ the teeth
 
 SOCKETS = (2, 3)   # upper teeth missing until the replacements are fitted
-DECAYED = (5,)     # upper teeth with decay
-DECAYED_LOW = (1, 3)
 
 
 @sprite("lion/teeth_mouth", 900, 600)
@@ -188,16 +184,21 @@ def teeth_mouth(s):
     va.mouth(s, "sad", missing=SOCKETS)
 
 
-@sprite("lion/closed_mouth", 220, 150)
+@sprite("lion/closed_mouth", 500, 500)
 def closed_mouth(s):
-    # The lion's muzzle with the lips pressed shut and a swollen cheek: the tap that opens the mouth.
-    s.add(ellipse(80, 70, 70, 56, "cream", dark("cream", 0.75), 6),
-          ellipse(150, 74, 64, 56, "cream", dark("cream", 0.75), 6),
-          ellipse(176, 62, 22, 14, "#FF9AA2", opacity=0.7),
-          path("M 40,100 Q 80,86 110,100 Q 140,114 180,100", "none", "ink", 8),
-          path("M 96,28 Q 110,20 124,28 Q 122,46 110,52 Q 98,46 96,28 Z", "#8A4B2A", "#5E321C", 5))
-    for x, y, r in ((196, 30, 4), (206, 48, 3)):
-        s.add(stroke_path(f"M {x},{y} l 10,-8", "coral", r + 1))
+    # Drawn in the lion face's frame (head at (250, 188), scale 1.25), over its muzzle: the lips pressed shut
+    # and a swollen, sore cheek. The tap that opens the mouth.
+    def muzzle(fill, line, w):
+        return [ellipse(-22, 46, 31, 25, fill, line, w), ellipse(24, 46, 33, 27, fill, line, w),
+                ellipse(0, 64, 21, 15, fill, line, w)]
+    face = [outlined(muzzle, "cream", 5.5),
+            ellipse(36, 44, 16, 11, "#FF9AA2", opacity=0.75),
+            path("M -15,24 Q 0,18 15,24 Q 13,37 0,41 Q -13,37 -15,24 Z", "#8A4B2A", "#5E321C", 4.4),
+            ellipse(-5, 26, 5, 3, "#B97A55"),
+            stroke_path("M -22,64 Q -12,58 -2,64 Q 8,70 20,62", "ink", 5),
+            stroke_path("M 58,30 l 9,-6", "coral", 4), stroke_path("M 62,44 l 11,-2", "coral", 4),
+            stroke_path("M 58,57 l 9,5", "coral", 4)]
+    s.add(place(face, 250, 188, 1.25))
 
 
 def tooth_shape(fill, line, sw=6):
@@ -244,12 +245,13 @@ sprite("lion/socket_pink", 80, 80)(lambda s: socket_outline(s, "pink"))
 sprite("lion/socket_mint", 80, 80)(lambda s: socket_outline(s, "mint"))
 
 
-@sprite("lion/tooth_panel", 260, 320)
+@sprite("lion/tooth_panel", 300, 360)
 def tooth_panel(s):
-    s.add(rect(10, 10, 240, 300, light("wood", 0.4), rx=36, line=dark("wood"), sw=8),
-          rect(30, 30, 200, 260, light("wood", 0.65), rx=24))
-    for x, y in ((80, 95), (180, 95), (80, 225), (180, 225)):
-        s.add(circle(x, y, 46, dark(light("wood", 0.65), 0.9)))
+    # Four wells for the spare teeth, 140 px apart: (80, 100), (220, 100), (80, 260), (220, 260).
+    s.add(rect(10, 10, 280, 340, light("wood", 0.4), rx=40, line=dark("wood"), sw=8),
+          rect(30, 30, 240, 300, light("wood", 0.65), rx=28))
+    for x, y in ((80, 100), (220, 100), (80, 260), (220, 260)):
+        s.add(circle(x, y, 58, dark(light("wood", 0.65), 0.9)))
 
 
 @sprite("lion/tooth_blue", 80, 80)

@@ -13,7 +13,7 @@ import json
 import os
 
 from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, sound_service, music,
-                      event_system, settings_popup, write_scene)
+                      event_system, settings_popup, write_scene, idle_hint)
 from lion_scene import (clip, curve, player, fading, hint, hand_pointing_at, arrow_pointing_at, FADE, DROPPER,
                         TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT)
 
@@ -341,6 +341,7 @@ def scene():
              + [obj("PLaceArea", pos=list(PLACE_AREA)), trunk_popup(), ant_popup(), treatment_popup(), tray(),
                 bottle(), ant_button, pain_button, hand5, hand3] + hints() + effects()
              + [magnifier(), trimmer(), tweezers(), dropper(), spray(), sponge(), pipe(), towel(), script(),
+                idle_hint(),
                 # The device's back key leaves for the selection screen, whatever the activity.
                 obj("BackKey", comps=[comp("BackButtonScript", goToSceneName="SelectionScene")])])
     objects = [camera("#F6D7A7"), event_system(), sound_service(), music(),

@@ -8,32 +8,19 @@ places) and leave to the right. The foam, the mud and the drops lie over the lio
 are touched by the tools (tags "Bubble" and "Drop"). The hose's stream "Shower" is a child of the hose, a
 little way out of its nozzle, where the water particles fly.
 """
-from scenekit import obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
-    settings_popup, write_scene
-from lion_scene import ANIMS, DRAG, UI, clip, curve, effects, hand_pointing_at, wiggle, write_clips
+from scenekit import obj, comp, sprite, box
+from lion_scene import DRAG, effects, hand_pointing_at
+from lion_care import LION, SFX, TOOL_IDLE, care_scene, tool, write_clips
 
-LION = "sprites/lion/"
-SFX = "sounds/"
 SCRIPT = "LionBath"
 
 LION_AT, LION_SCALE = (-0.6, 1.0), 1.3
 TUB_AT, TUB_SCALE = (-0.6, -1.55), 1.2
-OFF_SCREEN_X = 15.5     # where the tools wait before their steps, off the right edge
-TOOL_Y = -3.8
 REST = (5.4, -3.3)      # about where every tool of this scene rests: the hint hand points there
 FOAM_AT, WASH_BOX = (-0.6, 0.1), (4.4, 4.6)
 MUDS = [(-1.9, 2.6), (0.8, 2.9), (-2.1, 0.0), (0.9, -0.3), (1.75, 0.85)]
 
-TOOL_IDLE = clip("BathToolIdleAnim", 1.6, [curve("rotation", wiggle(6, 1.6), "Art")], loop=True)
-IDLE = [ANIMS + TOOL_IDLE["name"] + ".json"]
-
-
-def tool(name, art, box_size, box_offset=(0, 0), children=(), wash=True, scale=1.0):
-    comps = [comp("Animator", clips=IDLE), box(box_size, box_offset)]
-    if wash:
-        comps.append(comp("WashCollision"))
-    return obj(name, pos=[OFF_SCREEN_X, TOOL_Y], comps=comps, children=[
-        sprite("Art", LION + art, order=0, layer=DRAG, scale=scale)] + list(children))
+WASH = [comp("WashCollision")]
 
 
 def hose():
@@ -43,7 +30,7 @@ def hose():
         sortingOrder=5)])
     # The stream's reach: where the water particles land, up and to the left of the nozzle.
     shower = obj("Shower", pos=[-2.4, 1.9], comps=[box((1.3, 1.3)), comp("WashCollision")])
-    return tool("Pipe", "hose.svg", (2.0, 1.6), (0.2, -0.2), children=[water, shower], wash=False)
+    return tool("Pipe", "hose.svg", (2.0, 1.6), (0.2, -0.2), children=[water, shower])
 
 
 def lion():
@@ -77,17 +64,11 @@ def script():
 
 
 def scene():
-    sound = sound_service()
-    sound["components"][0]["LetsPlay"] = SFX + "water.wav"  # the hose's running water
-    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), SCRIPT, "LionBathWork", "BackToScene",
-                 active=False),
-          settings_popup()]
-    tools = [tool("Sponge", "sponge.svg", (1.8, 1.4)), hose(), tool("Towel", "towel.svg", (2.0, 1.6))]
+    tools = [tool("Sponge", "sponge.svg", (1.8, 1.4), extra=WASH), hose(), tool("Towel", "towel.svg", (2.0, 1.6), extra=WASH)]
     world = lion() + [hand_pointing_at("MOuse", REST, active=True)] + effects() + tools + [script()]
-    objects = [camera("#C9ECFB"), event_system(), sound, music(),
-               sprite("Background", LION + "bath_background.svg", order=-100, layer="Background")] + world + [
-        canvas("UI", ui)]
-    write_scene("LionBathScene", objects)
+    # The hose's loop is the sound service's LetsPlay clip: here, running water.
+    care_scene("LionBathScene", SCRIPT, "LionBathWork", LION + "bath_background.svg", world, "#C9ECFB",
+               {"LetsPlay": SFX + "water.wav"})
 
 
 if __name__ == "__main__":

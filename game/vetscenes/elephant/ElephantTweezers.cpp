@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
@@ -32,6 +33,7 @@ void ElephantTweezers::BringIn(bool forAnts) {
     }
     if (forAnts) VetActions::Play(h.winParticle);
     VetActions::MoveLocalThen(h.Tray, kTrayIn, Hub::kMove, eng::Ease::OutBounce, nullptr);
+    h.Tweezers().waitForNext();
   });
 }
 
@@ -40,8 +42,9 @@ void ElephantTweezers::Take(eng::GameObject& germ) {
   VetActions::PlayClipOnEach(hub_.elephantGerms, "FadeIdelAnim");
   VetActions::Remove(hub_.elephantGerms, &germ);
   VetActions::Show(hub_.Arrow1);
+  IdleHint::WaitForDrag(hub_.TweeserObj, hub_.Tray, hub_.GermObj);
   // An ant stops scuttling once it is held.
-  if (hub_.Runs(Activity::ElephantAnts))
+  if (hub_.activity() == Activity::ElephantAnts)
     if (auto* walk = germ.getComponent<eng::Animator>()) eng::destroy(walk);
 }
 
@@ -57,9 +60,9 @@ void ElephantTweezers::Drop(CollisionForTray& tray, eng::GameObject& germ, int b
   }
   VetActions::DestroyCollider(germ);
   VetActions::PlayClip(hub_.TweeserObj, "TweeserDropAnim");
-  if (hub_.Runs(Activity::ElephantInfection)) VetActions::PlayClipOnEach(hub_.elephantGerms, "FadeEffect");
+  if (hub_.activity() == Activity::ElephantInfection) VetActions::PlayClipOnEach(hub_.elephantGerms, "FadeEffect");
   if (hub_.GermObj) CollisionForTray::Rearm<NoseGems>(*hub_.GermObj);
-  if (tray.count++ != batch - 1) return;
+  if (tray.count++ != batch - 1) return waitForNext();
   hub_.TweeserandTrayOutMethod();
   VetActions::Hide(hub_.Arrow1);
   tray.count = 0;
@@ -67,19 +70,36 @@ void ElephantTweezers::Drop(CollisionForTray& tray, eng::GameObject& germ, int b
 
 void ElephantTweezers::Out() {
   if (hub_.TweeserObj) AllToolDrag::RemoveFrom(*hub_.TweeserObj);
+  IdleHint::Stop();
   hub_.Celebrate();
   eng::Handle<Hub> self(&hub_);
   VetActions::MoveLocalThen(hub_.TweeserObj, kTweezersOut, Hub::kMove, eng::Ease::InBounce, [self] {
     if (!self) return;
     Hub& h = *self;
     VetActions::MoveLocalThen(h.Tray, kSweptAway, 0.3f, eng::Ease::InBounce, nullptr);
-    const bool ants = h.Runs(Activity::ElephantAnts);
+    const bool ants = h.activity() == Activity::ElephantAnts;
     for (const auto& picture : ants ? h.AllAnt : h.AllGerms)
       VetActions::MoveLocalThen(picture, kSweptAway, Hub::kMove, eng::kDefaultEase, nullptr);
     VetActions::Hide(ants ? h.AntPopUp : h.Pop);
     h.ShowHappyEnd();
     SoundManager::Effect(&SoundManager::winSound);
   });
+}
+
+void ElephantTweezers::waitForNext() {
+  eng::Handle<eng::GameObject> next;
+  if (hub_.activity() == Activity::ElephantAnts) {
+    // An ant not taken yet is still on the elephant's back.
+    for (const auto& ant : hub_.AllAnt)
+      if (ant && ant->parent() == hub_.AntPopUp.get()) {
+        next = ant;
+        break;
+      }
+  } else if (!hub_.elephantGerms.empty()) {
+    next = hub_.elephantGerms.front();
+  }
+  if (next) IdleHint::WaitForDrag(hub_.TweeserObj, next, hub_.GermObj);
+  else IdleHint::Stop();
 }
 
 }  // namespace vet

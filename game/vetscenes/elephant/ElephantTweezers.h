@@ -34,6 +34,9 @@ class ElephantTweezers {
   void Out();
 
  private:
+  // The idle hint's next move: the tweezers' picking point to the next germ or ant still in its place.
+  void waitForNext();
+
   GeneralElephantWork& hub_;
 };
 

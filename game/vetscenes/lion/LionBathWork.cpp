@@ -3,6 +3,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Registry.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
@@ -34,10 +35,11 @@ void LionBathWork::onStart() {
   publish();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
-  bringIn(&LionBathWork::Sponge, "Sponge", kSpongeRest, &LionBathWork::Soaped);
+  bringIn(&LionBathWork::Sponge, "Sponge", kSpongeRest, &LionBathWork::bubble, &LionBathWork::Soaped);
 }
 
-void LionBathWork::bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3 rest, void (LionBathWork::*skip)()) {
+void LionBathWork::bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3 rest, Ref LionBathWork::*spots,
+                           void (LionBathWork::*skip)()) {
   eng::GameObject* t = (this->*tool).get();
   if (!t) {
     VetActions::ReportMissing(*this, "LionBathWork", field);
@@ -45,21 +47,24 @@ void LionBathWork::bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3
     return;
   }
   eng::Handle<LionBathWork> self(this);
-  VetActions::EntryTween(*t, rest).onComplete([self, tool] {
+  VetActions::EntryTween(*t, rest).onComplete([self, tool, spots] {
     if (!self) return;
     if (eng::GameObject* arrived = ((*self).*tool).get()) AllToolDrag::AddTo(*arrived);
     VetActions::Show(self->MOuse);
+    IdleHint::WaitForDrag((*self).*tool, VetActions::FirstChild((*self).*spots));
   });
 }
 
 void LionBathWork::Soaped() {
+  IdleHint::Stop();
   celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
   for (const auto& mud : AllMuds) VetActions::AddCollider(mud);
-  bringIn(&LionBathWork::Pipe, "Pipe", kPipeRest, &LionBathWork::Rinsed);
+  bringIn(&LionBathWork::Pipe, "Pipe", kPipeRest, &LionBathWork::bubble, &LionBathWork::Rinsed);
 }
 
 void LionBathWork::Rinsed() {
+  IdleHint::Stop();
   VetActions::Hide(AllMudObj);
   VetActions::Hide(bubble);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
@@ -69,7 +74,7 @@ void LionBathWork::Rinsed() {
     if (!self) return;
     VetActions::Show(self->Drops);
     VetActions::Play(self->winParticle);
-    self->bringIn(&LionBathWork::towel, "towel", kTowelRest, &LionBathWork::Dried);
+    self->bringIn(&LionBathWork::towel, "towel", kTowelRest, &LionBathWork::Drops, &LionBathWork::Dried);
   };
   if (!Pipe) {
     towelComes();
@@ -80,6 +85,7 @@ void LionBathWork::Rinsed() {
 }
 
 void LionBathWork::Dried() {
+  IdleHint::Stop();
   VetActions::Hide(Drops);
   SoundManager::Effect(&SoundManager::winSound);
   eng::Handle<LionBathWork> self(this);

@@ -50,9 +50,10 @@ class LionBathWork : public eng::Component, public Published<LionBathWork> {
   void BackToScene();
 
  private:
-  // The tool glides to its resting place, then gets its drag component and the hint shows; without the tool
-  // `skip` runs instead.
-  void bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3 rest, void (LionBathWork::*skip)());
+  // The tool glides to its resting place, then gets its drag component, the hint shows and the idle hint
+  // waits for the tool to be brought to the first spot of `spots`; without the tool `skip` runs instead.
+  void bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3 rest, Ref LionBathWork::*spots,
+               void (LionBathWork::*skip)());
   void celebrate();
 };
 

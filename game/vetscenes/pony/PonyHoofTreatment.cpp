@@ -135,4 +135,16 @@ void PonyHoofTreatment::CutterDone() {
   });
 }
 
+void PonyHoofTreatment::LegDried() {
+  VetActions::Hide(hub_.Drops);
+  H::Freeze(hub_.towel);
+  eng::Handle<H> hub(&hub_);
+  VetActions::MoveLocalThen(hub_.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce, [hub] {
+    if (!hub) return;
+    VetActions::Hide(hub->POPHoove);
+    hub->PonyFinish();
+    eng::Log::info("Doe");
+  });
+}
+
 }  // namespace vet

@@ -23,6 +23,8 @@ class PonyHoofTreatment {
   // The press of the dot of HoofDotTable row `row`.
   void Press(std::size_t row);
   void CutterDone();
+  // The towel has dried the leg: the towel leaves, the hooves close and the pony is happy.
+  void LegDried();
 
   // The row whose dot is pressable now (the table's size once every dot is done).
   std::size_t nextRow() const { return next_; }

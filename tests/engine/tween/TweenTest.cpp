@@ -454,4 +454,36 @@ TEST_F(TweenTest, ElasticPeriodIsInSecondsOfTheTween) {
   EXPECT_NEAR(defaultPeriod, 1.25f, 1e-3);
 }
 
+// A scene script tweens a tool kept across loads and means to call back into itself; the scene changes first.
+// The tween goes with the scene that made it: the callback, which captured the dead script, never runs (under
+// the sanitizers a run would be a use after free).
+struct ToolScript : eng::Component {
+  static inline int callbacks = 0;
+  int steps = 0;
+  void bringToolIn(eng::GameObject& tool) {
+    Tween::move(tool, {5, 0, 0}, 1).onComplete([this] {
+      ++steps;
+      ++callbacks;
+    });
+  }
+};
+
+TEST_F(TweenTest, ATweenStopsWithTheSceneThatMadeItEvenOnAKeptObject) {
+  eng::GameObject& tool = object("Tool");
+  engine_.scenes().keepAcrossLoads(tool);
+  ToolScript::callbacks = 0;
+  obj.addComponent<ToolScript>()->bringToolIn(tool);
+  frames(10);
+  engine_.scenes().loadNow("Other");
+  frames(90);
+  EXPECT_EQ(ToolScript::callbacks, 0);
+  EXPECT_EQ(engine_.tweens().running(), 0u);
+  EXPECT_LT(tool.position().x, 5) << "the tool stays where the tween left it";
+
+  // A tween made in the new scene runs to its end as usual.
+  engine_.scenes().active()->createObject("Script")->addComponent<ToolScript>()->bringToolIn(tool);
+  frames(70);
+  EXPECT_EQ(ToolScript::callbacks, 1);
+}
+
 }  // namespace

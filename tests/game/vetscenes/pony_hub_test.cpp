@@ -15,6 +15,8 @@
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 #include "game/vetscenes/pony/PonyHoofTreatment.h"
 #include "game/vettools/AllToolDrag.h"
+#include "game/vettools/MudRemoveCollision.h"
+#include "game/vettools/WashCollision.h"
 
 namespace vettest {
 namespace {
@@ -142,7 +144,7 @@ class HoofDots : public PonyHub {
   }
   // The press of the dot of table row `row`, through the operation the scene binds it to.
   void press(std::size_t row) {
-    ASSERT_TRUE(hub->typeInfo()->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
+    ASSERT_TRUE(eng::Registry::typeOf(*hub)->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
   }
 };
 
@@ -196,6 +198,54 @@ TEST_F(HoofDots, TheCutterComesTwoSecondsAfterTheLastDotAndIsTakenHalfASecondLat
   EXPECT_NE(hub->Cutter->getComponent<vet::AllToolDrag>(), nullptr);
   EXPECT_EQ(hub->CheckCount, 1);
   expectNear(hub->Cutter->localPosition(), HorseWorkingScript::kCutterIn);
+}
+
+// The damaged shoe shrinks under the cutter and, once small enough, is cut once however many reports reach
+// it in one physics step; the towel then dries the leg only when its mud has gone altogether.
+TEST_F(HoofDots, TheShoeIsCutOnceAndTheLegIsDriedOnlyWhenItsMudIsGone) {
+  start(vet::Activity::PonyTreatment);
+  hub->Cutter = make("Cutter", {15, -4, 0});
+  hub->Cutter->addComponent<eng::BoxCollider>();
+  hub->towel = make("Towel", {15, -4, 0});
+  hub->towel->addComponent<eng::BoxCollider>();
+  auto* wash = hub->towel->addComponent<vet::WashCollision>();
+  GameObject* shoe = make("BrokenShoe");
+  shoe->setTag("Repair");
+  shoe->setLocalScale({0.2f, 0.2f, 0.2f});
+  auto* cut = shoe->addComponent<vet::MudRemoveCollision>();
+  shoe->addComponent<eng::BoxCollider>();
+  GameObject* mud = make("LegMud");
+  mud->setTag("Mud");
+  mud->addComponent<eng::SpriteRenderer>()->color.a = 0.15f;
+  mud->addComponent<eng::BoxCollider>();
+  for (std::size_t i = 0; i < 13; ++i) {
+    press(i);
+    if (vet::HoofDotTable::Rows()[i].finishes) seconds(2.6f);
+  }
+  ASSERT_TRUE(vet::AllToolDrag::InStep(hub->Cutter.get()));
+
+  auto report = [](eng::Component& c, GameObject& self, GameObject& other) {
+    eng::Contact contact{self.getComponent<eng::BoxCollider>(), other.getComponent<eng::BoxCollider>()};
+    if (auto* m = dynamic_cast<vet::MudRemoveCollision*>(&c)) m->onCollisionStay(contact);
+    else static_cast<vet::WashCollision&>(c).onCollisionStay(contact);
+  };
+  GameObject* brush = make("Brush");
+  brush->addComponent<eng::BoxCollider>();
+  report(*cut, *shoe, *brush);  // not the cutter: nothing
+  EXPECT_FLOAT_EQ(shoe->localScale().x, 0.2f);
+  eng::Log::clear();
+  for (int i = 0; i < 12; ++i) report(*cut, *shoe, *hub->Cutter);  // 0.01 a report: below 0.1 after ten
+  EXPECT_EQ(logged("POA"), 1);
+  EXPECT_FALSE(vet::AllToolDrag::InStep(hub->Cutter.get()));
+
+  seconds(0.6f);
+  ASSERT_TRUE(vet::AllToolDrag::InStep(hub->towel.get()));
+  for (int i = 0; i < 4; ++i) report(*wash, *hub->towel, *mud);  // 0.15 - 4 x 0.02: still some mud
+  EXPECT_TRUE(vet::AllToolDrag::InStep(hub->towel.get()));
+  for (int i = 0; i < 6; ++i) report(*wash, *hub->towel, *mud);
+  EXPECT_FALSE(vet::AllToolDrag::InStep(hub->towel.get()));
+  seconds(0.6f);
+  EXPECT_EQ(logged("Doe"), 1);
 }
 
 // ---- the first check

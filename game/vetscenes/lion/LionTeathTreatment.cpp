@@ -1,0 +1,299 @@
+#include "game/vetscenes/lion/LionTeathTreatment.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/content/Registry.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/IdleHint.h"
+#include "game/foundation/SoundManager.h"
+#include "game/shell/ActivityEnd.h"
+#include "game/vettools/AllToolDrag.h"
+#include "game/vettools/RateRequest.h"
+
+namespace vet {
+
+ENG_COMPONENT(LionTeathTreatment) {
+  using L = LionTeathTreatment;
+  t.field("TeethBtn", &L::TeethBtn);
+  t.field("TeethPOpUp", &L::TeethPOpUp);
+  t.field("DecayTool", &L::DecayTool);
+  t.field("CavityCount", &L::CavityCount);
+  t.field("PlasticPanelCome", &L::PlasticPanelCome);
+  t.field("AllPlasticOBj", &L::AllPlasticOBj);
+  t.field("Tooth1", &L::Tooth1);
+  t.field("Tooth2", &L::Tooth2);
+  t.field("plasticCount", &L::plasticCount);
+  t.field("LiquidBottle", &L::LiquidBottle);
+  t.field("TeethToolDrag", &L::TeethToolDrag);
+  t.field("BlueTooth1", &L::BlueTooth1);
+  t.field("BlueTooth2", &L::BlueTooth2);
+  t.field("BlueCount", &L::BlueCount);
+  t.field("WhiteTeethToolDrag", &L::WhiteTeethToolDrag);
+  t.field("WhiteTooth1", &L::WhiteTooth1);
+  t.field("WhiteTooth2", &L::WhiteTooth2);
+  t.field("WhiteCount", &L::WhiteCount);
+  t.field("TeethBrushToolDrag", &L::TeethBrushToolDrag);
+  t.field("Baloon", &L::Baloon);
+  t.field("TeethBrushCount", &L::TeethBrushCount);
+  t.field("Teeth1", &L::Teeth1);
+  t.field("Teeth2", &L::Teeth2);
+  t.field("HappyMouth", &L::HappyMouth);
+  t.field("SadMouth", &L::SadMouth);
+  t.field("ActualTooth1", &L::ActualTooth1);
+  t.field("ActualTooth2", &L::ActualTooth2);
+  t.field("AllToth", &L::AllToth);
+  t.field("NextBtn", &L::NextBtn);
+  t.field("Arrow1", &L::Arrow1);
+  t.field("Hand1", &L::Hand1);
+  t.field("Hand2", &L::Hand2);
+  t.field("Mouse", &L::Mouse);
+  t.field("TaskComplete", &L::TaskComplete);
+  t.field("winParticle", &L::winParticle);
+  t.field("CavityTooth", &L::CavityTooth);
+  t.field("BlueTooth", &L::BlueTooth);
+  t.field("WhiteTooth", &L::WhiteTooth);
+  t.field("LAser", &L::LAser);
+  t.op("TeethPopsMethod", &L::TeethPopsMethod);
+  t.op("BackToScene", &L::BackToScene);
+}
+
+namespace {
+
+using L = LionTeathTreatment;
+
+const eng::Vec3 kDecayToolRest{5.79f, -3.8f, 0};
+const eng::Vec3 kPanelIn{5.25f, -0.41f, 0}, kPanelAway{25.79f, -3.8f, 0};
+const eng::Vec3 kBottleIn{-13.78f, -1.99f, 0};  // in the bottle's shelf frame
+const eng::Vec3 kAway{25.78f, -1.99f, 0};        // where the bottle and the laser go once their step is done
+const eng::Vec3 kToolRest{5.78f, -1.99f, 0};     // the laser's and the brush's resting place
+const eng::Vec3 kFinalTooth{-1.41f, -0.98f, 0};
+
+}  // namespace
+
+void LionTeathTreatment::onStart() {
+  publish();
+  VetActions::Show(Hand1);
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
+  if (!TeethBtn) {
+    VetActions::ReportMissing(*this, "LionTeathTreatment", "TeethBtn");
+    TeethPopsMethod();
+    return;
+  }
+  IdleHint::WaitForTap(TeethBtn, Hand1);
+}
+
+// ---- open the mouth
+
+void LionTeathTreatment::TeethPopsMethod() {
+  if (TeethBtn) VetActions::DestroyCollider(*TeethBtn);
+  VetActions::Hide(Hand1);
+  IdleHint::Stop();
+  SoundManager::Effect(&SoundManager::buttonClick);
+  eng::Handle<L> self(this);
+  VetActions::ScaleThen(TeethBtn, 0, 0.5f, eng::Ease::InBounce, [self] {
+    if (!self) return;
+    VetActions::Show(self->TeethPOpUp);
+    SoundManager::Effect(&SoundManager::ArrowSound);
+    self->bringIn(self->DecayTool, "DecayTool", kDecayToolRest, &L::decayToolArrived, &L::DecayDone);
+  });
+}
+
+void LionTeathTreatment::decayToolArrived() {
+  if (DecayTool) AllToolDrag::AddTo(*DecayTool);
+  HintNextSpot(DecayTool, CavityTooth);
+}
+
+// ---- the decay is off: the replacement teeth
+
+void LionTeathTreatment::DecayDone() {
+  IdleHint::Stop();
+  takeAway(DecayTool);
+  SoundManager::Effect(&SoundManager::winSound);
+  VetActions::Play(winParticle);
+  VetActions::Hide(Arrow1);
+  startSequence(PlasticWork());
+}
+
+eng::Sequence LionTeathTreatment::PlasticWork() {
+  co_await eng::WaitSeconds{0.5f};
+  bringIn(PlasticPanelCome, "PlasticPanelCome", kPanelIn, &L::panelArrived, &L::SocketsFilled);
+}
+
+void LionTeathTreatment::panelArrived() {
+  for (const auto& tooth : AllPlasticOBj)
+    if (tooth) AllToolDrag::AddTo(*tooth);
+  VetActions::Show(Tooth1);
+  VetActions::Show(Tooth2);
+  VetActions::Show(Arrow1);
+  HintNextSocket();
+}
+
+// ---- both sockets are filled: the medicine
+
+void LionTeathTreatment::SocketsFilled() {
+  IdleHint::Stop();
+  // The teeth left on the panel go with it; none can be dropped back into the mouth afterwards.
+  for (const auto& tooth : AllPlasticOBj)
+    if (tooth) AllToolDrag::RemoveFrom(*tooth);
+  eng::Handle<L> self(this);
+  VetActions::MoveLocalThen(PlasticPanelCome, kPanelAway, 0.5f, eng::Ease::OutBounce, [self] {
+    if (self) self->bringIn(self->LiquidBottle, "LiquidBottle", kBottleIn, &L::bottleArrived, &L::MedicinePoured);
+  });
+}
+
+void LionTeathTreatment::bottleArrived() {
+  VetActions::Show(Hand2);
+  VetActions::Show(BlueTooth1);
+  VetActions::Show(BlueTooth2);
+  celebrate();
+  VetActions::Hide(Arrow1);
+  IdleHint::WaitForTap(VetActions::FirstChild(LiquidBottle), Hand2);
+}
+
+void LionTeathTreatment::MedicinePoured() {
+  if (!TeethToolDrag) {
+    VetActions::ReportMissing(*this, "LionTeathTreatment", "TeethToolDrag");
+    MedicineDone();
+    return;
+  }
+  VetActions::Show(TeethToolDrag);
+  VetActions::PlayClip(TeethToolDrag, "KnifeAnim");
+  VetActions::Hide(Hand2);
+  HintNextSpot(TeethToolDrag, BlueTooth);
+}
+
+// ---- the new teeth have their medicine: the laser
+
+void LionTeathTreatment::MedicineDone() {
+  IdleHint::Stop();
+  takeAway(TeethToolDrag);
+  VetActions::Hide(Arrow1);
+  eng::Handle<L> self(this);
+  VetActions::MoveLocalThen(LiquidBottle, kAway, 0.5f, eng::Ease::OutBounce, [self] {
+    if (self) self->bringIn(self->WhiteTeethToolDrag, "WhiteTeethToolDrag", kToolRest, &L::laserArrived, &L::WhiteningDone);
+  });
+}
+
+void LionTeathTreatment::laserArrived() {
+  if (WhiteTeethToolDrag) AllToolDrag::AddTo(*WhiteTeethToolDrag);
+  VetActions::Show(WhiteTooth1);
+  VetActions::Show(WhiteTooth2);
+  VetActions::Hide(Arrow1);
+  celebrate();
+  HintNextSpot(WhiteTeethToolDrag, WhiteTooth);
+}
+
+// ---- the new teeth are white: the brushing
+
+void LionTeathTreatment::WhiteningDone() {
+  IdleHint::Stop();
+  takeAway(WhiteTeethToolDrag);
+  // The laser leaves while held: its release, which would switch the beam off, never comes.
+  VetActions::SetSpriteShown(LAser, false);
+  VetActions::Hide(Arrow1);
+  VetActions::Play(winParticle);
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
+  SoundManager::Effect(&SoundManager::winSound);
+  eng::Handle<L> self(this);
+  VetActions::MoveLocalThen(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce, [self] {
+    if (self) self->bringIn(self->TeethBrushToolDrag, "TeethBrushToolDrag", kToolRest, &L::brushArrived, &L::BrushingDone);
+  });
+}
+
+void LionTeathTreatment::brushArrived() {
+  if (TeethBrushToolDrag) AllToolDrag::AddTo(*TeethBrushToolDrag);
+  for (const auto& foam : Baloon) VetActions::Show(foam);
+  VetActions::Show(Mouse);
+  HintNextFoam();
+}
+
+// ---- ten teeth are brushed: the end
+
+void LionTeathTreatment::BrushingDone() {
+  IdleHint::Stop();
+  takeAway(TeethBrushToolDrag);
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
+  eng::Handle<L> self(this);
+  VetActions::MoveLocalThen(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce, [self] {
+    if (!self) return;
+    VetActions::Hide(self->Mouse);
+    self->startSequence(self->wait());
+  });
+}
+
+eng::Sequence LionTeathTreatment::wait() {
+  co_await eng::WaitSeconds{0.5f};
+  if (auto* look = ActualTooth1 ? ActualTooth1->getComponent<eng::SpriteRenderer>() : nullptr) look->sprite = Teeth1;
+  if (ActualTooth1) ActualTooth1->setLocalPosition(kFinalTooth);
+  if (auto* look = ActualTooth2 ? ActualTooth2->getComponent<eng::SpriteRenderer>() : nullptr) look->sprite = Teeth2;
+  for (const auto& foam : Baloon)
+    if (auto* look = foam ? foam->getComponent<eng::SpriteRenderer>() : nullptr) eng::Tween::fade(*look, 0, 0.5f);
+  VetActions::Hide(AllToth);
+  celebrate();
+  startSequence(wait1());
+}
+
+eng::Sequence LionTeathTreatment::wait1() {
+  co_await eng::WaitSeconds{0.5f};
+  VetActions::Hide(TeethPOpUp);
+  VetActions::Show(HappyMouth);
+  VetActions::Hide(SadMouth);
+  VetActions::Show(NextBtn);
+  VetActions::Play(TaskComplete);
+  RateRequest::Ask();
+}
+
+void LionTeathTreatment::BackToScene() {
+  ActivityEnd::WriteProgress(Activity::LionTeeth);
+  ActivityEnd::Leave(*this);
+}
+
+// ---- helpers
+
+void LionTeathTreatment::HintNextSpot(const Ref& tool, const ObjectList& pending) {
+  if (!pending.empty()) IdleHint::WaitForDrag(tool, pending.front());
+}
+
+void LionTeathTreatment::HintNextSocket() {
+  for (const auto& tooth : AllPlasticOBj) {
+    if (!tooth || tooth->destroyPending()) continue;  // a fitted tooth goes at the end of the frame
+    if (tooth->name() == "Tooth1Drag") return IdleHint::WaitForDrag(tooth, Tooth1);
+    if (tooth->name() == "Tooth2Drag") return IdleHint::WaitForDrag(tooth, Tooth2);
+  }
+}
+
+void LionTeathTreatment::HintNextFoam() {
+  for (const auto& foam : Baloon) {
+    auto* box = foam ? foam->getComponent<eng::BoxCollider>() : nullptr;
+    if (box && box->enabled()) return IdleHint::WaitForDrag(TeethBrushToolDrag, foam);
+  }
+}
+
+void LionTeathTreatment::bringIn(const Ref& tool, const char* field, eng::Vec3 rest, void (L::*arrived)(),
+                                 void (L::*skip)()) {
+  if (!tool) {
+    VetActions::ReportMissing(*this, "LionTeathTreatment", field);
+    (this->*arrived)();
+    (this->*skip)();
+    return;
+  }
+  eng::Handle<L> self(this);
+  VetActions::EntryTween(*tool, rest).onComplete([self, arrived] {
+    if (self) ((*self).*arrived)();
+  });
+}
+
+void LionTeathTreatment::takeAway(const Ref& tool) {
+  if (!tool) return;
+  AllToolDrag::RemoveFrom(*tool);
+  VetActions::MoveOut(*tool);
+}
+
+void LionTeathTreatment::celebrate() {
+  VetActions::Play(winParticle);
+  SoundManager::Effect(&SoundManager::winSound);
+}
+
+}  // namespace vet

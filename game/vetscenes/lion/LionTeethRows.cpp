@@ -1,0 +1,177 @@
+// The lion teeth activity's rows: what its tools do when pressed and released, and what the tooth contacts
+// do. The decayed teeth (tag "Repair") fade under the polisher at each new contact; the sockets ("Plastic",
+// "PlastiK") take only their own replacement tooth; the new teeth ("BlueTooth", "WhiteTooth") and the foam on
+// every tooth ("BaloonTeeth") build up under the dropper, the laser and the brush while they touch. Its scene
+// script is LionTeathTreatment; every row reaches it through its `instance` and does nothing without one.
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/SoundManager.h"
+#include "game/vetscenes/lion/LionTeathTreatment.h"
+#include "game/vettools/AllToolDrag.h"
+#include "game/vettools/AniamtionHandler.h"
+#include "game/vettools/BlueToothCollision.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/RainBowDown.h"
+#include "game/vettools/SawalloCollision.h"
+#include "game/vettools/SpotProgress.h"
+#include "game/vettools/ToolReactionTable.h"
+
+namespace vet {
+namespace {
+
+using L = LionTeathTreatment;
+using S = ToolSteps;
+
+constexpr Activity kThis = Activity::LionTeeth;
+constexpr float kDecayRate = 15, kDecayDone = 0.1f;     // per new contact: 0.3 of a 0.02 s step
+constexpr float kBuildRate = 2, kBuildDone = 0.98f;     // per physics step while touching
+const char* const kReplacementTeeth[] = {"Tooth1Drag", "Tooth2Drag", "Tooth3", "Tooth4"};
+
+L* teeth() { return L::instance.get(); }
+
+// ---- tools
+
+std::vector<std::string> replacementTeeth() { return {std::begin(kReplacementTeeth), std::end(kReplacementTeeth)}; }
+
+[[maybe_unused]] const bool kTools = ToolReactionTable::Add({
+    {ToolPhase::Press, {"MedicToolDrag"}, kThis,
+     {S::Show(&L::Arrow1), S::Highlight(&L::BlueTooth, "FadeEffect"), S::PlayClip(&L::TeethToolDrag, "KnifeIdealAnim")}},
+    {ToolPhase::Press, {"DecayTool"}, std::nullopt, {S::AnimatorOff(), S::Highlight(&L::CavityTooth, "FadeEffect")}},
+    {ToolPhase::Press, replacementTeeth(), std::nullopt, {S::AnimatorOff(), S::Hide(&L::Arrow1)}},
+    {ToolPhase::Press, {"LaserMachineDrag"}, std::nullopt,
+     {S::AnimatorOff(), S::Show(&L::Arrow1), S::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay),
+      S::Highlight(&L::WhiteTooth, "FadeEffect"), S::ShowSprite(&L::LAser, true)}},
+    {ToolPhase::Press, {"ToothBrushDrag"}, std::nullopt, {S::AnimatorOff(), S::Hide(&L::Mouse)}},
+
+    {ToolPhase::Release, {"MedicToolDrag"}, kThis,
+     {S::Hide(&L::Arrow1), S::Highlight(&L::BlueTooth, "FadeIdelAnim"), S::PlayClip(&L::TeethToolDrag, "KnifeAnim")}},
+    {ToolPhase::Release, {"DecayTool"}, std::nullopt,
+     {S::ReturnGlide(), S::AnimatorOn(), S::Highlight(&L::CavityTooth, "FadeIdelAnim")}},
+    {ToolPhase::Release, replacementTeeth(), std::nullopt, {S::ReturnGlide(), S::AnimatorOn(), S::Show(&L::Arrow1)}},
+    {ToolPhase::Release, {"LaserMachineDrag"}, std::nullopt,
+     {S::ReturnGlide(), S::AnimatorOn(), S::Highlight(&L::WhiteTooth, "FadeIdelAnim"), S::Hide(&L::Arrow1),
+      S::Sound(&SoundManager::StopLoop), S::ShowSprite(&L::LAser, false)}},
+    {ToolPhase::Release, {"ToothBrushDrag"}, std::nullopt,
+     {S::ReturnGlide(), S::AnimatorOn(), S::Sound(&SoundManager::StopOtherLoop), S::Show(&L::Mouse)}},
+});
+
+// A finished spot stops taking contacts.
+void retire(eng::GameObject& spot, bool dropBody) {
+  VetActions::SetColliderEnabled(&spot, false);
+  if (auto* body = dropBody ? spot.getComponent<eng::Rigidbody>() : nullptr) eng::destroy(body);
+}
+
+// Removes a finished spot from its list; true when this removal emptied it (only one report can), so a kind
+// of spot completes once even when two spots finish in the same physics step.
+bool emptiedBy(ObjectList& pending, const eng::GameObject& spot) {
+  bool wasPending = VetActions::Contains(pending, &spot);
+  VetActions::Remove(pending, &spot);
+  return wasPending && pending.empty();
+}
+
+// ---- the polisher and the sockets (a contact begins)
+
+void polish(Touch<SawalloCollision>& t) {
+  L* l = teeth();
+  if (!l) return;
+  eng::GameObject& tooth = t.own();
+  VetActions::Hide(l->Arrow1);
+  if (!SpotProgress::Lower(tooth, kDecayRate, kDecayDone, t.dt)) return;
+  // The polisher may end its step while held, before its release puts the highlight back.
+  VetActions::PlayClip(&tooth, "FadeIdelAnim");
+  retire(tooth, false);
+  ++l->CavityCount;
+  if (emptiedBy(l->CavityTooth, tooth)) l->DecayDone();
+  else l->HintNextSpot(l->DecayTool, l->CavityTooth);
+}
+
+// Only a tooth the child holds fits: a wrong tooth gliding back to the panel over its own socket does not.
+void fit(Touch<SawalloCollision>& t) {
+  L* l = teeth();
+  if (!l || !AllToolDrag::Held(t.other)) return;
+  eng::GameObject& socket = t.own();
+  eng::destroy(t.other);
+  if (auto* look = socket.getComponent<eng::SpriteRenderer>()) eng::Tween::fade(*look, 1, 0.5f);
+  retire(socket, true);
+  // The tooth went while held, so its release (which shows the arrow again) never comes.
+  VetActions::Show(l->Arrow1);
+  if (++l->plasticCount == L::kSockets) l->SocketsFilled();
+  else l->HintNextSocket();
+}
+
+[[maybe_unused]] const bool kMouth = ContactRows<SawalloCollision>::Add({
+    {kThis, Match::Tag("Repair"), Match::Name("DecayTool"), ContactPhase::Begin, polish},
+    {kThis, Match::Tag("Plastic"), Match::Name("Tooth1Drag"), ContactPhase::Begin, fit},
+    {kThis, Match::Tag("PlastiK"), Match::Name("Tooth2Drag"), ContactPhase::Begin, fit},
+});
+
+// ---- the bottle
+
+[[maybe_unused]] const bool kBottle = ContactRows<RainBowDown>::Add({
+    {kThis, Match::Name("MedicineBottle"), Match::Any(), ContactPhase::Tap,
+     [](Touch<RainBowDown>& t) {
+       t.self.Answer();
+       L* l = teeth();
+       eng::GameObject* bottle = l ? l->LiquidBottle.get() : nullptr;
+       if (!bottle) return;
+       if (auto* animator = bottle->getComponent<eng::Animator>()) {
+         animator->setEnabled(true);
+         animator->play("TeethLiquidAnim");
+       }
+       if (bottle->childCount() > 0) VetActions::SetColliderEnabled(bottle->child(0), false);
+     }},
+});
+
+[[maybe_unused]] const bool kCue = ContactRows<AniamtionHandler>::Add({
+    {std::nullopt, Match::Any(), Match::Name(AniamtionHandler::kTeethCue), ContactPhase::Cue,
+     [](Touch<AniamtionHandler>&) {
+       if (L* l = teeth()) l->MedicinePoured();
+     }},
+});
+
+// ---- the dropper, the laser and the brush (while touching)
+
+// A new tooth treated by `tool`: when the last of `pending` is done, `step` runs.
+void treat(Touch<BlueToothCollision>& t, ObjectList L::*pending, int L::*count, void (L::*step)()) {
+  L* l = teeth();
+  if (!l) return;
+  eng::GameObject& tooth = t.own();
+  if (!SpotProgress::Raise(tooth, kBuildRate, kBuildDone, t.dt)) return;
+  VetActions::PlayClip(&tooth, "FadeIdelAnim");
+  retire(tooth, true);
+  ++(l->*count);
+  if (emptiedBy(l->*pending, tooth) && AllToolDrag::InStep(t.other)) (l->*step)();
+  else l->HintNextSpot(t.other, l->*pending);
+}
+
+void brush(Touch<BlueToothCollision>& t) {
+  L* l = teeth();
+  if (!l) return;
+  if (!SpotProgress::Raise(t.own(), kBuildRate, kBuildDone, t.dt)) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOtherLoop(sound->FireSound);
+    return;
+  }
+  retire(t.own(), true);
+  if (++l->TeethBrushCount == L::kBrushedTeeth) l->BrushingDone();
+  else if (l->TeethBrushCount < L::kBrushedTeeth) l->HintNextFoam();
+}
+
+[[maybe_unused]] const bool kTeeth = ContactRows<BlueToothCollision>::Add({
+    {kThis, Match::Tag("BlueTooth"), Match::Name("MedicToolDrag"), ContactPhase::Stay,
+     [](Touch<BlueToothCollision>& t) { treat(t, &L::BlueTooth, &L::BlueCount, &L::MedicineDone); }},
+    {kThis, Match::Tag("WhiteTooth"), Match::Name("LaserMachineDrag"), ContactPhase::Stay,
+     [](Touch<BlueToothCollision>& t) { treat(t, &L::WhiteTooth, &L::WhiteCount, &L::WhiteningDone); }},
+    {kThis, Match::Tag("BaloonTeeth"), Match::Name("ToothBrushDrag"), ContactPhase::Stay, brush},
+    // The brushing sound stops when the brush leaves a tooth.
+    {kThis, Match::Any(), Match::Any(), ContactPhase::End,
+     [](Touch<BlueToothCollision>&) {
+       if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
+     }},
+});
+
+}  // namespace
+}  // namespace vet

@@ -1,0 +1,58 @@
+// The pony hoof treatment's rows: the cutter and the towel while they are held, the cutter cutting the
+// damaged shoe away (MudRemoveCollision on the spot tagged "Repair") and the towel drying the leg's mud
+// (WashCollision). They reach the hub, HorseWorkingScript, through its `instance` and do nothing without one.
+#include "engine/core/Log.h"
+#include "game/foundation/SoundManager.h"
+#include "game/vetscenes/pony/HorseWorkingScript.h"
+#include "game/vetscenes/pony/PonyHoofTreatment.h"
+#include "game/vettools/AllToolDrag.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/MudRemoveCollision.h"
+#include "game/vettools/SpotProgress.h"
+#include "game/vettools/ToolReactionTable.h"
+#include "game/vettools/WashCollision.h"
+
+namespace vet {
+namespace {
+
+using H = HorseWorkingScript;
+using S = ToolSteps;
+
+constexpr Activity kThis = Activity::PonyTreatment;
+constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to this scale
+
+[[maybe_unused]] const bool kTools = ToolReactionTable::Add({
+    // The cutter is the pony's alone: its steps are the same in every activity.
+    {ToolPhase::Press, {"Cutter"}, std::nullopt,
+     {S::AnimatorOff(), S::Sound(&SoundManager::OwlOtherLoop, &SoundManager::Cutter), S::Hide(&H::MOuse)}},
+    {ToolPhase::Release, {"Cutter"}, std::nullopt,
+     {S::ReturnGlide(), S::Sound(&SoundManager::OwlStopOtherLoop), S::AnimatorOn(), S::Show(&H::MOuse)}},
+    {ToolPhase::Press, {"Towel"}, kThis, {S::Hide(&H::MOuse)}},
+    {ToolPhase::Release, {"Towel"}, kThis, {S::Show(&H::MOuse)}},
+});
+
+[[maybe_unused]] const bool kCutting = ContactRows<MudRemoveCollision>::Add({
+    {kThis, Match::Tag("Repair"), Match::Name("Cutter"), ContactPhase::Stay, [](Touch<MudRemoveCollision>& t) {
+       if (SoundManager* sound = SoundManager::instance.get()) sound->OwlOtherLoop(sound->Cutter);
+       // The shoe's last report can come twice in one physics step; the cutter's step ends once.
+       if (H::WearDown(t.own(), t.dt) > kCut || !AllToolDrag::InStep(t.other)) return;
+       AllToolDrag::RemoveFrom(*t.other);
+       H* hub = H::instance.get();
+       if (!hub) return;
+       VetActions::Hide(hub->MOuse);
+       SpotProgress::StopAllLoops();
+       hub->CutterDone();
+     }},
+});
+
+[[maybe_unused]] const bool kDrying = ContactRows<WashCollision>::Add({
+    {kThis, Match::Name(WashCollision::kTowel), Match::Tag("Mud"), ContactPhase::Stay, [](Touch<WashCollision>& t) {
+       eng::Log::info("MUd");
+       // The leg is dry only when its mud has gone altogether.
+       if (SpotProgress::AddAlpha(*t.other, -t.dt) > 0 || !AllToolDrag::InStep(&t.own())) return;
+       if (H* hub = H::instance.get()) hub->hoofTreatment().LegDried();
+     }},
+});
+
+}  // namespace
+}  // namespace vet

@@ -1,0 +1,45 @@
+"""What the lion's teeth, bath and hair scenes share: their tools (an idle wiggle, a box to take them by,
+waiting off the right edge until their step), the clips those tools play and the scene frame around them."""
+import json
+import os
+
+from scenekit import CONTENT, obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
+    settings_popup, idle_hint, write_scene
+from lion_scene import ANIMS, DRAG, UI, clip, curve, wiggle
+
+LION = "sprites/lion/"
+SFX = "sounds/"
+OFF_SCREEN_X = 15.8  # where the tools wait before their steps
+
+TOOL_IDLE = clip("ToolIdleAnim", 1.6, [curve("rotation", wiggle(6, 1.6), "Art")], loop=True)
+
+
+def write_clips(clips, folder=""):
+    os.makedirs(os.path.join(CONTENT, "anims", folder), exist_ok=True)
+    for c in clips:
+        with open(os.path.join(CONTENT, "anims", folder, c["name"] + ".json"), "w") as f:
+            json.dump(c, f, indent=1)
+            f.write("\n")
+
+
+def tool(name, art, box_size, box_offset=(0, 0), at_y=-3.8, children=(), extra=(), scale=1.0, rotation=None):
+    """A vet tool waiting off screen: its art is the child "Art", which its idle clip wiggles."""
+    art_obj = sprite("Art", LION + art, order=0, layer=DRAG, scale=scale)
+    if rotation is not None:
+        art_obj["rotation"] = rotation
+    return obj(name, pos=[OFF_SCREEN_X, at_y], comps=[
+        comp("Animator", clips=[ANIMS + TOOL_IDLE["name"] + ".json"]), box(box_size, box_offset)] + list(extra),
+        children=[art_obj] + list(children))
+
+
+def care_scene(name, script, script_type, background, world, camera_colour, sounds=None):
+    """The scene: camera, services, background, the world objects and the next button bound to the script."""
+    sound = sound_service()
+    sound["components"][0].update(sounds or {})
+    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), script, script_type, "BackToScene",
+                 active=False),
+          settings_popup()]
+    objects = [camera(camera_colour), event_system(), sound, music(),
+               sprite("Background", background, order=-100, layer="Background")] + list(world) + [idle_hint(),
+                                                                                               canvas("UI", ui)]
+    write_scene(name, objects)
