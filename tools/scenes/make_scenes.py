@@ -67,6 +67,7 @@ def main_menu():
     ui = [
         image("Title", UI + "title_logo.svg", pos=(0, 140), size=(640, 320), raycast=False),
         button("PlayButton", UI + "button_play.svg", (0, -150), (220, 220), "UI", "MainMenu", "PlayFunction"),
+        button("HouseButton", "sprites/world/button_house.svg", (270, -150), (200, 200), "UI", "HouseDoor", "GoIn"),
         button("RateButton", UI + "button_rate.svg", (-460, -240), (130, 130), "UI", "MainMenu", "RateUsButton"),
         button("PrivacyButton", UI + "privacy_shield.svg", (460, -240), (130, 130), "UI", "PrivacyPolicy",
                "ShowPrivacy"),
@@ -82,6 +83,7 @@ def main_menu():
         comp("MainMenu", PrivacyBox="UI/PrivacyBox", SettingButton="UI/SettingPopup/OpenButton",
              PrivacyPolicy="UI/PrivacyButton", RateUs="UI/RateButton"),
         comp("PrivacyPolicy", privacyPanel="UI/PrivacyBox"),
+        comp("HouseDoor", houseButton="UI/HouseButton"),
         comp("ExitPopUp", ExitPopBg="UI/ExitPopBg", blackTexture="UI/BlackTexture",
              playOfMainPage="UI/PlayButton", rateOfMainPage="UI/RateButton",
              SettingPannal="UI/SettingPopup/SettingPanel", buttonAudio="SoundManager/Effect",
