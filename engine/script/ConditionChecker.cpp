@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/script/ScriptHost.h"
 #include "engine/script/ScriptNumbers.h"
 #include "engine/script/TargetFinder.h"
 #include "engine/ui/Button.h"

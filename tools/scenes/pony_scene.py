@@ -12,6 +12,7 @@ positions are world positions.
 import json
 import os
 
+from mask_scene import canvas as mask_canvas
 from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, image, button, sound_service, music,
                       event_system, settings_popup, write_scene, rect)
 
@@ -45,6 +46,7 @@ CLOSEUP_AT = (0.4, 0.3)
 HOOVES_AT, HOOVES_SCALE = (-0.6, 0.3), 0.8
 HOOF_X = [-4.6, 0.0, 4.6]  # hoof centres on the hooves panel, panel units
 HINT_PANEL_AT = (7.35, 0.9)
+PATCH_BRUSH = 60  # canvas pixels: a dab about the size of the brush's bristles
 
 # ---- drawing order
 
@@ -177,15 +179,23 @@ def tool(name, art, at, collider, children=(), scale=0.8, art_at=(0, 0), contact
 
 # ---- first check: the hoof from below with its mud and plastic
 
+def patch(name, tag, pos, size, art, tool_name, collider):
+    """A patch the tool rubs away: a mask canvas that follows the tool (the picture's pixels are the canvas's,
+    100 a unit) and wears down while the tool touches it."""
+    c = mask_canvas(name, pos, size, PONY + art + ".svg", follow=tool_name, brush=PATCH_BRUSH, order=O_PATCH)
+    c["tag"] = tag
+    c["components"] += [collider, comp("MudRemoveCollision")]
+    return c
+
+
 def first_check():
     return [
         opener("HorseFootPopup", "opener_foot", 0.8, False),
         obj("PopUp", pos=CLOSEUP_AT, scale=0, children=[
             sprite("HoofCloseUp", PONY + "hoof_closeup.svg", order=O_PANEL),
-            sprite("MudPatch", PONY + "mud_patch.svg", pos=(-1.0, 0.9), order=O_PATCH, tag="Mud",
-                   extra=[box((2.6, 1.8)), comp("MudRemoveCollision")]),
-            sprite("PlasticPatch", PONY + "plastic_patch.svg", pos=(1.1, -1.0), order=O_PATCH, tag="Plastic",
-                   extra=[box((2.2, 1.7)) | {"enabled": False}, comp("MudRemoveCollision")]),
+            patch("MudPatch", "Mud", (-1.0, 0.9), (3.2, 2.4), "mud_patch", "Brush", box((2.6, 1.8))),
+            patch("PlasticPatch", "Plastic", (1.1, -1.0), (2.8, 2.2), "plastic_patch", "Hammer",
+                  box((2.2, 1.7)) | {"enabled": False}),
         ]),
         # The bristles and the mallet's head, at the lower left of each tool, do the work.
         tool("Brush", "brush", (TOOL_REST_X, TOOL_IN[1]), box((2.0, 1.6), (-0.2, -0.1))),
@@ -225,10 +235,8 @@ def hoof_treatment():
         obj("POPHoove", pos=HOOVES_AT, scale=HOOVES_SCALE, active=False, children=[
             sprite("HoovesPanel", PONY + "hooves_panel.svg", order=O_PANEL)] + hooves +
             [dot_group(g) for g in range(3)] + [
-            # It shrinks under the cutter, and its collider with it: a generous box keeps the last of it
-            # touchable.
             sprite("BrokenShoe", PONY + "shoe_broken.svg", pos=middle, order=O_SHOE, tag="Repair", scale=0.8,
-                   extra=[box((3.4, 2.6)), comp("MudRemoveCollision")]),
+                   extra=[box((2.8, 2.0)), comp("MudRemoveCollision")]),
             sprite("Leg", PONY + "leg.svg", pos=(HOOF_X[1], -0.1), order=O_SHOE, active=False, children=[
                 sprite("LegMud", PONY + "leg_mud.svg", pos=(0, -0.6), order=O_SHOE + 1, tag="Mud",
                        extra=[box((2.4, 1.6))])]),

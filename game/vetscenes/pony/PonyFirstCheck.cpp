@@ -3,15 +3,32 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/SoundManager.h"
+#include "game/maskpaint/LumaroMasking.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 
 namespace vet {
 
 using H = HorseWorkingScript;
 
+namespace {
+
+// Calls `step` once the canvas on `patch` has been rubbed away: at the measure that finishes the canvas.
+void whenRubbedAway(const H::Ref& patch, void (H::*step)(), eng::Handle<H> hub) {
+  LumaroMasking* canvas = patch ? patch->getComponent<LumaroMasking>() : nullptr;
+  if (!canvas) return;
+  eng::Handle<LumaroMasking> c(canvas);
+  canvas->OnPrecentageAlphaChange.subscribe([c, hub, step](float p) {
+    if (c && hub && !c->completed && p >= c->Complete - 1) ((*hub).*step)();
+  });
+}
+
+}  // namespace
+
 void PonyFirstCheck::Start() {
   VetActions::Show(hub_.Hand1);
   VetActions::Show(hub_.HorseFootPopup);
+  whenRubbedAway(hub_.FirstMask, &H::FirstCheck, &hub_);
+  whenRubbedAway(hub_.SecondMask, &H::SecondCheck, &hub_);
 }
 
 void PonyFirstCheck::PopUpMethod() {

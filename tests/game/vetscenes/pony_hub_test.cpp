@@ -144,7 +144,7 @@ class HoofDots : public PonyHub {
   }
   // The press of the dot of table row `row`, through the operation the scene binds it to.
   void press(std::size_t row) {
-    ASSERT_TRUE(hub->typeInfo()->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
+    ASSERT_TRUE(eng::Registry::typeOf(*hub)->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
   }
 };
 
