@@ -135,7 +135,7 @@ def trunk_popup():
     children = [sprite("TrunkCloseUp", ELE + "trunk_closeup.svg", order=O_PANEL)]
     for i, (x, y) in enumerate(NOSTRILS):
         children.append(sprite("Tuft%d" % (i + 1), ELE + "nose_tuft.svg", pos=(x, y + 0.2), order=O_SPOT,
-                               tag="Trim", extra=[box((0.7, 0.8))]))
+                               tag="Trim", extra=[box((0.9, 1.0))]))
     for i, at in enumerate(BUBBLES):
         children.append(sprite("NoseBubble%d" % (i + 1), ELE + "nose_bubble.svg", pos=at,
                                order=O_BUBBLE, extra=[box((1.5, 1.5)), comp("NoseDown")]))
@@ -151,8 +151,8 @@ def trunk_popup():
 
 def trimmer():
     # The cutting head is at (34, 34) px of the 240 px art: (-0.86, 0.86) from its centre.
-    return tool("Timmer", (OFF_RIGHT, TOOL_IN[1]), ELE + "trimmer.svg", art_scale=1.3,
-                collider=((1.1, 1.1), (-1.0, 1.0)),
+    return tool("Timmer", (OFF_RIGHT, TOOL_IN[1]), ELE + "trimmer.svg", art_scale=1.1,
+                collider=((1.0, 1.0), (-0.9, 0.9)),
                 comps=[comp("TrimCollision")])
 
 
