@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/BuiltInRatePrompt.h"
 #include "engine/platform/DesktopDevice.h"
@@ -9,10 +9,13 @@ namespace eng {
 
 Platform::Platform(const EngineConfig& config)
     : config_(PlatformConfig::load(config.contentDir)),
-      device_(std::make_unique<DesktopDevice>(config.headless, config_.applicationId)),
       // The SDK asks whichever device is in place at the time, so a swapped device is honoured.
       ads_(std::make_unique<BuiltInAdsSdk>([this] { return device_->isNetworkReachable(); })),
-      ratePrompt_(std::make_unique<BuiltInRatePrompt>()) {}
+      ratePrompt_(std::make_unique<BuiltInRatePrompt>()) {
+  auto device = std::make_unique<DesktopDevice>(config.headless, config_.applicationId);
+  device->setQuitHandler([this] { quitRequested_ = true; });
+  device_ = std::move(device);
+}
 
 Platform::~Platform() = default;
 

@@ -31,11 +31,15 @@ class Platform {
   // Once per frame with real seconds: asynchronous work of the stand-ins completes here.
   void update(float realDelta);
 
+  // The built-in device's quit() lands here; the engine stops after the frame that asked.
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   PlatformConfig config_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<AdsSdk> ads_;
   std::unique_ptr<RatePrompt> ratePrompt_;
+  bool quitRequested_ = false;
 };
 
 }  // namespace eng

@@ -10,9 +10,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -533,7 +533,7 @@ void LumaroMasking::onUpdate() {
 }
 
 bool LumaroMasking::Raycast(eng::Vec2 screen, eng::Vec2& hit) const {
-  std::optional<eng::MeshHit> h = eng::Engine::get().physics().raycastMesh(screen, static_cast<unsigned>(paintLayerMask));
+  std::optional<eng::MeshHit> h = eng::MeshCollider::raycast(screen, static_cast<unsigned>(paintLayerMask));
   // Only a hit on this quad: another canvas on the same layers has texture coordinates of its own.
   if (!h || h->object != &gameObject()) return false;
   hit = {h->uv.x * static_cast<float>(texWidth), h->uv.y * static_cast<float>(texHeight)};

@@ -4,7 +4,7 @@
 // tells its listeners, and finishes itself once the measure crosses `Complete`.
 //
 // On its object the canvas needs a MeshRenderer (the quad; its material's "_MainTex" is the starting picture),
-// a MeshCollider (paint positions come from PhysicsWorld::raycastMesh), the object on a layer in
+// a MeshCollider (paint positions come from MeshCollider::raycast), the object on a layer in
 // `paintLayerMask`; in the scene a main camera and an object named "EventSystem". Line mode also uses an
 // optional LineRenderer on the object and an optional marker template (`previewLineCircle`). Without them the
 // canvas logs what is missing at start and paints nothing that needs them.
