@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/content/ContentError.h"
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -139,8 +140,12 @@ void LumaroMasking::InitializeEverything() {
     lineRenderer->setPositionCount(2);
     HideLine();
     if (previewLineCircle) {
-      if (!previewLineCircleStart) previewLineCircleStart = eng::instantiate(*previewLineCircle);
-      if (!previewLineCircleEnd) previewLineCircleEnd = eng::instantiate(*previewLineCircle);
+      try {
+        if (!previewLineCircleStart) previewLineCircleStart = eng::instantiate(*previewLineCircle);
+        if (!previewLineCircleEnd) previewLineCircleEnd = eng::instantiate(*previewLineCircle);
+      } catch (const eng::ContentError& e) {
+        eng::Log::error(std::string("Line marker template cannot be copied: ") + e.what());
+      }
       HideLine();
     }
     RefreshPreview();
