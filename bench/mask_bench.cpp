@@ -7,7 +7,7 @@
 //   mask_bench [--benchmark_filter=...]
 //
 // After the runs it prints the ratios (lower is better for the work, against its baseline). The machine's
-// load moves single runs; --benchmark_repetitions=5 steadies them (the ratios then use the last run).
+// load moves single runs; --benchmark_repetitions=5 steadies them (the ratios then use the medians).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -143,8 +143,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      time[r.benchmark_name()] = r.GetAdjustedRealTime();
-      if (auto it = r.counters.find("bytes/frame"); it != r.counters.end()) bytes[r.benchmark_name()] = it->second;
+      // With repetitions the median stands for the benchmark (later runs of a name replace earlier ones).
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      const std::string name = r.run_name.function_name;
+      time[name] = r.GetAdjustedRealTime();
+      if (auto it = r.counters.find("bytes/frame"); it != r.counters.end()) bytes[name] = it->second;
     }
   }
 };

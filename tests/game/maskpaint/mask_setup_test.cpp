@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MaskWorld.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/render/Renderer.h"
 
 using eng::GameObject;
@@ -144,4 +145,37 @@ TEST_F(MaskSetupTest, ExportsCopyTheBufferAndTheScreenUnderTheQuad) {
   EXPECT_EQ(shot->height(), 144);
   const std::uint8_t* middle = shot->pixels().data() + (72 * 288 + 144) * 4;
   EXPECT_EQ(middle[2], 200) << "the picture's blue";
+}
+
+TEST(MaskSceneFile, ACanvasIsSetUpFromItsSceneFieldsWithACustomBrushFromTheContent) {
+  eng::EngineConfig config;
+  config.loadSceneList = false;
+  config.contentDir = VETGAME_CONTENT_DIR;
+  eng::Engine engine(config);
+  const char* scene = R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "EventSystem"},
+      {"name": "Mud", "components": [
+        {"type": "MeshRenderer", "size": [3, 2], "texture": "sprites/maskfixture/mud_patch.svg"},
+        {"type": "MeshCollider"},
+        {"type": "LumaroMasking", "drawMode": "CustomBrush", "customBrushes": ["sprites/maskfixture/star.svg"],
+         "paintColor": [0, 0, 0, 0], "brushAlphaStrength": 0.2, "IsRemove": true, "Complete": 90},
+        {"type": "terynaam"}]}]})";
+  engine.scenes().setBuilder([&engine, scene](const std::string& name) {
+    return eng::SceneLoader::fromText(engine.assets(), scene, name + ".json", name);
+  });
+  engine.scenes().loadNow("Canvas");
+  engine.frame();
+  auto* c = engine.scenes().findComponent<vet::LumaroMasking>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->textureWidth(), 300);
+  EXPECT_EQ(c->textureHeight(), 200);
+  EXPECT_FALSE(c->OnPrecentageAlphaChange.empty()) << "the companion listens";
+  const std::size_t before = c->buffer().countTransparent();
+  engine.input().injectFinger(0, true, eng::Camera::main()->worldToScreen({0, 0, 0}).xy());
+  engine.frame();
+  // The star brush (120 x 120) moves alpha part of the way: some pixels fade, none is gone in one dab.
+  EXPECT_EQ(c->buffer().countTransparent(), before);
+  EXPECT_LT(c->buffer().alphaAt(150, 100), 255);
+  EXPECT_GT(c->buffer().alphaAt(150, 100), 0);
 }
