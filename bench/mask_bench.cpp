@@ -1,12 +1,13 @@
 // The mask canvas's hot paths on a 1280 x 720 canvas, each beside a baseline timed in the same run:
 //   coverage: the kept transparent count against a full walk of the alpha bytes and a plain read of the buffer;
-//   dab:      a radius-24 circle dab written in row spans against the per-offset loop and against memset of the
-//             bytes of its bounding rows;
+//   dab:      a radius-24 circle dab written in row spans against the per-offset loop and against memset of
+//             its bounding square's rows and of the whole canvas rows it touches;
 //   upload:   the rectangle a stroke changed each frame against the whole buffer.
 //
 //   mask_bench [--benchmark_filter=...]
 //
-// After the runs it prints the ratios (lower is better for the work, against its baseline).
+// After the runs it prints the ratios (lower is better for the work, against its baseline). The machine's
+// load moves single runs; --benchmark_repetitions=5 steadies them (the ratios then use the last run).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -50,14 +51,14 @@ void BM_CoverageFullWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_CoverageFullWalk);
 
-void BM_CoveragePlainRead(benchmark::State& state) {  // baseline: every word of the buffer read once
+void BM_CoveragePlainRead(benchmark::State& state) {  // baseline: the buffer read once, 8 bytes a step
   vet::MaskBuffer b = halfRubbed();
   for (auto _ : state) {
-    std::uint32_t sum = 0;
+    std::uint64_t sum = 0;
     const std::uint8_t* p = b.bytes();
-    for (std::size_t i = 0; i < b.byteCount(); i += 4) {
-      std::uint32_t w;
-      std::memcpy(&w, p + i, 4);
+    for (std::size_t i = 0; i + 8 <= b.byteCount(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
       sum += w;
     }
     benchmark::DoNotOptimize(sum);
@@ -84,18 +85,25 @@ void BM_DabByOffsets(benchmark::State& state) { dabBench<false>(state); }
 BENCHMARK(BM_DabSpans);
 BENCHMARK(BM_DabByOffsets);
 
-void BM_DabMemsetBoundingRows(benchmark::State& state) {  // baseline: the dab's 48 rows of 48 pixels set
+// Baselines: memset of the dab's bounding square (48 rows of 48 pixels), and of the 48 whole canvas rows it
+// touches.
+template <bool WholeRows>
+void memsetBench(benchmark::State& state) {
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(kW) * kH * 4, 255);
   int i = 0;
   for (auto _ : state) {
-    const int x = 100 + (i * 7) % 1080, y = 100 + (i * 13) % 520;
+    const int x = WholeRows ? kRadius : 100 + (i * 7) % 1080, y = 100 + (i * 13) % 520;
+    const std::size_t bytes = (WholeRows ? kW : kRadius * 2) * 4;
     for (int row = y - kRadius; row < y + kRadius; ++row)
-      std::memset(buffer.data() + (static_cast<std::size_t>(row) * kW + x - kRadius) * 4, i & 0xFF, kRadius * 2 * 4);
+      std::memset(buffer.data() + (static_cast<std::size_t>(row) * kW + x - kRadius) * 4, i & 0xFF, bytes);
     benchmark::DoNotOptimize(buffer.data());
     ++i;
   }
 }
+void BM_DabMemsetBoundingRows(benchmark::State& state) { memsetBench<false>(state); }
+void BM_DabMemsetWholeRows(benchmark::State& state) { memsetBench<true>(state); }
 BENCHMARK(BM_DabMemsetBoundingRows);
+BENCHMARK(BM_DabMemsetWholeRows);
 
 // ---- upload: a stroke across the canvas, 10 canvas pixels a frame (two dabs a frame, as the line walk makes)
 template <bool Rect>
@@ -144,7 +152,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 void ratio(const RatioReporter& r, const char* what, const char* work, const char* base) {
   auto a = r.time.find(work), b = r.time.find(base);
   if (a == r.time.end() || b == r.time.end() || b->second == 0) return;
-  std::printf("  %-44s %10.3f x  (%s / %s)\n", what, a->second / b->second, work, base);
+  std::printf("  %-44s %10.3g x  (%s / %s)\n", what, a->second / b->second, work, base);
 }
 
 }  // namespace
@@ -158,7 +166,8 @@ int main(int argc, char** argv) {
   ratio(reporter, "coverage: kept count vs full walk", "BM_CoverageKeptCount", "BM_CoverageFullWalk");
   ratio(reporter, "coverage: kept count vs plain read", "BM_CoverageKeptCount", "BM_CoveragePlainRead");
   ratio(reporter, "coverage: full walk vs plain read", "BM_CoverageFullWalk", "BM_CoveragePlainRead");
-  ratio(reporter, "dab r24: spans vs memset of bounding rows", "BM_DabSpans", "BM_DabMemsetBoundingRows");
+  ratio(reporter, "dab r24: spans vs memset of bounding square", "BM_DabSpans", "BM_DabMemsetBoundingRows");
+  ratio(reporter, "dab r24: spans vs memset of its whole rows", "BM_DabSpans", "BM_DabMemsetWholeRows");
   ratio(reporter, "dab r24: spans vs per-offset loop", "BM_DabSpans", "BM_DabByOffsets");
   auto rect = reporter.bytes.find("BM_UploadChangedRect"), whole = reporter.bytes.find("BM_UploadWholeBuffer");
   if (rect != reporter.bytes.end() && whole != reporter.bytes.end())
