@@ -137,37 +137,45 @@ void Interactable::ChangeMySortingOrderAccordingToPlace(int l, const std::string
   ChangeMySortingOrderAccordingToGround(l, layer);
 }
 
-void Interactable::ChangeMySortingOrderAccordingToGround(int l, const std::string& layer) {
-  int low = GetLowesetSortingOrder();
-  for (auto* r : renderers()) {
+void Interactable::ChangeMySortingOrderAccordingToGround(int l, const std::string& layer) { shiftOrders(l, layer); }
+
+int Interactable::shiftOrders(int l, const std::string& layer) {
+  auto all = renderers();
+  if (all.empty()) return l;
+  int low = all.front()->sortingOrder, high = low;
+  for (auto* r : all) {
+    low = std::min(low, r->sortingOrder);
+    high = std::max(high, r->sortingOrder);
+  }
+  for (auto* r : all) {
     r->sortingLayerName = layer;
     r->sortingOrder = l + r->sortingOrder - low;
   }
+  return l + high - low;
 }
 
 void Interactable::ChangeMySortingOrderAccordingToWorld() {
   eng::PhysicsWorld& physics = eng::Engine::get().physics();
   eng::GameObject* dragged = ItemMover::selectedItem.get();
   std::vector<Interactable*> group{this};
-  std::unordered_set<const Interactable*> inGroup{this};
-  auto join = [&](Interactable* member) {
-    if (inGroup.insert(member).second) group.push_back(member);
+  // Each object is looked at once, however many members it touches.
+  std::unordered_set<const eng::GameObject*> seen{&gameObject()};
+  auto join = [&](eng::Collider& c, bool freeOnly) {
+    if (&c.gameObject() == dragged || !seen.insert(&c.gameObject()).second) return;
+    auto* other = c.gameObject().getComponent<Interactable>();
+    if (!other) return;
+    if (freeOnly && other->ChildOfPAO) {
+      seen.erase(&c.gameObject());  // a placed object may still join from straight above
+      return;
+    }
+    group.push_back(other);
   };
   // Free objects touching the group, directly or through others (the group grows while it is walked).
-  for (std::size_t k = 0; k < group.size(); ++k) {
-    auto* box = group[k]->gameObject().getComponent<eng::BoxCollider>();
-    if (!box) continue;
-    for (eng::Collider* c : physics.touching(*box)) {
-      if (&c->gameObject() == dragged) continue;
-      auto* other = c->gameObject().getComponent<Interactable>();
-      if (other && !other->ChildOfPAO) join(other);
-    }
-  }
+  for (std::size_t k = 0; k < group.size(); ++k)
+    if (auto* box = group[k]->gameObject().getComponent<eng::BoxCollider>())
+      for (eng::Collider* c : physics.touching(*box)) join(*c, true);
   // Everything straight above this object, placed or not.
-  for (eng::Collider* c : rayFrom({0, 1})) {
-    if (&c->gameObject() == dragged) continue;
-    if (auto* other = c->gameObject().getComponent<Interactable>()) join(other);
-  }
+  for (eng::Collider* c : rayFrom({0, 1})) join(*c, false);
   // Highest on the screen first; on equal heights the earlier member of the group.
   std::vector<std::pair<float, Interactable*>> byHeight;
   byHeight.reserve(group.size());
@@ -177,11 +185,11 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   int order = MainScript::instance ? MainScript::instance->minimumSortingOrderForScene : 0;
   for (auto& [y, m] : byHeight) {
     if (&m->gameObject() == dragged || m->ChildOfPAO) continue;
-    auto* character = dynamic_cast<CharacterManager*>(m);
-    bool character_tagged = m->gameObject().compareTag(world::kCharacterTag);
-    if (character_tagged && !(character && !character->isInCharacterBar)) continue;
-    m->ChangeMySortingOrderAccordingToGround(order, world::kDefaultLayer);
-    order = m->GetHighestSortingOrder() + 1;
+    if (m->gameObject().compareTag(world::kCharacterTag)) {
+      auto* character = dynamic_cast<CharacterManager*>(m);
+      if (!character || character->isInCharacterBar) continue;
+    }
+    order = m->shiftOrders(order, world::kDefaultLayer) + 1;
   }
 }
 

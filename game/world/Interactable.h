@@ -138,6 +138,8 @@ class Interactable : public eng::Component {
   void refitCollider();
   eng::SpriteRenderer* ownRenderer() const;
   std::vector<eng::SpriteRenderer*> renderers() const;
+  // The ground shift; returns the highest order it gave.
+  int shiftOrders(int l, const std::string& layer);
 
   static void lock(bool on);
   // Onto the physics layer the item mover searches (left alone when the project has no such layer).
