@@ -65,6 +65,14 @@ bool isGround(const eng::Collider& c) {
 
 }  // namespace
 
+eng::AudioSource* world::addLoopSource(eng::GameObject& object, float volume) {
+  auto* source = object.addComponent<eng::AudioSource>();
+  source->playOnStart = false;
+  source->loop = true;
+  source->volume = volume;
+  return source;
+}
+
 void Interactable::lock(bool on) { ItemMover::stop = on; }
 
 void Interactable::moveToInteractableLayer(eng::GameObject& object) {
@@ -87,13 +95,7 @@ void Interactable::onStart() {
   if (setMySpriteOnReset)
     if (eng::SpriteRenderer* r = ownRenderer()) initSprite = r->sprite;
   initSortingOrder = GetLowesetSortingOrder();
-  if (isLoopType) {
-    auto* source = gameObject().addComponent<eng::AudioSource>();
-    source->playOnStart = false;
-    source->loop = true;
-    source->volume = ClipVolume;
-    myAudioSource = source;
-  }
+  if (isLoopType) myAudioSource = world::addLoopSource(gameObject(), ClipVolume);
   if (isAlreadyOnGround) ChangeMySortingOrderAccordingToWorld();
 }
 
@@ -375,7 +377,7 @@ void Interactable::freePlacement(PlacingObjectData& area) {
   lock(false);
 }
 
-void Interactable::pointPlacement(PlacingObjectData& area, eng::GameObject& point) {
+void Interactable::snapOntoPoint(PlacingObjectData& area, eng::GameObject& point, bool foundByRay) {
   PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
   gameObject().setParent(&point);
   ChildOfPAO = true;
@@ -386,17 +388,27 @@ void Interactable::pointPlacement(PlacingObjectData& area, eng::GameObject& poin
   eng::Handle<Interactable> self(this);
   eng::Handle<PlacingObjectData> placedIn(&area);
   eng::Handle<eng::GameObject> at(&point);
-  eng::Tween::move(gameObject(), point.position(), world::kSnapSeconds).onComplete([self, placedIn, at] {
+  auto landed = [self, placedIn, at] {
     if (self && placedIn && placedIn->SetMeAfterPlacing) self->placeOrder(*placedIn);
-    if (placedIn) placedIn->PlayObjectPlacedEvent(at.get());
     lock(false);
+    if (placedIn) placedIn->PlayObjectPlacedEvent(at.get());
+  };
+  if (foundByRay)
+    eng::Tween::moveLocal(gameObject(), {0, 0, 0}, world::kSnapSeconds).onComplete(landed);
+  else
+    eng::Tween::move(gameObject(), point.position(), world::kSnapSeconds).onComplete(landed);
+}
+
+void Interactable::shrinkAway() {
+  eng::Handle<Interactable> self(this);
+  eng::Tween::scale(gameObject(), 0.f, world::kSnapSeconds).onComplete([self] {
+    if (self) self->ResetMe();
   });
-  if (area.isTouchedObjectReset) {
-    eng::Tween::scale(gameObject(), 0.f, world::kSnapSeconds).onComplete([self] {
-      if (self) self->ResetMe();
-    });
-    return;
-  }
+}
+
+void Interactable::pointPlacement(PlacingObjectData& area, eng::GameObject& point) {
+  snapOntoPoint(area, point, false);
+  if (area.isTouchedObjectReset) return shrinkAway();
   if (area.clipToPlay) return playPlacedClip(area);
   if (animationToTrigger && area.enabled() && isAllowToChangeAnimation) {
     // The object sits on the point at once and the area's own animator takes over; the snap never finishes.
@@ -433,26 +445,10 @@ void Interactable::fallingPlacement(PlacingObjectData& area) {
 }
 
 void Interactable::pointPlacementByRay(PlacingObjectData& area, eng::GameObject& point) {
-  PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
-  gameObject().setParent(&point);
-  ChildOfPAO = true;
-  gameObject().setLocalScale(originalScale);
-  gameObject().setLocalRotation(originalRotation);
-  if (!area.SetMeAfterPlacing) placeOrder(area);
-  enableInnerAreas();
-  eng::Handle<Interactable> self(this);
-  eng::Handle<PlacingObjectData> placedIn(&area);
-  eng::Handle<eng::GameObject> at(&point);
-  eng::Tween::moveLocal(gameObject(), {0, 0, 0}, world::kSnapSeconds).onComplete([self, placedIn, at] {
-    if (self && placedIn && placedIn->SetMeAfterPlacing) self->placeOrder(*placedIn);
-    lock(false);
-    if (placedIn) placedIn->PlayObjectPlacedEvent(at.get());
-  });
+  snapOntoPoint(area, point, true);
   if (area.isTouchedObjectReset) {
     eng::Log::info("Check 2");
-    eng::Tween::scale(gameObject(), 0.f, world::kSnapSeconds).onComplete([self] {
-      if (self) self->ResetMe();
-    });
+    shrinkAway();
   }
   playPlacedClip(area);
 }
