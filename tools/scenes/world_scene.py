@@ -30,7 +30,7 @@ ANIMS = "anims/"
 ROOM_HALF_W = 27
 FLOOR_Y = -2.2                      # where things fall to: the back of the floor
 FLOOR_BOX = ((54, 3.0), (0, -0.7))  # the floor strip: -4.4 .. -1.4
-CHARACTER_SCALE = 0.45              # characters in the bar and in the room
+ART_SCALE = 0.45                    # a character's 500-pixel picture drawn 2.25 units high
 BAR = "BarHolder/CharacterBar"
 BAR_PX = 2.6 * 72                   # the bar's height in canvas units: the friends button rises by it
 FURNITURE, BASKET_FRONT, FREE = 5, 9, 20  # sorting orders: furniture, the basket's front, free objects from
@@ -204,32 +204,35 @@ VOICES = [SFX + "cheer1.wav", SFX + "cheer2.wav", SFX + "cheer3.wav"]
 
 
 def character(k, name, picture, animal, dress, shoes, hands):
-    body_kids = [obj("Front", comps=[comp("SpriteRenderer", sortingOrder=3)])]
+    """A character at scale 1 (so what its hands hold keeps its size); its picture and clothes are drawn small
+    under Body/Art, and the clips move Body."""
+    art_kids = [obj("Front", comps=[comp("SpriteRenderer", sortingOrder=3)])]
     dresses, shoe_list = [], []
+    me = "%s/Stand%d/%s" % (BAR, k, name)
     if animal:
         worn = dress_art.layout(animal)
         for cat, order, chosen, out in (("dresses", 2, dress, dresses), ("shoes", 1, shoes, shoe_list)):
             for i, (path, offset) in enumerate(worn[cat]):
                 label = "%s%d" % ("Dress" if cat == "dresses" else "Shoes", i)
-                body_kids.append(obj(label, pos=list(offset), active=(i == chosen),
-                                     comps=[comp("SpriteRenderer", sprite=path, sortingOrder=order)]))
-                out.append("%s/Stand%d/%s/Body/%s" % (BAR, k, name, label))
-    me = "%s/Stand%d/%s" % (BAR, k, name)
+                art_kids.append(obj(label, pos=list(offset), active=(i == chosen),
+                                    comps=[comp("SpriteRenderer", sprite=path, sortingOrder=order)]))
+                out.append("%s/Body/Art/%s" % (me, label))
     hand_objs = []
     for side, (hx, hy) in zip(("Left", "Right"), hands):
         hand = "PlacingObjectFor%sHand" % side
-        hand_objs.append(obj(hand, pos=[(hx - 250) / 100, (250 - hy) / 100],
-                             comps=[box((2.4, 2.4), trigger=True),
-                                    area_comp(["%s/%s/Point" % (me, hand)], me + "/Body/Front",
+        hand_objs.append(obj(hand, pos=[round((hx - 250) / 100 * ART_SCALE, 3), round((250 - hy) / 100 * ART_SCALE, 3)],
+                             comps=[box((1.1, 1.1), trigger=True),
+                                    area_comp(["%s/%s/Point" % (me, hand)], me + "/Body/Art/Front",
                                               arrayOfObjectPlacedSounds=POP)],
                              children=[obj("Point")]))
     fields = dict(CharacterVoices=VOICES, willChangeDress=bool(animal), arrayOfDress=dresses, arrayOfShoes=shoe_list,
                   arrayOfHands=[me + "/PlacingObjectForLeftHand", me + "/PlacingObjectForRightHand"],
                   arrayOfAreasToCollideWith=["Bed", "Chair1", "Chair2"], tappingSound=PICK)
-    return obj(name, tag="Character", layer="InteractableObject", scale=[CHARACTER_SCALE, CHARACTER_SCALE, 1],
-               comps=[box((3.4, 4.4)), comp("Animator", clips=CHARACTER_CLIPS), comp("CharacterManager", **fields)],
-               children=[obj("Body", comps=[comp("SpriteRenderer", sprite=picture, sortingOrder=0)],
-                             children=body_kids)] + hand_objs)
+    art = obj("Art", scale=[ART_SCALE, ART_SCALE, 1], comps=[comp("SpriteRenderer", sprite=picture, sortingOrder=0)],
+              children=art_kids)
+    return obj(name, tag="Character", layer="InteractableObject",
+               comps=[box((1.5, 2.0)), comp("Animator", clips=CHARACTER_CLIPS), comp("CharacterManager", **fields)],
+               children=[obj("Body", children=[art])] + hand_objs)
 
 
 def character_bar():
@@ -243,7 +246,7 @@ def character_bar():
     bar = sprite("CharacterBar", W + "bar.svg", order=-2, layer="Character_Layer", children=[skirt] + stands,
                  extra=[comp("CharacterBarController",
                              arrayOfStandingPoints=["%s/Stand%d" % (BAR, k) for k in range(6)],
-                             CharacterScalingUpFactor=CHARACTER_SCALE, CharacterScalingDownFactor=0.1,
+                             CharacterScalingUpFactor=1, CharacterScalingDownFactor=0.1,
                              MakeScalingUpFactor_CharacterScale=True, characterPanelTransform="UI/FriendsButton",
                              ButtonYPositionWithHiddenPanel=80, ButtonYPositionWithShowingPanel=80 + BAR_PX + 75)])
     under = sprite("FloorUnder", W + "floor_under.svg", pos=(0, -8.0), order=-99, layer="Background")
