@@ -308,7 +308,10 @@ bool Input::fingerIgnored(int id) const {
 void Input::dispatchPointers() {
   if (primaryDown_) overlayHoldsPointer_ = PlatformOverlay::handlePress(Engine::get().platform(), primaryPosition_);
   if (overlayHoldsPointer_) {
-    if (!primaryHeld_) overlayHoldsPointer_ = false;
+    if (!primaryHeld_) {
+      overlayHoldsPointer_ = false;
+      PlatformOverlay::handleRelease(Engine::get().platform());
+    }
     return;
   }
   Engine::get().ui().dispatch();
