@@ -3,8 +3,8 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Running.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -31,9 +31,10 @@ void AnimationSystem::collect(GameObject& root) {
 }
 
 void AnimationSystem::update(float gameDelta) {
-  if (!Engine::exists()) return;
+  const SceneManager* scenes = Running<SceneManager>::get();
+  if (!scenes) return;
   work_.clear();
-  for (Scene* scene : Engine::get().scenes().running())
+  for (Scene* scene : scenes->running())
     for (const auto& root : scene->roots())
       if (root->activeInHierarchy()) collect(*root);
   for (auto& h : work_) {

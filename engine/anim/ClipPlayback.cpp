@@ -6,9 +6,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Paintable.h"
 
 namespace eng {
 namespace {
@@ -51,13 +49,11 @@ Color masked(Color c, const float values[4], unsigned mask) {
 }
 
 void writeColor(GameObject& target, const float values[4], unsigned mask) {
-  for (SpriteRenderer* r : target.getComponents<SpriteRenderer>()) r->color = masked(r->color, values, mask);
-  for (Graphic* g : target.getComponents<Graphic>()) g->color = masked(g->color, values, mask);
+  for (Paintable* p : target.getComponents<Paintable>()) p->paintedColor() = masked(p->paintedColor(), values, mask);
 }
 
 void writeSprite(GameObject& target, const std::shared_ptr<Sprite>& sprite) {
-  for (SpriteRenderer* r : target.getComponents<SpriteRenderer>()) r->sprite = sprite;
-  for (Image* i : target.getComponents<Image>()) i->sprite = sprite;
+  for (Paintable* p : target.getComponents<Paintable>()) p->showSprite(sprite);
 }
 
 void writeCurve(const AnimationCurve& curve, GameObject& target, float t) {
@@ -141,7 +137,7 @@ void ClipPlayback::callOnObject(GameObject& object, const AnimationEvent& event,
   for (auto& h : receivers) {
     Component* c = h.get();
     if (!c) continue;
-    const TypeInfo* type = c->typeInfo();
+    const TypeInfo* type = Registry::typeOf(*c);
     if (!type || !type->op(event.operation)) continue;
     if (type->call(*c, event.operation, event.argument)) received = true;
     else Log::warning("animation event " + event.operation + " of clip " + clipName + ": argument does not fit " +

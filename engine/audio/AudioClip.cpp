@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundFileInfo.h"
 #include "engine/content/Assets.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Running.h"
 
 namespace eng {
 
@@ -17,7 +17,8 @@ std::shared_ptr<AudioClip> AudioClip::loadAsset(Assets& assets, const std::strin
   std::string file = assets.fullPath(path);
   auto clip = std::make_shared<AudioClip>();
   clip->path_ = path;
-  bool silentBackend = !Engine::exists() || Engine::get().audio().silent();
+  const AudioSystem* audio = Running<AudioSystem>::get();
+  bool silentBackend = !audio || audio->silent();
   if (silentBackend) {
     if (!SoundFileInfo::readLength(file, clip->length_, error)) return nullptr;
     return clip;

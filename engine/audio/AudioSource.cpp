@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Running.h"
 
 namespace eng {
 
@@ -14,18 +14,23 @@ ENG_COMPONENT(AudioSource) {
 }
 
 void AudioSource::play() {
-  if (clip && Engine::exists()) Engine::get().audio().start(*this, clip, 1, false);
+  AudioSystem* audio = Running<AudioSystem>::get();
+  if (clip && audio) audio->start(*this, clip, 1, false);
 }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
-  if (oneShot && Engine::exists()) Engine::get().audio().start(*this, oneShot, volumeScale, true);
+  AudioSystem* audio = Running<AudioSystem>::get();
+  if (oneShot && audio) audio->start(*this, oneShot, volumeScale, true);
 }
 
 void AudioSource::stop() {
-  if (Engine::exists()) Engine::get().audio().stop(*this);
+  if (AudioSystem* audio = Running<AudioSystem>::get()) audio->stop(*this);
 }
 
-bool AudioSource::isPlaying() const { return Engine::exists() && Engine::get().audio().isPlaying(*this); }
+bool AudioSource::isPlaying() const {
+  const AudioSystem* audio = Running<AudioSystem>::get();
+  return audio && audio->isPlaying(*this);
+}
 
 void AudioSource::onEnable() {
   if (started_ && playOnStart) play();

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

@@ -117,6 +117,7 @@ bool TypeInfo::call(Component& target, const std::string& n, const OpArg& arg) c
 
 bool Registry::add(const std::string& name, std::type_index type, std::function<std::unique_ptr<Component>()> create,
                    Describe describe) {
+  ComponentType::setLookup([](std::type_index t) -> const ComponentType* { return find(t); });
   state().pending.push_back({name, type, std::move(create), std::move(describe)});
   return true;
 }
@@ -134,6 +135,11 @@ const TypeInfo* Registry::find(std::type_index type) {
   auto& m = state().byType;
   auto it = m.find(type);
   return it == m.end() ? nullptr : it->second;
+}
+
+const TypeInfo* Registry::typeOf(const Component& component) {
+  // Every ComponentType is a TypeInfo: this registry is the only one that describes types.
+  return static_cast<const TypeInfo*>(component.type());
 }
 
 std::vector<std::string> Registry::names() {

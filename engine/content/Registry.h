@@ -26,6 +26,7 @@
 #include "engine/content/FieldCodec.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 
 namespace eng {
 
@@ -45,8 +46,7 @@ struct OpInfo {
   std::function<void(Component&, const OpArg&)> call;
 };
 
-struct TypeInfo {
-  std::string name;
+struct TypeInfo : ComponentType {
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::map<std::string, FieldInfo> fields;
@@ -57,6 +57,9 @@ struct TypeInfo {
   // Calls operation `n` with `arg` (converted to the operation's argument type where it can be); false when
   // there is no such operation or the argument does not fit.
   bool call(Component& target, const std::string& n, const OpArg& arg) const;
+  bool callWithoutArgument(Component& target, const std::string& operation) const override {
+    return call(target, operation, {});
+  }
 };
 
 // The error of a ranged field; `value`, `low` and `high` as written.
@@ -153,6 +156,8 @@ class Registry {
   static const TypeInfo* find(std::type_index type);
   template <class T>
   static const TypeInfo* of() { return find(typeid(T)); }
+  // The registered type of a component, or nullptr for unregistered classes.
+  static const TypeInfo* typeOf(const Component& component);
   static std::vector<std::string> names();
 
   static void addGlobal(const std::string& name, GlobalField field);

@@ -2,13 +2,15 @@
 
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 
 #include "engine/content/Assets.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Running.h"
 #include "engine/core/SceneManager.h"
 
 namespace eng {
@@ -276,17 +278,20 @@ void FieldCodec<std::shared_ptr<Prefab>>::read(const json& j, std::shared_ptr<Pr
 }
 
 GameObject* instantiate(const Prefab& prefab, GameObject* parent) {
-  Engine& engine = Engine::get();
-  LoadContext ctx(prefab.file(), &engine.assets());
+  Assets* assets = Running<Assets>::get();
+  SceneManager* scenes = Running<SceneManager>::get();
+  Lifecycle* lifecycle = Running<Lifecycle>::get();
+  if (!assets || !scenes || !lifecycle) throw std::logic_error("no engine");
+  LoadContext ctx(prefab.file(), assets);
   auto object = SceneLoader::buildObject(prefab.object(), ctx, "");
   ctx.roots.push_back(object.get());
   ctx.runDeferred();
   GameObject* raw = object.get();
-  Scene* scene = parent ? parent->scene() : engine.scenes().active();
-  if (!scene) scene = &engine.scenes().persistent();
+  Scene* scene = parent ? parent->scene() : scenes->active();
+  if (!scene) scene = &scenes->persistent();
   scene->adoptRoot(std::move(object));
   if (parent) raw->setParent(parent, false);
-  if (scene->live()) engine.activateSubtree(*raw);
+  if (scene->live()) lifecycle->activateSubtree(*raw);
   return raw;
 }
 

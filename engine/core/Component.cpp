@@ -1,9 +1,10 @@
 #include "engine/core/Component.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Running.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SequenceScheduler.h"
 
@@ -14,35 +15,35 @@ Component::~Component() { markDead(); }
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!gameObject_ || !Engine::exists()) return;
+  Lifecycle* lifecycle = Running<Lifecycle>::get();
+  if (!gameObject_ || !lifecycle) return;
   Scene* s = gameObject_->scene();
   if (!s || !s->live() || !gameObject_->activeInHierarchy()) return;
-  if (enabled) Engine::get().activateComponent(*this);
-  else Engine::get().deactivateComponent(*this);
+  if (enabled) lifecycle->activateComponent(*this);
+  else lifecycle->deactivateComponent(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-const TypeInfo* Component::typeInfo() const { return type_ ? type_ : Registry::find(typeid(*this)); }
+const ComponentType* Component::type() const { return type_ ? type_ : ComponentType::of(typeid(*this)); }
 
 std::string Component::typeName() const {
-  const TypeInfo* t = typeInfo();
+  const ComponentType* t = type();
   return t ? t->name : std::string("?");
 }
 
 void Component::startSequence(Sequence sequence) {
-  if (!Engine::exists()) return;
-  Engine::get().sequences().start(*this, std::move(sequence));
+  if (SequenceScheduler* sequences = Running<SequenceScheduler>::get()) sequences->start(*this, std::move(sequence));
 }
 
 void Component::invoke(std::string operation, float seconds) { startSequence(invokeLater(std::move(operation), seconds)); }
 
 Sequence Component::invokeLater(std::string operation, float seconds) {
   co_await WaitSeconds{seconds};
-  const TypeInfo* t = typeInfo();
-  if (!t || !t->call(*this, operation, {})) Log::warning("invoke: " + typeName() + " has no operation " + operation);
+  const ComponentType* t = type();
+  if (!t || !t->callWithoutArgument(*this, operation)) Log::warning("invoke: " + typeName() + " has no operation " + operation);
 }
 
 }  // namespace eng

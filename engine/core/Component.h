@@ -26,7 +26,7 @@ namespace eng {
 
 class GameObject;
 class Collider;
-struct TypeInfo;
+struct ComponentType;
 struct PointerEvent;
 struct Contact;
 
@@ -43,8 +43,9 @@ class Component : public Object {
   // Destroyed during this frame; it goes at the end of the frame.
   bool destroyPending() const { return destroyPending_; }
 
-  // Registered type of this component ("SelectionScript"), or nullptr for unregistered classes.
-  const TypeInfo* typeInfo() const;
+  // Registered type of this component ("SelectionScript"), or nullptr for unregistered classes
+  // (Registry::typeOf gives its fields and operations).
+  const ComponentType* type() const;
   std::string typeName() const;
 
   // ---- timed sequences
@@ -77,12 +78,12 @@ class Component : public Object {
 
  private:
   friend class GameObject;
-  friend class Engine;
+  friend class Lifecycle;
   friend class Scene;
   Sequence invokeLater(std::string operation, float seconds);
 
   GameObject* gameObject_ = nullptr;
-  const TypeInfo* type_ = nullptr;
+  const ComponentType* type_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

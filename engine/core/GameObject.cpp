@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Running.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/content/Registry.h"
 
 namespace eng {
 namespace {
@@ -46,8 +47,8 @@ void GameObject::refreshActivity(bool wasActive) {
   bool now = activeInHierarchy();
   if (now == wasActive) return;
   Scene* s = scene();
-  if (!s || !s->live() || !Engine::exists()) return;
-  Engine& engine = Engine::get();
+  Lifecycle* lifecycle = Running<Lifecycle>::get();
+  if (!s || !s->live() || !lifecycle) return;
   // Walk a snapshot: hooks may add or destroy objects.
   std::vector<Handle<GameObject>> subtree;
   std::vector<GameObject*> stack{this};
@@ -64,8 +65,8 @@ void GameObject::refreshActivity(bool wasActive) {
     for (auto& c : h->components_) comps.emplace_back(c.get());
     for (auto& c : comps) {
       if (!c) continue;
-      if (now) engine.activateComponent(*c);
-      else engine.deactivateComponent(*c);
+      if (now) lifecycle->activateComponent(*c);
+      else lifecycle->deactivateComponent(*c);
     }
   }
 }
@@ -192,15 +193,17 @@ Vec3 GameObject::lossyScale() const {
 Component* GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
-  if (!raw->type_) raw->type_ = Registry::find(typeid(*raw));
+  if (!raw->type_) raw->type_ = ComponentType::of(typeid(*raw));
   components_.push_back(std::move(component));
   Scene* s = scene();
-  if (s && s->live() && activeInHierarchy() && Engine::exists()) Engine::get().activateComponent(*raw);
+  Lifecycle* lifecycle = Running<Lifecycle>::get();
+  if (s && s->live() && activeInHierarchy() && lifecycle) lifecycle->activateComponent(*raw);
   return raw;
 }
 
 bool GameObject::keepAcrossLoads() const {
-  return Engine::exists() && Engine::get().scenes().isKept(*this);
+  const SceneManager* scenes = Running<SceneManager>::get();
+  return scenes && scenes->isKept(*this);
 }
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 // local value that produces it.
 //
 // Ownership: a scene owns its root objects, an object owns its children and its components. Destruction is
-// deferred to the end of the frame (see Engine::destroy); handles to a destroyed object read as empty.
+// deferred to the end of the frame (see Lifecycle::destroy); handles to a destroyed object read as empty.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,7 +123,7 @@ class GameObject : public Object {
 
  private:
   friend class Scene;
-  friend class Engine;
+  friend class Lifecycle;
   friend class SceneLoader;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Running.h"
 
 namespace eng {
 
@@ -11,14 +13,15 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() { clear(); }
 
 void Scene::clear() {
-  if (live_ && Engine::exists()) {
+  Lifecycle* lifecycle = Running<Lifecycle>::get();
+  if (live_ && lifecycle) {
     // No longer live first: objects that teardown hooks create here get no hooks and go with the rest. The
     // roots are a snapshot because those hooks may add roots.
     live_ = false;
     std::vector<Handle<GameObject>> roots;
     for (auto& r : roots_) roots.emplace_back(r.get());
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-      if (*it) Engine::get().teardown(**it);
+      if (*it) lifecycle->teardown(**it);
   }
   live_ = false;
   // Delete the last root first so that later objects, which may refer to earlier ones, go first.

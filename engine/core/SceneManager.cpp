@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Running.h"
 
 namespace eng {
 
@@ -79,7 +80,7 @@ void SceneManager::loadNow(const std::string& name) {
   }
   active_ = std::move(next);
   Log::info("scene loaded: " + name);
-  if (Engine::exists()) Engine::get().makeLive(*active_);
+  if (Lifecycle* lifecycle = Running<Lifecycle>::get()) lifecycle->makeLive(*active_);
   sceneLoaded.raise(name);
 }
 

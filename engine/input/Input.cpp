@@ -1,24 +1,23 @@
 #include "engine/input/Input.h"
 
-#include "engine/platform/PlatformOverlay.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Running.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
-#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -46,7 +45,9 @@ std::optional<SortingRank> sortingRank(const GameObject& object) {
 std::map<const GameObject*, std::size_t> sceneOrder() {
   std::map<const GameObject*, std::size_t> order;
   std::size_t next = 0;
-  for (Scene* scene : Engine::get().scenes().running())
+  const SceneManager* scenes = Running<SceneManager>::get();
+  if (!scenes) return order;
+  for (Scene* scene : scenes->running())
     for (GameObject* o : scene->allObjects()) order[o] = next++;
   return order;
 }
@@ -75,7 +76,11 @@ Input::Input(const EngineConfig& config) : headless_(config.headless) {
 
 Input::~Input() = default;
 
-Input& Input::get() { return Engine::get().input(); }
+Input& Input::get() {
+  Input* running = Running<Input>::get();
+  if (!running) throw std::logic_error("no input");
+  return *running;
+}
 
 bool Input::keyDown(Key key) const {
   switch (key) {
@@ -303,21 +308,6 @@ bool Input::fingerIgnored(int id) const {
 
 // ---- pointer hooks
 
-// What the platform shows over the game (adverts, the rate dialog) takes its presses first; a pointer
-// pressed there stays with it until it lifts.
-void Input::dispatchPointers() {
-  if (primaryDown_) overlayHoldsPointer_ = PlatformOverlay::handlePress(Engine::get().platform(), primaryPosition_);
-  if (overlayHoldsPointer_) {
-    if (!primaryHeld_) {
-      overlayHoldsPointer_ = false;
-      PlatformOverlay::handleRelease(Engine::get().platform());
-    }
-    return;
-  }
-  Engine::get().ui().dispatch();
-  dispatchColliders();
-}
-
 void Input::dispatchColliders() {
   if (primaryDown_) {
     pressed_.reset();
@@ -340,9 +330,10 @@ void Input::dispatchColliders() {
 std::vector<GameObject*> Input::collidersUnder(Vec2 screen) const {
   std::vector<GameObject*> out;
   Camera* camera = Camera::main();
-  if (!camera) return out;
+  const PhysicsWorld* physics = Running<PhysicsWorld>::get();
+  if (!camera || !physics) return out;
   Vec3 world = camera->screenToWorld(Vec3(screen.x, screen.y, 0));
-  for (Collider* c : Engine::get().physics().overlapPoint(world.xy()))
+  for (Collider* c : physics->overlapPoint(world.xy()))
     if (c && c->isActiveAndEnabled()) out.push_back(&c->gameObject());
   return out;
 }

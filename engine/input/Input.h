@@ -21,8 +21,9 @@
 // Multi-touch off: only the first finger is reported. A finger that goes down while another one is down is
 // ignored, in touches and as the primary pointer, until it lifts.
 //
-// Pointer hooks (Component::onPointerDown/Drag/Up), frame step 3, after the UI has had its turn (a press on a
-// UI element still reaches colliders behind it; game code asks UiSystem::pointerOverUI() where it must not):
+// Pointer hooks (Component::onPointerDown/Drag/Up), frame step 3, after the platform overlay and the UI have had
+// their turn (the engine's press routing; a press on a UI element still reaches colliders behind it, game code
+// asks UiSystem::pointerOverUI() where it must not; a pointer the overlay holds reaches neither):
 //   - press: the primary pointer went down this frame. Candidates are the objects whose collider contains the
 //     pointer's world point (Camera::main()->screenToWorld, PhysicsWorld::overlapPoint); disabled colliders
 //     and inactive objects are no candidates. The topmost candidate takes the press: the highest sorting rank
@@ -97,8 +98,8 @@ class Input {
   // ---- frame
   // Step 1: takes this frame's events. False when the window was asked to close.
   bool pollEvents();
-  // Step 3: UI first, then press, drag and release on colliders.
-  void dispatchPointers();
+  // Step 3, after the overlay and the UI: press, drag and release on colliders.
+  void dispatchColliders();
 
   GameObject* pressedObject() const { return pressed_.get(); }
 
@@ -140,7 +141,6 @@ class Input {
   Finger* finger(int id);
   bool fingerIgnored(int id) const;
 
-  void dispatchColliders();
   GameObject* topmostUnder(Vec2 screen) const;
   std::vector<GameObject*> collidersUnder(Vec2 screen) const;
   void sendToComponents(GameObject& object, void (Component::*hook)(const PointerEvent&));
@@ -150,7 +150,6 @@ class Input {
   bool cursorVisible_ = true;
   bool cursorApplied_ = false;
   bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
-  bool overlayHoldsPointer_ = false;
   Vec2 primaryPosition_;
   bool escapeDown_ = false, escapeHeld_ = false;
   std::vector<Touch> touches_;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Running.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -11,7 +11,7 @@ namespace eng {
 
 Collider::~Collider() {
   // The lifecycle unregisters in onDisable; this only covers a collider deleted without its hooks.
-  if (physicsId_ && Engine::exists()) Engine::get().physics().remove(*this);
+  if (PhysicsWorld* world = Running<PhysicsWorld>::get(); physicsId_ && world) world->remove(*this);
 }
 
 OrientedBox Collider::worldBox() const {
@@ -31,15 +31,15 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnable() {
-  if (Engine::exists()) Engine::get().physics().add(*this);
+  if (PhysicsWorld* world = Running<PhysicsWorld>::get()) world->add(*this);
 }
 
 void Collider::onDisable() {
-  if (Engine::exists()) Engine::get().physics().remove(*this);
+  if (PhysicsWorld* world = Running<PhysicsWorld>::get()) world->remove(*this);
 }
 
 void Collider::onDestroy() {
-  if (Engine::exists()) Engine::get().physics().remove(*this);
+  if (PhysicsWorld* world = Running<PhysicsWorld>::get()) world->remove(*this);
 }
 
 }  // namespace eng

@@ -5,19 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace eng {
 namespace {
@@ -239,60 +233,14 @@ std::vector<RayHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float 
   return ray.hits;
 }
 
-// ---- mesh colliders
+// ---- the clock
 
-void PhysicsWorld::addMesh(MeshCollider& mesh) {
-  if (std::find(meshes_.begin(), meshes_.end(), &mesh) == meshes_.end()) meshes_.push_back(&mesh);
-}
-
-void PhysicsWorld::removeMesh(MeshCollider& mesh) { std::erase(meshes_, &mesh); }
-
-std::optional<MeshHit> PhysicsWorld::raycastMesh(Vec2 screen, unsigned layerMask) const {
-  const Camera* camera = Camera::main();
-  if (!camera) return std::nullopt;
-  return meshAt(camera->screenToWorld({screen.x, screen.y, 0}).xy(), layerMask);
-}
-
-namespace {
-
-struct MeshCandidate {
-  const MeshCollider* mesh;
-  Vec2 uv;
-  int layer, order;
-};
-
-// Depth-first position of `object` in the running scenes, as the draw order's tie rule counts it.
-std::size_t sceneOrder(const GameObject* object) {
-  std::size_t index = 0;
-  if (!Engine::exists()) return index;
-  for (Scene* s : Engine::get().scenes().running())
-    for (GameObject* o : s->allObjects()) {
-      if (o == object) return index;
-      ++index;
-    }
-  return index;
-}
-
-}  // namespace
-
-std::optional<MeshHit> PhysicsWorld::meshAt(Vec2 world, unsigned layerMask) const {
-  std::optional<MeshCandidate> best;
-  for (const MeshCollider* mesh : meshes_) {
-    const GameObject& o = mesh->gameObject();
-    int layer = o.layer();
-    if (layer < 0 || layer >= 32 || !((layerMask >> layer) & 1u)) continue;
-    MeshCandidate hit{mesh, {}, 0, 0};
-    if (!mesh->uvAt(world, hit.uv)) continue;
-    const MeshRenderer* r = mesh->renderer();
-    hit.layer = Layers::sortingLayer(r->sortingLayerName);
-    hit.order = r->sortingOrder;
-    bool above = !best || hit.layer > best->layer || (hit.layer == best->layer && hit.order > best->order) ||
-                 (hit.layer == best->layer && hit.order == best->order &&
-                  sceneOrder(&o) > sceneOrder(&best->mesh->gameObject()));
-    if (above) best = hit;
+void PhysicsWorld::advance(float gameSeconds) {
+  clock_ += gameSeconds;
+  while (clock_ + 1e-7 >= Time::kFixedStep) {
+    clock_ -= Time::kFixedStep;
+    step(Time::kFixedStep);
   }
-  if (!best) return std::nullopt;
-  return MeshHit{&best->mesh->gameObject(), best->uv};
 }
 
 }  // namespace eng

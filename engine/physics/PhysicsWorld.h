@@ -47,7 +47,6 @@
 // layerMask: bit i selects physics layer i (GameObject::layer() of the collider's object).
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -59,7 +58,6 @@ namespace eng {
 
 class Collider;
 class GameObject;
-class MeshCollider;
 class PhysicsBody;
 class Rigidbody;
 class ContactTracker;
@@ -69,11 +67,6 @@ struct RayHit {
   Collider* collider = nullptr;
   Vec2 point;
   float distance = 0;
-};
-
-struct MeshHit {
-  GameObject* object = nullptr;
-  Vec2 uv;  // texture coordinate, 0..1, v up
 };
 
 class PhysicsWorld {
@@ -89,6 +82,9 @@ class PhysicsWorld {
   // One fixed step of `dt` seconds: colliders follow their objects, the world steps, then contacts are
   // reported to components (never from inside Box2D's callbacks).
   void step(float dt);
+  // Frame step 2: adds `gameSeconds` to the time not yet simulated and runs as many fixed steps of
+  // Time::kFixedStep as it holds; the rest waits for the next frame. A new world starts at 0.
+  void advance(float gameSeconds);
 
   Vec2 gravity() const;
   void setGravity(Vec2 g);  // default (0, -9.81)
@@ -101,12 +97,6 @@ class PhysicsWorld {
   // Every hit of the ray within `distance`, nearest first (ties in physicsId order). A ray that starts inside a
   // collider hits it at distance 0, at the origin.
   std::vector<RayHit> raycastAll(Vec2 origin, Vec2 direction, float distance, unsigned layerMask = ~0u) const;
-  // A ray from the main camera through a screen point against MeshColliders on `layerMask`.
-  std::optional<MeshHit> raycastMesh(Vec2 screen, unsigned layerMask = ~0u) const;
-  // The same for the world point under the screen point: the quads face the camera, so the ray meets each quad
-  // there. Of several hits the topmost wins: highest sorting layer, then highest sorting order of its
-  // MeshRenderer, then the later object in the running scenes.
-  std::optional<MeshHit> meshAt(Vec2 world, unsigned layerMask = ~0u) const;
 
   // Places every body where its object is now (steps and queries do it themselves).
   void syncTransforms() const;
@@ -117,11 +107,9 @@ class PhysicsWorld {
   // Backend, for colliders.
   void add(Collider& collider);
   void remove(Collider& collider);
-  // Backend, for Rigidbody and MeshCollider.
+  // Backend, for Rigidbody.
   void addRigidbody(Rigidbody& body);
   void removeRigidbody(Rigidbody& body);
-  void addMesh(MeshCollider& mesh);
-  void removeMesh(MeshCollider& mesh);
 
  private:
   PhysicsBody& bodyFor(GameObject& object);
@@ -135,8 +123,8 @@ class PhysicsWorld {
   std::unique_ptr<ContactTracker> contacts_;
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // creation order: steps are reproducible
   std::unordered_map<const GameObject*, PhysicsBody*> bodyOf_;
-  std::vector<MeshCollider*> meshes_;
   std::uint64_t nextId_ = 1;
+  double clock_ = 0;  // game seconds not yet simulated by a fixed step
 };
 
 }  // namespace eng

@@ -1,17 +1,17 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Running.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
 void Rigidbody::onEnable() {
-  if (Engine::exists()) Engine::get().physics().addRigidbody(*this);
+  if (PhysicsWorld* world = Running<PhysicsWorld>::get()) world->addRigidbody(*this);
 }
 
 void Rigidbody::onDisable() {
-  if (Engine::exists()) Engine::get().physics().removeRigidbody(*this);
+  if (PhysicsWorld* world = Running<PhysicsWorld>::get()) world->removeRigidbody(*this);
 }
 
 std::vector<std::pair<const char*, Rigidbody::BodyType>> EnumNames<Rigidbody::BodyType>::names() {

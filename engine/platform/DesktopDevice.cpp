@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PosixProcessLauncher.h"
 
@@ -118,7 +117,7 @@ bool DesktopDevice::isNetworkReachable() const {
 }
 
 void DesktopDevice::quit() {
-  if (Engine::exists()) Engine::get().requestQuit();
+  if (quitHandler_) quitHandler_();
 }
 
 void DesktopDevice::keepScreenAwake() {

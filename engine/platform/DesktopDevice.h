@@ -2,6 +2,7 @@
 // DesktopDevice: Device on a desktop. Vibrates through SDL haptics when a haptic device is present (else logs
 // "vibrate"), opens addresses with xdg-open (one argument, no shell; headless runs only log them), checks the
 // network interfaces for one that is up and not loopback, and keeps the screen saver off.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ class DesktopDevice : public Device {
   std::string applicationId() const override { return applicationId_; }
   bool isNetworkReachable() const override;
   void setNetworkOverride(std::optional<bool> reachable) override { networkOverride_ = reachable; }
+  // Calls the quit handler (the platform's, which the engine's frame loop reads).
   void quit() override;
+  void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
   void keepScreenAwake() override;
   bool screenKeptAwake() const override { return screenKeptAwake_; }
   void update() override;
@@ -43,6 +46,7 @@ class DesktopDevice : public Device {
   bool headless_;
   std::string applicationId_;
   std::unique_ptr<ProcessLauncher> launcher_;
+  std::function<void()> quitHandler_;
   std::optional<bool> networkOverride_;
   bool screenKeptAwake_ = false;
   bool hapticTried_ = false;

@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/BuiltInRatePrompt.h"
 #include "engine/platform/DesktopDevice.h"
@@ -11,12 +11,15 @@ namespace eng {
 
 Platform::Platform(const EngineConfig& config)
     : config_(PlatformConfig::load(config.contentDir)),
-      device_(std::make_unique<DesktopDevice>(config.headless, config_.applicationId)),
       // The SDK asks whichever device is in place at the time, so a swapped device is honoured.
       ads_(std::make_unique<BuiltInAdsSdk>([this] { return device_->isNetworkReachable(); })),
       ratePrompt_(std::make_unique<BuiltInRatePrompt>()),
       web_(std::make_unique<WebClient>()),
-      linkGate_(std::make_unique<LinkGate>(config.seed, [this](const std::string& a) { return device_->openAddress(a); })) {}
+      linkGate_(std::make_unique<LinkGate>(config.seed, [this](const std::string& a) { return device_->openAddress(a); })) {
+  auto device = std::make_unique<DesktopDevice>(config.headless, config_.applicationId);
+  device->setQuitHandler([this] { quitRequested_ = true; });
+  device_ = std::move(device);
+}
 
 Platform::~Platform() = default;
 

@@ -45,6 +45,9 @@ class Platform {
   // Once per frame with real seconds: asynchronous work of the stand-ins completes here.
   void update(float realDelta);
 
+  // The built-in device's quit() lands here; the engine stops after the frame that asked.
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   PlatformConfig config_;
   std::unique_ptr<Device> device_;
@@ -52,6 +55,7 @@ class Platform {
   std::unique_ptr<RatePrompt> ratePrompt_;
   std::unique_ptr<WebClient> web_;
   std::unique_ptr<LinkGate> linkGate_;
+  bool quitRequested_ = false;
 };
 
 }  // namespace eng

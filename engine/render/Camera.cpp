@@ -1,11 +1,13 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Running.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -36,11 +38,13 @@ Camera* Camera::main() {
 }
 
 int Camera::screenWidth() {
-  return Engine::exists() ? Engine::get().renderer().width() : EngineConfig{}.width;
+  const Renderer* renderer = Running<Renderer>::get();
+  return renderer ? renderer->width() : EngineConfig{}.width;
 }
 
 int Camera::screenHeight() {
-  return Engine::exists() ? Engine::get().renderer().height() : EngineConfig{}.height;
+  const Renderer* renderer = Running<Renderer>::get();
+  return renderer ? renderer->height() : EngineConfig{}.height;
 }
 
 float Camera::aspect() const {
@@ -73,7 +77,9 @@ Camera::DrawMapping Camera::drawMapping() const {
 Bounds Camera::viewBounds() const { return {gameObject().position().xy(), {halfWidth(), orthographicSize}}; }
 
 std::shared_ptr<Texture> Camera::renderToTexture(int width, int height) const {
-  return Engine::get().renderer().renderToTexture(*this, width, height);
+  Renderer* renderer = Running<Renderer>::get();
+  if (!renderer) throw std::logic_error("no renderer");
+  return renderer->renderToTexture(*this, width, height);
 }
 
 }  // namespace eng

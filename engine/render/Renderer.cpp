@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/platform/PlatformOverlay.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,9 +7,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Running.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -19,7 +18,6 @@
 #include "engine/render/SurfaceBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WindowBackend.h"
-#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -153,19 +151,17 @@ void Renderer::renderFrame(const Camera* camera, bool withUi) {
     for (auto& item : items_) item.renderable->submit(list_, *camera);
     stats_.renderables = static_cast<int>(items_.size());
   }
-  if (withUi && Engine::exists()) {
-    Engine::get().ui().submit(list_);
-    PlatformOverlay::submit(Engine::get().platform(), list_, Camera::screenWidth(), Camera::screenHeight());
-  }
+  if (withUi)
+    for (const ScreenLayer& layer : screenLayers_) layer(list_);
   flush();
 }
 
 void Renderer::gatherRenderables() {
   items_.clear();
-  if (!Engine::exists()) return;
-  SceneManager& scenes = Engine::get().scenes();
+  SceneManager* scenes = Running<SceneManager>::get();
+  if (!scenes) return;
   // Not SceneManager::running(): it builds a new list each call.
-  for (Scene* scene : {scenes.active(), &scenes.persistent()})
+  for (Scene* scene : {scenes->active(), &scenes->persistent()})
     if (scene)
       for (auto& root : scene->roots()) gatherFrom(*root);
   std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {

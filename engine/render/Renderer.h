@@ -3,12 +3,13 @@
 //
 // A frame: clear to the main camera's background colour; gather the enabled renderables on active objects of
 // the running scenes; sort them (see Renderable.h); let each append its triangles to the DrawList; append the
-// screen-space UI (UiSystem::submit) after the world; hand the list to SDL_RenderGeometry, one call per run
+// screen layers (the UI, then the platform overlay, as the engine sets them) after the world; hand the list to SDL_RenderGeometry, one call per run
 // of triangles that share a texture. The DrawList and the other frame buffers keep their capacity, and a
 // texture's pixels go to the GPU only after they change, so a steady frame neither allocates nor uploads.
 //
 // Headless, draw() is not called each frame; screenshot(), readScreen() and Camera::renderToTexture() draw
 // what they need when they are called.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ class Renderer {
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
+
+  // What is drawn over the world, in screen pixels, in order. The engine sets them once (the UI, then the
+  // platform overlay); every frame, screenshot and readScreen appends them after the world.
+  using ScreenLayer = std::function<void(DrawList& out)>;
+  void setScreenLayers(std::vector<ScreenLayer> layers) { screenLayers_ = std::move(layers); }
 
   // Draws the frame and shows it.
   void draw();
@@ -77,6 +83,7 @@ class Renderer {
   std::shared_ptr<Texture> readPixels();
 
   std::unique_ptr<RenderBackend> backend_;
+  std::vector<ScreenLayer> screenLayers_;
   int targetWidth_ = 0, targetHeight_ = 0;  // set while rendering into a texture
   DrawList list_;
   std::vector<DrawItem> items_;

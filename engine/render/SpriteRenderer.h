@@ -5,6 +5,7 @@
 // borders are wider (or taller) than `size`, they shrink in proportion to fit.
 #include <memory>
 
+#include "engine/render/Paintable.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 
@@ -12,7 +13,7 @@ namespace eng {
 
 struct Affine2;
 
-class SpriteRenderer : public Renderable {
+class SpriteRenderer : public Renderable, public Paintable {
  public:
   enum class DrawMode { Simple, Sliced };
 
@@ -24,6 +25,8 @@ class SpriteRenderer : public Renderable {
 
   Bounds bounds() const override;
   void submit(DrawList& out, const Camera& camera) override;
+  Color& paintedColor() override { return color; }
+  void showSprite(std::shared_ptr<Sprite> shown) override { sprite = std::move(shown); }
 
   // The drawn size in world units before the object's scale: the sprite's size, or `size` when sliced.
   Vec2 drawnSize() const;

@@ -8,13 +8,13 @@
 
 namespace eng {
 
-class Engine;
+class ScriptHost;
 class TargetFinder;
 
 class ConditionChecker {
  public:
   // `logged` is the log of the run so far (lines written since the script began).
-  ConditionChecker(Engine& engine, const TargetFinder& finder, const std::vector<std::string>& logged)
+  ConditionChecker(ScriptHost& engine, const TargetFinder& finder, const std::vector<std::string>& logged)
       : engine_(engine), finder_(finder), logged_(logged) {}
 
   // Empty when the condition holds, else what was found instead ("PrivacyBox is not active").
@@ -30,8 +30,9 @@ class ConditionChecker {
   std::optional<std::string> sprite(const ScriptCondition& c) const;
   std::optional<std::string> alpha(const ScriptCondition& c) const;
   std::optional<std::string> gameField(const ScriptCondition& c) const;
+  std::optional<std::string> inside(const ScriptCondition& c) const;
 
-  Engine& engine_;
+  ScriptHost& engine_;
   const TargetFinder& finder_;
   const std::vector<std::string>& logged_;
 };

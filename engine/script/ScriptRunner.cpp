@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
+#include "engine/script/ScriptHost.h"
 
 namespace eng {
 namespace {
@@ -37,7 +38,7 @@ std::string formatSeconds(float seconds) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine, const Script& script, std::string outDir, std::ostream& out)
+ScriptRunner::ScriptRunner(ScriptHost& engine, const Script& script, std::string outDir, std::ostream& out)
     : engine_(engine),
       script_(script),
       outDir_(std::move(outDir)),

@@ -19,13 +19,13 @@
 
 namespace eng {
 
-class Engine;
+class ScriptHost;
 class GameObject;
 
 class ScriptRunner {
  public:
   // Screenshots are written under `outDir`; failures, notes and the summary go to `out`.
-  ScriptRunner(Engine& engine, const Script& script, std::string outDir, std::ostream& out);
+  ScriptRunner(ScriptHost& engine, const Script& script, std::string outDir, std::ostream& out);
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -73,7 +73,7 @@ class ScriptRunner {
   void advance(int frames);
   int framesFor(float seconds) const;
 
-  Engine& engine_;
+  ScriptHost& engine_;
   const Script& script_;
   std::string outDir_;
   std::ostream& out_;

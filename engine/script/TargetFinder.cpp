@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/script/ScriptHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -91,7 +91,7 @@ GameObject* TargetFinder::findByField(const ScriptTarget& t, std::string* why) c
   const Component* owner = nullptr;
   for (GameObject* o : objects()) {
     for (auto& c : o->components()) {
-      const TypeInfo* type = c->alive() ? c->typeInfo() : nullptr;
+      const TypeInfo* type = c->alive() ? Registry::typeOf(*c) : nullptr;
       if (type && type->name == t.name) {
         owner = c.get();
         break;
@@ -103,7 +103,7 @@ GameObject* TargetFinder::findByField(const ScriptTarget& t, std::string* why) c
     say(why, "no live " + t.name + " component");
     return nullptr;
   }
-  const FieldInfo* field = owner->typeInfo()->field(t.member);
+  const FieldInfo* field = Registry::typeOf(*owner)->field(t.member);
   if (!field) {
     say(why, t.name + " has no field " + t.member);
     return nullptr;

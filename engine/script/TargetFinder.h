@@ -12,12 +12,12 @@
 
 namespace eng {
 
-class Engine;
+class ScriptHost;
 class GameObject;
 
 class TargetFinder {
  public:
-  explicit TargetFinder(Engine& engine) : engine_(engine) {}
+  explicit TargetFinder(ScriptHost& engine) : engine_(engine) {}
 
   // The object the target names, or nullptr (with the reason in `why`). Point targets name no object.
   GameObject* find(const ScriptTarget& target, std::string* why = nullptr) const;
@@ -42,7 +42,7 @@ class TargetFinder {
   GameObject* findButton(const ScriptTarget& target, std::string* why) const;
   std::optional<Bounds> worldBounds(const GameObject& object) const;
 
-  Engine& engine_;
+  ScriptHost& engine_;
 };
 
 }  // namespace eng

@@ -3,13 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <stdexcept>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Running.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenState.h"
-#include "engine/ui/Image.h"
 
 namespace eng {
 namespace {
@@ -18,9 +17,15 @@ using Values = TweenTrack::Values;
 using VecGetter = Vec3 (GameObject::*)() const;
 using VecSetter = void (GameObject::*)(Vec3);
 
+TweenManager& tweens() {
+  TweenManager* running = Running<TweenManager>::get();
+  if (!running) throw std::logic_error("no tween manager");
+  return *running;
+}
+
 TweenRef launch(Object& target, TweenTrack track, float seconds) {
   auto state = std::make_shared<TweenState>(target, std::move(track), seconds);
-  Engine::get().tweens().add(state);
+  tweens().add(state);
   return TweenRef(state);
 }
 
@@ -178,11 +183,6 @@ TweenRef Tween::scaleY(GameObject& o, float to, float seconds) {
   return launch(o, axesTrack(o, &GameObject::localScale, &GameObject::setLocalScale, {1}, {0, to}), seconds);
 }
 
-TweenRef Tween::color(SpriteRenderer& r, Color to, float seconds) { return field(r, r.color, to, seconds); }
-TweenRef Tween::fade(SpriteRenderer& r, float alpha, float seconds) { return fadeField(r, r.color, alpha, seconds); }
-TweenRef Tween::color(Image& i, Color to, float seconds) { return field(i, i.color, to, seconds); }
-TweenRef Tween::fade(Image& i, float alpha, float seconds) { return fadeField(i, i.color, alpha, seconds); }
-TweenRef Tween::fill(Image& i, float to, float seconds) { return field(i, i.fillAmount, to, seconds); }
 
 TweenRef Tween::jump(GameObject& o, Vec3 to, float height, int jumps, float seconds) {
   return launch(o, jumpTrack(o, &GameObject::position, &GameObject::setPosition, to, height, jumps), seconds);
@@ -209,10 +209,10 @@ TweenRef Tween::fadeField(Object& owner, Color& value, float alpha, float second
   return launch(owner, floatTrack(value.a, alpha), seconds);
 }
 
-void Tween::kill(const Object& target, bool complete) { Engine::get().tweens().kill(target, complete); }
-void Tween::pause(const Object& target) { Engine::get().tweens().setPaused(target, true); }
-void Tween::resume(const Object& target) { Engine::get().tweens().setPaused(target, false); }
-void Tween::killAll() { Engine::get().tweens().killAll(); }
-int Tween::countOn(const Object& target) { return Engine::get().tweens().countOn(target); }
+void Tween::kill(const Object& target, bool complete) { tweens().kill(target, complete); }
+void Tween::pause(const Object& target) { tweens().setPaused(target, true); }
+void Tween::resume(const Object& target) { tweens().setPaused(target, false); }
+void Tween::killAll() { tweens().killAll(); }
+int Tween::countOn(const Object& target) { return tweens().countOn(target); }
 
 }  // namespace eng

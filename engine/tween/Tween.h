@@ -38,8 +38,6 @@ namespace eng {
 
 class GameObject;
 class Object;
-class SpriteRenderer;
-class Image;
 struct TweenState;
 
 enum class LoopType { Restart, Yoyo };
@@ -93,11 +91,14 @@ class Tween {
   static TweenRef scale(GameObject& o, Vec3 to, float seconds);
   static TweenRef scaleX(GameObject& o, float to, float seconds);
   static TweenRef scaleY(GameObject& o, float to, float seconds);
-  static TweenRef color(SpriteRenderer& r, Color to, float seconds);
-  static TweenRef fade(SpriteRenderer& r, float alpha, float seconds);
-  static TweenRef color(Image& i, Color to, float seconds);
-  static TweenRef fade(Image& i, float alpha, float seconds);
-  static TweenRef fill(Image& i, float to, float seconds);
+  // The colour, the alpha and the fill amount of whatever draws with public `color` and `fillAmount` fields
+  // (SpriteRenderer, Image, Text): field tweens on them, targeted at the drawing component.
+  template <class Drawn>
+  static TweenRef color(Drawn& drawn, Color to, float seconds) { return field(drawn, drawn.color, to, seconds); }
+  template <class Drawn>
+  static TweenRef fade(Drawn& drawn, float alpha, float seconds) { return fadeField(drawn, drawn.color, alpha, seconds); }
+  template <class Drawn>
+  static TweenRef fill(Drawn& drawn, float to, float seconds) { return field(drawn, drawn.fillAmount, to, seconds); }
   // World position to `to`, hopping `jumps` times up to `height` above the straight path. The ease shapes the
   // straight path; the hops share the time equally, each a parabola.
   static TweenRef jump(GameObject& o, Vec3 to, float height, int jumps, float seconds);
@@ -106,7 +107,7 @@ class Tween {
   // A float from `from` to `to`, handed to `set` each update (targeted at `owner`: stops when it goes).
   static TweenRef value(Object& owner, float from, float to, float seconds, std::function<void(float)> set);
   // A float or colour field of `owner` (a member of it, or anything that lives exactly as long), to `to`;
-  // fadeField moves only the alpha. The sprite and image tweens above are these on their public fields.
+  // fadeField moves only the alpha.
   static TweenRef field(Object& owner, float& value, float to, float seconds);
   static TweenRef field(Object& owner, Color& value, Color to, float seconds);
   static TweenRef fadeField(Object& owner, Color& value, float alpha, float seconds);

@@ -66,7 +66,7 @@ void Button::call(const ClickBinding& b) const {
     Log::warning(where + "click target of " + describe(b) + " is gone");
     return;
   }
-  const TypeInfo* type = target->typeInfo();
+  const TypeInfo* type = Registry::typeOf(*target);
   if (!type || !type->call(*target, b.operation, b.argument))
     Log::warning(where + describe(b) + " cannot be called with that argument");
 }

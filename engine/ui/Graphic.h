@@ -7,12 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Paintable.h"
 
 namespace eng {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public Paintable {
  public:
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
@@ -21,6 +22,7 @@ class Graphic : public Component {
   RectTransform* rect() const;
   Color drawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
   virtual void submit(DrawList& out) = 0;
+  Color& paintedColor() override { return color; }
 
  protected:
   // A vertex at a screen point (bottom-left pixels), in the DrawList's top-left pixels.

@@ -32,6 +32,7 @@ class Image : public Graphic {
   bool preserveAspect = false;
 
   void submit(DrawList& out) override;
+  void showSprite(std::shared_ptr<Sprite> shown) override { sprite = std::move(shown); }
 
  private:
   // The sprite's region on its texture: u left to right, v from the bottom row to the top row (v grows down).

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Running.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -39,7 +38,9 @@ void canvasesBelow(const GameObject& o, std::vector<Canvas*>& out) {
 
 void UiSystem::collectCanvases(std::vector<Canvas*>& out) const {
   out.clear();
-  for (Scene* scene : Engine::get().scenes().running())
+  const SceneManager* scenes = Running<SceneManager>::get();
+  if (!scenes) return;
+  for (Scene* scene : scenes->running())
     for (auto& root : scene->roots()) canvasesBelow(*root, out);
   // Stable (equal orders keep scene order) and, unlike std::stable_sort, without a buffer: a frame allocates
   // nothing, and there are only ever a few canvases.
@@ -86,13 +87,12 @@ Graphic* UiSystem::hit(Vec2 screen) const {
 
 void UiSystem::setSelected(GameObject* object) { selected_ = object; }
 
-bool UiSystem::pointerOverUI() const { return hit(Engine::get().input().primaryPosition()) != nullptr; }
+bool UiSystem::pointerOverUI() const { return hit(pointer_.position) != nullptr; }
 
 bool UiSystem::dispatch() {
-  const Input& input = Engine::get().input();
-  const Vec2 at = input.primaryPosition();
+  const Vec2 at = pointer_.position;
   bool pressOnUi = false;
-  if (input.primaryDown()) {
+  if (pointer_.down) {
     Graphic* g = hit(at);
     pressOnUi = g != nullptr;
     Button* button = g ? buttonOf(*g) : nullptr;
@@ -104,7 +104,7 @@ bool UiSystem::dispatch() {
       button->setPressed(true);
     }
   }
-  if (input.primaryUp()) {
+  if (pointer_.up) {
     Button* pressed = pressedButton_.get();
     pressedButton_.reset();
     if (pressed) {

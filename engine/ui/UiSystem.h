@@ -27,16 +27,25 @@ class Graphic;
 
 class UiSystem {
  public:
+  // The primary pointer as the UI sees it this frame (screen pixels, bottom-left origin).
+  struct Pointer {
+    Vec2 position;
+    bool down = false;  // pressed this frame
+    bool up = false;    // released this frame
+  };
+
   // The topmost raycast-target graphic under a screen point (bottom-left pixels), or nullptr.
   Graphic* hit(Vec2 screen) const;
   // "The pointer is over a UI element": the primary pointer's position hits a raycast target.
   bool pointerOverUI() const;
+  // Frame step 1, from the engine once input has arrived: the pointer that dispatch and pointerOverUI see.
+  void setPointer(const Pointer& pointer) { pointer_ = pointer; }
   // "A UI control is selected": the control clicked last, until the next press elsewhere.
   GameObject* selected() const { return selected_.get(); }
   void setSelected(GameObject* object);
 
-  // Frame step 3 (from Input): presses, releases and clicks of UI buttons. Returns true when the primary
-  // pointer's press landed on a UI element this frame.
+  // Frame step 3 (the engine's press routing, unless the platform overlay holds the pointer): presses,
+  // releases and clicks of UI buttons. Returns true when the primary pointer's press landed on a UI element.
   bool dispatch();
   // Appends every canvas's elements, in draw order.
   void submit(DrawList& out) const;
@@ -52,6 +61,7 @@ class UiSystem {
   void collectCanvases(std::vector<Canvas*>& out) const;
   void collectGraphics(const Canvas& canvas, std::vector<Graphic*>& out) const;
 
+  Pointer pointer_;
   Handle<GameObject> selected_;
   Handle<Button> pressedButton_;
   // Reused by every submit and hit test, so a steady frame allocates nothing.

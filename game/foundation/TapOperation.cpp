@@ -16,7 +16,7 @@ ENG_COMPONENT(TapOperation) {
 void TapOperation::onPointerDown(const eng::PointerEvent&) {
   if (GameManager::Instance().ForUI || !target) return;
   for (auto& c : target->components()) {
-    const eng::TypeInfo* type = c->typeInfo();
+    const eng::TypeInfo* type = eng::Registry::typeOf(*c);
     if (type && type->name == component && type->call(*c, operation, {})) return;
   }
   eng::Log::warning("TapOperation: " + target->name() + " has no " + component + "." + operation);

@@ -4,7 +4,7 @@
 // tells its listeners, and finishes itself once the measure crosses `Complete`.
 //
 // On its object the canvas needs a MeshRenderer (the quad; its material's "_MainTex" is the starting picture),
-// a MeshCollider (paint positions come from PhysicsWorld::raycastMesh), the object on a layer in
+// a MeshCollider (paint positions come from MeshCollider::raycast), the object on a layer in
 // `paintLayerMask`; in the scene a main camera and an object named "EventSystem". Line mode also uses an
 // optional LineRenderer on the object and an optional marker template (`previewLineCircle`). Without them the
 // canvas logs what is missing at start and paints nothing that needs them.
@@ -165,7 +165,9 @@ class LumaroMasking : public eng::Component {
   const Rgba clearColor{255, 255, 255, 255};
   const float scaleAdjust = 1;
 
-  int brushSizeX1 = 48, brushSizeXbrushSize = 576, brushSizeX4 = 96, brushSizeDiv4 = 6;
+  // Dab spacing along lines: 6 from creation, brushSize / 4 once SetBrushSize runs. The disc itself is worked
+  // out from brushSize at each dab.
+  int brushSizeDiv4 = 6;
   int texWidth = 0, texHeight = 0;
   MaskBuffer pixels;  // with the clear image and the lock mask
   std::shared_ptr<eng::Texture> drawingTexture;

@@ -9,7 +9,7 @@
 //   previousPosition  where the held object was picked up (world);
 //   stop              the world-busy lock: nothing is picked up while it is set. Set at pick-up and while a
 //                     placement animates; the landing, resets and the character bar release it.
-// Both stop and CameraController::stop are cleared when an item mover's scene starts, so a scene left in the
+// Both stop and CameraController::stop are cleared when an item mover is created, so a scene left in the
 // middle of a placement does not leave the next world scene locked.
 #include "engine/core/Component.h"
 #include "game/foundation/Published.h"
@@ -35,7 +35,6 @@ class ItemMover : public eng::Component, public Published<ItemMover> {
   float minScaling = 0.4f, maxScaling = 1;
 
   void onCreate() override;
-  void onStart() override;
   void onEnable() override;
   void onDisable() override;
 

@@ -5,7 +5,6 @@ from math import cos, sin
 
 import icons as ic
 import vet_art as va
-from creatures import lion_base
 from registry import sprite
 from scenery import H, W
 from svgkit import circle, dark, ellipse, light, mix, outlined, path, place, rect, stroke_path, tube
@@ -131,29 +130,28 @@ def towel(s):
 
 @sprite("lion/tangled_mane", 500, 500)
 def tangled_mane(s):
-    # Messy curls over the mane of lion_full (the head sits at (250, 188), scale 1.25).
+    # Messy, knotted tufts over the mane of lion_body (the head sits at (250, 188), scale 1.25): they cover the
+    # neat mane underneath and fade away as the lion is brushed. A leaf and a twig are caught in them.
     rng = random.Random(5)
-    knots = []
-    for i in range(22):
-        a = i / 22 * 6.283
-        r = rng.uniform(100, 132)
-        knots.append((250 + 1.25 * r * cos(a), 198 + 1.25 * r * sin(a), rng.uniform(18, 30)))
-    shade = dark("mane", 0.8)
-    for x, y, r in knots:
-        s.add(circle(x, y, r, mix("mane", "wood", 0.35), shade, 5))
-    for x, y, r in knots:
-        s.add(stroke_path(f"M {x - r * 0.7},{y} Q {x},{y - r} {x + r * 0.6},{y - r * 0.1} "
-                          f"Q {x + r * 0.2},{y + r * 0.7} {x - r * 0.2},{y + r * 0.2}", dark("mane", 0.6), 5))
-    for x, y in ((150, 260), (340, 120), (380, 280), (120, 140)):
-        s.add(place([ellipse(0, 0, 10, 6, "#7FA34A"), ellipse(14, -4, 8, 5, "#7FA34A")], x, y))
+    tufts = []
+    for i in range(18):
+        a = (i + rng.uniform(-0.2, 0.2)) / 18 * 6.283
+        r = rng.uniform(96, 118)
+        tufts.append((250 + 1.25 * r * cos(a), 198 + 1.25 * r * sin(a), rng.uniform(34, 46)))
+    shade = mix("mane", "wood", 0.3)
 
-
-@sprite("lion/lion_neat_head", 500, 500)
-def lion_neat_head(s):
-    # The lion's head alone, for the brushed look (a shine in the mane and a bow).
-    s.add(place(lion_base(), 250, 188, 1.25))
-    for x, y in ((150, 110), (350, 100), (380, 250)):
-        s.add(place(ic.sparkle("white", 16), x, y))
+    def blobs(f, l, w):
+        return [circle(x, y, r, f, l, w) for x, y, r in tufts]
+    s.add(outlined(blobs, shade, 5))
+    for x, y, r in tufts:
+        for k in range(2):
+            dx, dy = rng.uniform(-0.4, 0.4) * r, rng.uniform(-0.4, 0.4) * r
+            s.add(stroke_path(f"M {x + dx - r * 0.5},{y + dy} Q {x + dx},{y + dy - r * 0.8} {x + dx + r * 0.45},"
+                              f"{y + dy - r * 0.1} Q {x + dx + r * 0.1},{y + dy + r * 0.55} {x + dx - r * 0.15},"
+                              f"{y + dy + r * 0.15}", dark("mane", 0.62), 5))
+    s.add(place([path("M 0,-16 Q 18,-10 16,8 Q 0,4 0,-16 Z", "#7FA34A", dark("#7FA34A"), 3),
+                 stroke_path("M 0,-16 L 12,4", dark("#7FA34A"), 2)], 120, 130, 1.4, rot=-30),
+          place([stroke_path("M -24,0 L 24,0 M 6,0 L 16,-10", "wood", 6)], 380, 290, 1.2, rot=25))
 
 
 @sprite("lion/bow", 160, 110)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the shell scenes of the game: main menus, loading screens, selection screen and the activity
-placeholders. Run from anywhere: python3 tools/scenes/make_scenes.py"""
-from scenekit import (obj, comp, camera, sprite, box, canvas, image, button, text, dim, sound_service, music,
+"""Writes the shell scenes of the game: main menus, loading screens and the selection screen.
+Run from anywhere: python3 tools/scenes/make_scenes.py"""
+from scenekit import (obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service, music,
                       event_system, settings_popup, write_scene, rect)
 
 UI = "sprites/ui/"
@@ -77,6 +77,7 @@ def main_menu():
     ui = [
         image("Title", UI + "title_logo.svg", pos=(0, 140), size=(640, 320), raycast=False),
         button("PlayButton", UI + "button_play.svg", (0, -150), (220, 220), "UI", "MainMenu", "PlayFunction"),
+        button("HouseButton", "sprites/world/button_house.svg", (270, -150), (200, 200), "UI", "HouseDoor", "GoIn"),
         button("RateButton", UI + "button_rate.svg", (-460, -240), (130, 130), "UI", "MainMenu", "RateUsButton"),
         button("PrivacyButton", UI + "privacy_shield.svg", (460, -240), (130, 130), "UI", "PrivacyPolicy",
                "ShowPrivacy"),
@@ -95,6 +96,7 @@ def main_menu():
         comp("MainMenu", PrivacyBox="UI/PrivacyBox", SettingButton="UI/SettingPopup/OpenButton",
              PrivacyPolicy="UI/PrivacyButton", RateUs="UI/RateButton"),
         comp("PrivacyPolicy", privacyPanel="UI/PrivacyBox"),
+        comp("HouseDoor", houseButton="UI/HouseButton"),
         comp("ExitPopUp", ExitPopBg="UI/ExitPopBg", blackTexture="UI/BlackTexture",
              playOfMainPage="UI/PlayButton", rateOfMainPage="UI/RateButton",
              SettingPannal="UI/SettingPopup/SettingPanel", buttonAudio="SoundManager/Effect",
@@ -182,34 +184,9 @@ def selection():
     write_scene("SelectionScene", objects)
 
 
-PLACEHOLDERS = [
-    ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
-]
-
-
-def placeholder(name, sad, happy):
-    world = [
-        sprite("Animal", sad, pos=(0, -0.4), order=1, objlayer="InteractableObject",
-               extra=[box((4.5, 4.5)), comp("TapOperation", target="Activity", component="PlaceholderActivity",
-                                            operation="CheerUp")]),
-        obj("Sparkles", pos=[0, 0.5], comps=[comp("ParticleSystem", sprite="sprites/lion/sparkle.svg", burst=30,
-                                                  rate=0, duration=0.5, lifetime=1.0, speed=3, gravity=-2,
-                                                  startSize=0.35, sortingLayer="Default", sortingOrder=5)]),
-        sprite("HintHand", "sprites/ui/hint_hand.svg", pos=(1.6, -1.8), order=6,
-               extra=[comp("PulseHint")]),
-        obj("Activity", comps=[comp("PlaceholderActivity", Animal="Animal", HappyFace=happy, NextBtn="UI/NextBtn",
-                                    Sparkles="Sparkles", Hint="HintHand")]),
-    ]
-    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (160, 160), "Activity", "PlaceholderActivity",
-                 "BackToScene")]
-    write_scene(name, common("sprites/common/vet_room.svg", ui, world=world))
-
-
 if __name__ == "__main__":
     main_menu()
     first_main_menu()
     loading_menu()
     loading()
     selection()
-    for args in PLACEHOLDERS:
-        placeholder(*args)

@@ -1,6 +1,7 @@
 #include "game/vetscenes/elephant/ElephantAnts.h"
 
 #include "engine/core/GameObject.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/VetActions.h"
@@ -10,18 +11,20 @@ namespace vet {
 using Hub = GeneralElephantWork;
 
 void ElephantAnts::Start() {
-  VetActions::Show(hub_.Hand5);
-  VetActions::ScaleThen(hub_.AntObj, 1, Hub::kMove, eng::Ease::OutBounce, nullptr);
+  VetActions::Show(hub.Hand5);
+  VetActions::ScaleThen(hub.AntObj, 1, Hub::kMove, eng::Ease::OutBounce, nullptr);
+  IdleHint::WaitForTap(hub.AntObj, hub.Hand5);
 }
 
 void ElephantAnts::AntCheck() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  VetActions::Hide(hub_.Hand5);
-  if (hub_.AntObj) VetActions::DestroyCollider(*hub_.AntObj);
-  VetActions::ScaleThen(hub_.AntObj, 0, Hub::kMove, eng::Ease::InBounce, nullptr);
-  VetActions::Show(hub_.AntPopUp);
-  VetActions::Show(hub_.MOuse);
-  hub_.Tweezers().BringIn(true);
+  VetActions::Hide(hub.Hand5);
+  IdleHint::Stop();
+  if (hub.AntObj) VetActions::DestroyCollider(*hub.AntObj);
+  VetActions::ScaleThen(hub.AntObj, 0, Hub::kMove, eng::Ease::InBounce, nullptr);
+  VetActions::Show(hub.AntPopUp);
+  VetActions::Show(hub.MOuse);
+  hub.Tweezers().BringIn(true);
 }
 
 }  // namespace vet

@@ -2,19 +2,19 @@
 // ElephantAnts: the stages of the ants activity (Activity::ElephantAnts). The ant picture pops up; a press on
 // it (AntCheck) opens the close-up of the elephant's back and brings the tweezers in; four ants into the tray
 // end it (ElephantTweezers).
+#include "game/vetscenes/HubScript.h"
+
 namespace vet {
 
 class GeneralElephantWork;
 
-class ElephantAnts {
+class ElephantAnts : public HubStage<GeneralElephantWork> {
  public:
-  explicit ElephantAnts(GeneralElephantWork& hub) : hub_(hub) {}
+  using HubStage::HubStage;
 
-  void Start();
+  void Start() override;
   void AntCheck();
 
- private:
-  GeneralElephantWork& hub_;
 };
 
 }  // namespace vet

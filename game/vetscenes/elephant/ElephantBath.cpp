@@ -2,6 +2,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
@@ -15,32 +16,41 @@ using Hub = GeneralElephantWork;
 
 void ElephantBath::Start() {
   // The mud and the (still invisible) foam belong to the bath alone.
-  VetActions::Show(hub_.AllMudObj);
-  VetActions::Show(hub_.bubble);
-  VetActions::Show(hub_.MOuse);
+  VetActions::Show(hub.AllMudObj);
+  VetActions::Show(hub.bubble);
+  VetActions::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  hub_.MoveTo(hub_.Sponge, Hub::kToolIn, [](Hub& h) { Hub::MakeDraggable(h.Sponge); });
+  hub.MoveTo(hub.Sponge, Hub::kToolIn, [](Hub& h) {
+    Hub::MakeDraggable(h.Sponge);
+    IdleHint::WaitForDrag(h.Sponge, h.bubble);
+  });
 }
 
 void ElephantBath::Soaped() {
-  hub_.Celebrate();
+  hub.Celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  hub_.MoveTo(hub_.Pipe, kPipeIn, [](Hub& h) { Hub::MakeDraggable(h.Pipe); });
-  for (const auto& mud : hub_.AllMuds) VetActions::AddCollider(mud);
-  VetActions::Show(hub_.MOuse);
+  IdleHint::Stop();
+  hub.MoveTo(hub.Pipe, kPipeIn, [](Hub& h) {
+    Hub::MakeDraggable(h.Pipe);
+    IdleHint::WaitForDrag(h.Pipe, h.bubble);
+  });
+  for (const auto& mud : hub.AllMuds) VetActions::AddCollider(mud);
+  VetActions::Show(hub.MOuse);
 }
 
 void ElephantBath::Rinsed() {
-  VetActions::Hide(hub_.AllMudObj);
-  VetActions::Hide(hub_.bubble);
-  if (hub_.Pipe) AllToolDrag::RemoveFrom(*hub_.Pipe);
-  hub_.Celebrate();
-  hub_.MoveOut(hub_.Pipe, [](Hub& h) {
+  VetActions::Hide(hub.AllMudObj);
+  VetActions::Hide(hub.bubble);
+  if (hub.Pipe) AllToolDrag::RemoveFrom(*hub.Pipe);
+  IdleHint::Stop();
+  hub.Celebrate();
+  hub.MoveOut(hub.Pipe, [](Hub& h) {
     SpotProgress::StopAllLoops();
     // The hose's finger never lifted, so its release did not stop the water: it stops here.
     if (h.WaterParticle) h.WaterParticle->stop();
     h.MoveTo(h.towel, kTowelIn, [](Hub& hh) {
       Hub::MakeDraggable(hh.towel);
+      IdleHint::WaitForDrag(hh.towel, hh.Drops);
       VetActions::Show(hh.MOuse);
     });
     VetActions::Show(h.Drops);
@@ -48,10 +58,11 @@ void ElephantBath::Rinsed() {
 }
 
 void ElephantBath::Dried() {
-  VetActions::Hide(hub_.Drops);
-  if (hub_.towel) AllToolDrag::RemoveFrom(*hub_.towel);
-  hub_.Celebrate();
-  hub_.MoveOut(hub_.towel, [](Hub& h) {
+  VetActions::Hide(hub.Drops);
+  if (hub.towel) AllToolDrag::RemoveFrom(*hub.towel);
+  IdleHint::Stop();
+  hub.Celebrate();
+  hub.MoveOut(hub.towel, [](Hub& h) {
     h.ShowHappyEnd();
     RateRequest::Ask();
   });

@@ -2,26 +2,25 @@
 // ElephantBath: the stages of the bath (Activity::ElephantBath). The elephant is muddy; the sponge soaps it
 // (foam up), the hose rinses the foam and the mud away (foam down), and the towel dries the drops; then the
 // happy elephant shows. The contacts themselves are WashCollision's; these are the steps between the tools.
+#include "game/vetscenes/HubScript.h"
 #include "engine/core/Math.h"
 
 namespace vet {
 
 class GeneralElephantWork;
 
-class ElephantBath {
+class ElephantBath : public HubStage<GeneralElephantWork> {
  public:
   static constexpr eng::Vec3 kPipeIn{6, -3.8f, 0};
   static constexpr eng::Vec3 kTowelIn{5.2f, -3.8f, 0};
 
-  explicit ElephantBath(GeneralElephantWork& hub) : hub_(hub) {}
+  using HubStage::HubStage;
 
-  void Start();
+  void Start() override;
   void Soaped();   // the sponge has left
   void Rinsed();   // the shower has rinsed the foam
   void Dried();    // the towel has dried the drops
 
- private:
-  GeneralElephantWork& hub_;
 };
 
 }  // namespace vet

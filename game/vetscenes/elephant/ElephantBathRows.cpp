@@ -4,6 +4,7 @@
 // bath tools (animator, return glide, loops) are shared, in ToolReactionTable.cpp.
 #include <functional>
 
+#include "game/vetscenes/elephant/ElephantBath.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/ContactRows.h"
@@ -34,7 +35,7 @@ std::function<void(Touch<WashCollision>&)> step(void (ElephantBath::*operation)(
     Hub* hub = Hub::instance.get();
     if (!hub) return;
     if (tool && !AllToolDrag::InStep((hub->*tool).get())) return;
-    (hub->Bath().*operation)();
+    if (ElephantBath* bath = hub->stage<ElephantBath>()) (bath->*operation)();
   };
 }
 

@@ -1,11 +1,17 @@
 #include "game/vetscenes/elephant/ElephantInfection.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
+#include "game/vettools/TrimCollision.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {
@@ -15,50 +21,87 @@ using Hub = GeneralElephantWork;
 void ElephantInfection::Start() {
   SoundManager::Effect(&SoundManager::ArrowSound);
   // The close-up waits, folded to nothing, for the end of the examination.
-  VetActions::Show(hub_.Pop);
-  hub_.MoveTo(hub_.MAgnify, Hub::kToolIn, [](Hub& h) { Hub::MakeDraggable(h.MAgnify); });
+  VetActions::Show(hub.Pop);
+  hub.MoveTo(hub.MAgnify, Hub::kToolIn, [](Hub& h) {
+    Hub::MakeDraggable(h.MAgnify);
+    IdleHint::WaitForDrag(h.MAgnify, h.PLaceArea);
+  });
 }
 
 void ElephantInfection::PopUpWork() {
-  if (!hub_.MAgnify) return;
-  eng::GameObject& glass = *hub_.MAgnify;
+  if (!hub.MAgnify) return;
+  eng::GameObject& glass = *hub.MAgnify;
   AllToolDrag::RemoveFrom(glass);
+  IdleHint::Stop();
   eng::Tween::moveLocal(glass, kGlassExamining, Hub::kMove).ease(eng::Ease::OutBounce);
-  VetActions::Hide(hub_.Arrow2);
+  VetActions::Hide(hub.Arrow2);
   if (glass.childCount() > 0) glass.child(0)->setActive(true);
-  hub_.startSequence(wait());
+  startSequence(wait());
 }
 
 // The glass has had its look: it leaves, and the trunk close-up opens with the hands on the bubbles.
 eng::Sequence ElephantInfection::wait() {
   co_await eng::WaitSeconds{1};
-  hub_.Celebrate();
+  hub.Celebrate();
   SoundManager::Effect(&SoundManager::ArrowSound);
-  hub_.MoveTo(hub_.MAgnify, Hub::kToolOut, [](Hub& h) {
+  hub.MoveTo(hub.MAgnify, Hub::kToolOut, [](Hub& h) {
     VetActions::ScaleThen(h.Pop, 1, Hub::kMove, eng::Ease::OutBounce, nullptr);
     VetActions::Show(h.Hand1);
     VetActions::Show(h.Hand2);
     VetActions::Play(h.NoseParticle);
+    if (auto* infection = h.stage<ElephantInfection>()) infection->WaitForBubble();
   });
 }
 
 void ElephantInfection::TrimmerComes() {
-  if (hub_.count != kBubbles) return;
-  VetActions::Show(hub_.MOuse);
+  if (hub.count != kBubbles) return;
+  VetActions::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  hub_.MoveTo(hub_.Trimmer, Hub::kToolIn, [](Hub& h) {
+  hub.MoveTo(hub.Trimmer, Hub::kToolIn, [](Hub& h) {
     Hub::MakeDraggable(h.Trimmer);
     h.count = kTrimmerReady;
+    if (auto* infection = h.stage<ElephantInfection>()) infection->WaitForTuft();
   });
 }
 
 void ElephantInfection::TrimmerBAck() {
-  if (hub_.Trimmer) AllToolDrag::RemoveFrom(*hub_.Trimmer);
-  hub_.Celebrate();
-  hub_.MoveTo(hub_.Trimmer, Hub::kToolOut, [](Hub& h) {
+  if (hub.Trimmer) AllToolDrag::RemoveFrom(*hub.Trimmer);
+  IdleHint::Stop();
+  hub.Celebrate();
+  hub.MoveTo(hub.Trimmer, Hub::kToolOut, [](Hub& h) {
     SoundManager::Effect(&SoundManager::ArrowSound);
     h.Tweezers().BringIn(false);
   });
+}
+
+namespace {
+
+// The first child of the close-up with `tag` that still takes contacts (a collider) and is not `except`.
+eng::Handle<eng::GameObject> pending(const eng::Handle<eng::GameObject>& popup, const std::string& tag,
+                                     const eng::GameObject* except) {
+  if (!popup) return {};
+  for (std::size_t i = 0; i < popup->childCount(); ++i) {
+    eng::GameObject* o = popup->child(i);
+    if (o != except && o->compareTag(tag) && o->getComponent<eng::BoxCollider>()) return o;
+  }
+  return {};
+}
+
+}  // namespace
+
+void ElephantInfection::WaitForBubble() {
+  const std::pair<const char*, eng::Handle<eng::GameObject> Hub::*> bubbles[] = {{kBubble1, &Hub::Hand1},
+                                                                                 {kBubble2, &Hub::Hand2}};
+  for (const auto& [name, hand] : bubbles) {
+    eng::GameObject* bubble = hub.Pop ? hub.Pop->find(name) : nullptr;
+    if (bubble && bubble->getComponent<eng::BoxCollider>()) return IdleHint::WaitForTap(bubble, hub.*hand);
+  }
+  IdleHint::Stop();
+}
+
+void ElephantInfection::WaitForTuft(const eng::GameObject* trimmed) {
+  if (auto tuft = pending(hub.Pop, TrimCollision::kTuftTag, trimmed)) IdleHint::WaitForDrag(hub.Trimmer, tuft);
+  else IdleHint::Stop();
 }
 
 }  // namespace vet

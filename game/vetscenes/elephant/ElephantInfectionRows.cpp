@@ -7,12 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/foundation/SoundManager.h"
+#include "game/vetscenes/elephant/ElephantInfection.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
-#include "game/vettools/CollisionForTray.h"
 #include "game/vettools/ContactRows.h"
-#include "game/vettools/GemsCollision.h"
 #include "game/vettools/NoseDown.h"
-#include "game/vettools/NoseGems.h"
 #include "game/vettools/SpotProgress.h"
 #include "game/vettools/ToolReactionTable.h"
 #include "game/vettools/TrimCollision.h"
@@ -52,6 +50,7 @@ void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
   Hub* h = hub();
   if (!h) return;
   VetActions::Hide(h->*hand);
+  if (auto* infection = h->stage<ElephantInfection>()) infection->WaitForBubble();
   eng::Handle<eng::GameObject> bubble(&t.own());
   VetActions::ScaleThen(bubble, kBubbleSwell, kBubbleSeconds, eng::Ease::InOutBounce, [bubble] {
     VetActions::ScaleThen(bubble, 0, kBubbleSeconds, eng::Ease::InOutBounce, [] {
@@ -65,9 +64,9 @@ void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
 }
 
 [[maybe_unused]] const bool kBubbles = ContactRows<NoseDown>::Add({
-    {kThis, Match::Name("NoseBubble1"), Match::Any(), ContactPhase::Tap,
+    {kThis, Match::Name(ElephantInfection::kBubble1), Match::Any(), ContactPhase::Tap,
      [](Touch<NoseDown>& t) { popBubble(t, &Hub::Hand1); }},
-    {kThis, Match::Name("NoseBubble2"), Match::Any(), ContactPhase::Tap,
+    {kThis, Match::Name(ElephantInfection::kBubble2), Match::Any(), ContactPhase::Tap,
      [](Touch<NoseDown>& t) { popBubble(t, &Hub::Hand2); }},
 });
 
@@ -75,13 +74,16 @@ void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
 
 [[maybe_unused]] const bool kTrim = ContactRows<TrimCollision>::Add({
     {kThis, Match::Name(TrimCollision::kTrimmer), Match::Tag(TrimCollision::kTuftTag), ContactPhase::Done,
-     [](Touch<TrimCollision>&) {
+     [](Touch<TrimCollision>& t) {
        Hub* h = hub();
        if (!h) return;
        if (h->NoseParticle) h->NoseParticle->stop();
        ++Hub::TrimCount;
        eng::Log::info("Trim Count:" + std::to_string(Hub::TrimCount));
-       if (Hub::TrimCount != ElephantInfection::kTufts) return;
+       if (Hub::TrimCount != ElephantInfection::kTufts) {
+         if (auto* infection = h->stage<ElephantInfection>()) infection->WaitForTuft(t.other);
+         return;
+       }
        h->TrimmerBAck();
        eng::Log::info("Trim Count:" + std::to_string(Hub::TrimCount));
        SpotProgress::StopAllLoops();
@@ -92,19 +94,7 @@ void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
 
 // ---- the germs: the tweezers' picking point and the tray
 
-[[maybe_unused]] const bool kGerms = ContactRows<NoseGems>::Add({
-    {kThis, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
-     [](Touch<NoseGems>& t) {
-       if (Hub* h = hub(); h && t.other) h->Tweezers().Take(*t.other);
-     }},
-});
-
-[[maybe_unused]] const bool kTray = ContactRows<CollisionForTray>::Add({
-    {kThis, Match::Name(CollisionForTray::kDropZoneName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
-     [](Touch<CollisionForTray>& t) {
-       if (Hub* h = hub(); h && t.other) h->Tweezers().Drop(t.self, *t.other, ElephantTweezers::kGerms);
-     }},
-});
+[[maybe_unused]] const bool kGerms = ElephantTweezers::AddRows(kThis, ElephantTweezers::kGerms);
 
 }  // namespace
 }  // namespace vet

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
@@ -33,68 +34,84 @@ bool finishSpot(ObjectList& pending, eng::GameObject& spot, int& counter) {
 }  // namespace
 
 void ElephantTreatment::Start() {
-  VetActions::Show(hub_.Hand3);
-  VetActions::ScaleThen(hub_.GreenRedBtn, 1, Hub::kMove, eng::Ease::OutBounce, nullptr);
+  VetActions::Show(hub.Hand3);
+  VetActions::ScaleThen(hub.GreenRedBtn, 1, Hub::kMove, eng::Ease::OutBounce, nullptr);
+  IdleHint::WaitForTap(hub.GreenRedBtn, hub.Hand3);
 }
 
 void ElephantTreatment::PainDotsPopUp() {
-  VetActions::Hide(hub_.Hand3);
-  if (hub_.GreenRedBtn) VetActions::DestroyCollider(*hub_.GreenRedBtn);
+  VetActions::Hide(hub.Hand3);
+  IdleHint::Stop();
+  if (hub.GreenRedBtn) VetActions::DestroyCollider(*hub.GreenRedBtn);
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Handle<Hub> self(&hub_);
-  VetActions::ScaleThen(hub_.GreenRedBtn, 0, Hub::kMove, eng::Ease::InBounce, [self] {
+  eng::Handle<Hub> self(&hub);
+  VetActions::ScaleThen(hub.GreenRedBtn, 0, Hub::kMove, eng::Ease::InBounce, [self] {
     if (!self) return;
     VetActions::Show(self->GreenPop);
     VetActions::Play(self->winParticle);
-    self->MoveTo(self->MedicBottle, kBottleIn, [](Hub& h) { VetActions::Show(h.Hand4); });
+    self->MoveTo(self->MedicBottle, kBottleIn, [](Hub& h) {
+      VetActions::Show(h.Hand4);
+      IdleHint::WaitForTap(VetActions::FirstChild(h.MedicBottle), h.Hand4);
+    });
   });
 }
 
 void ElephantTreatment::MedicineOut() {
-  VetActions::Show(hub_.MedicToolDrag);
-  VetActions::PlayClip(hub_.MedicToolDrag, "KnifeAnim");
-  VetActions::Hide(hub_.Hand4);
+  VetActions::Show(hub.MedicToolDrag);
+  VetActions::PlayClip(hub.MedicToolDrag, "KnifeAnim");
+  VetActions::Hide(hub.Hand4);
+  waitForSpot(hub.MedicToolDrag, hub.elephantBlueliquid);
+}
+
+void ElephantTreatment::waitForSpot(const eng::Handle<eng::GameObject>& tool, const ObjectList& pending) {
+  if (pending.empty()) IdleHint::Stop();
+  else IdleHint::WaitForDrag(tool, pending.front());
 }
 
 void ElephantTreatment::Medicine(eng::GameObject& spot, eng::GameObject& tool, float dt) {
   if (!SpotProgress::Raise(spot, kMedicineRate, kMedicineDone, dt)) return;
   VetActions::PlayClip(&spot, "FadeIdelAnim");
-  if (!finishSpot(hub_.elephantBlueliquid, spot, hub_.MedicCount)) return;
+  const bool last = finishSpot(hub.elephantBlueliquid, spot, hub.MedicCount);
+  waitForSpot(hub.MedicToolDrag, hub.elephantBlueliquid);
+  if (!last) return;
   AllToolDrag::RemoveFrom(tool);
-  if (hub_.MedicBottle) VetActions::MoveOut(*hub_.MedicBottle);
+  if (hub.MedicBottle) VetActions::MoveOut(*hub.MedicBottle);
   VetActions::MoveOut(tool);
-  hub_.Celebrate();
-  hub_.startSequence(elephantMedicWork());
+  hub.Celebrate();
+  startSequence(elephantMedicWork());
 }
 
 // The sore dots are treated: they fade, the rash shows, and the spray comes.
 eng::Sequence ElephantTreatment::elephantMedicWork() {
   co_await eng::WaitSeconds{1};
-  fadeEach(hub_.AllObjectOFF, 0, 0.3f);
+  fadeEach(hub.AllObjectOFF, 0, 0.3f);
   co_await eng::WaitSeconds{0.2f};
-  VetActions::Hide(hub_.ObjectOFF);
-  VetActions::Show(hub_.ObjectOn);
-  fadeEach(hub_.AllObjectON, kRashShown, Hub::kMove);
-  hub_.MoveTo(hub_.SaprayToolDrag, kSprayIn, [](Hub& h) {
+  VetActions::Hide(hub.ObjectOFF);
+  VetActions::Show(hub.ObjectOn);
+  fadeEach(hub.AllObjectON, kRashShown, Hub::kMove);
+  hub.MoveTo(hub.SaprayToolDrag, kSprayIn, [](Hub& h) {
     Hub::MakeDraggable(h.SaprayToolDrag);
     VetActions::Show(h.MOuse);
+    if (auto* treatment = h.stage<ElephantTreatment>()) treatment->waitForSpot(h.SaprayToolDrag, h.elephantBlueRed);
   });
 }
 
 void ElephantTreatment::Spray(eng::GameObject& spot, eng::GameObject& tool, float dt) {
   if (!SpotProgress::Lower(spot, kSprayRate, kSprayDone, dt)) return;
-  if (!finishSpot(hub_.elephantBlueRed, spot, hub_.SaprayCount)) return;
+  const bool last = finishSpot(hub.elephantBlueRed, spot, hub.SaprayCount);
+  waitForSpot(hub.SaprayToolDrag, hub.elephantBlueRed);
+  if (!last) return;
   AllToolDrag::RemoveFrom(tool);
-  VetActions::Play(hub_.winParticle);
+  VetActions::Play(hub.winParticle);
   SpotProgress::StopAllLoops();
   VetActions::MoveOut(tool);
-  hub_.startSequence(End());
+  startSequence(End());
 }
 
 eng::Sequence ElephantTreatment::End() {
   co_await eng::WaitSeconds{0.5f};
-  VetActions::Hide(hub_.GreenPop);
-  hub_.ShowHappyEnd();
+  VetActions::Hide(hub.GreenPop);
+  hub.ShowHappyEnd();
   RateRequest::Ask();
 }
 

@@ -3,15 +3,17 @@
 // its press (PainDotsPopUp) opens the ear close-up and brings the medicine bottle in; the bottle's pour shows
 // the dropper, which dabs medicine on every sore dot (opacity up); then the dots give way to a rash that the
 // spray soothes away (opacity down), and the happy elephant shows.
+#include "game/vetscenes/HubScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
+#include "game/vettools/VetActions.h"
 
 namespace vet {
 
 class GeneralElephantWork;
 
-class ElephantTreatment {
+class ElephantTreatment : public HubStage<GeneralElephantWork> {
  public:
   static constexpr eng::Vec3 kBottleIn{-14.18f, -1.25f, 0};
   static constexpr eng::Vec3 kSprayIn{5.3f, -3.66f, 0};
@@ -20,9 +22,9 @@ class ElephantTreatment {
   static constexpr float kSprayRate = 9, kSprayDone = 0.1f;        // down; done below
   static constexpr float kRashShown = 0.4f;
 
-  explicit ElephantTreatment(GeneralElephantWork& hub) : hub_(hub) {}
+  using HubStage::HubStage;
 
-  void Start();
+  void Start() override;
   void PainDotsPopUp();
   // The bottle has poured: the dropper shows.
   void MedicineOut();
@@ -31,10 +33,10 @@ class ElephantTreatment {
   void Spray(eng::GameObject& spot, eng::GameObject& tool, float dt);
 
  private:
+  // The idle hint's next move: `tool` to the first spot still pending.
+  void waitForSpot(const eng::Handle<eng::GameObject>& tool, const ObjectList& pending);
   eng::Sequence elephantMedicWork();
   eng::Sequence End();
-
-  GeneralElephantWork& hub_;
 };
 
 }  // namespace vet

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/SoundManager.h"
+#include "game/vetscenes/elephant/ElephantTreatment.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AniamtionHandler.h"
 #include "game/vettools/ContactRows.h"
@@ -21,6 +22,10 @@ constexpr Activity kThis = Activity::ElephantTreatment;
 constexpr const char* kSpotTag = "Hair";
 
 Hub* hub() { return Hub::instance.get(); }
+ElephantTreatment* treatment() {
+  Hub* h = hub();
+  return h ? h->stage<ElephantTreatment>() : nullptr;
+}
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
     {ToolPhase::Press, {"MedicToolDrag"}, kThis,
@@ -50,18 +55,18 @@ Hub* hub() { return Hub::instance.get(); }
 [[maybe_unused]] const bool kPour = ContactRows<AniamtionHandler>::Add({
     {kThis, Match::Any(), Match::Name(AniamtionHandler::kMedicCue), ContactPhase::Cue,
      [](Touch<AniamtionHandler>&) {
-       if (Hub* h = hub()) h->Treatment().MedicineOut();
+       if (ElephantTreatment* s = treatment()) s->MedicineOut();
      }},
 });
 
 [[maybe_unused]] const bool kSpots = ContactRows<SawalloCollision>::Add({
     {kThis, Match::Tag(kSpotTag), Match::Name("MedicToolDrag"), ContactPhase::Begin,
      [](Touch<SawalloCollision>& t) {
-       if (Hub* h = hub(); h && t.other) h->Treatment().Medicine(t.own(), *t.other, t.dt);
+       if (ElephantTreatment* s = treatment(); s && t.other) s->Medicine(t.own(), *t.other, t.dt);
      }},
     {kThis, Match::Tag(kSpotTag), Match::Name("SaprayToolDrag"), ContactPhase::Begin,
      [](Touch<SawalloCollision>& t) {
-       if (Hub* h = hub(); h && t.other) h->Treatment().Spray(t.own(), *t.other, t.dt);
+       if (ElephantTreatment* s = treatment(); s && t.other) s->Spray(t.own(), *t.other, t.dt);
      }},
 });
 

@@ -5,16 +5,35 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/CollisionForTray.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/GemsCollision.h"
 #include "game/vettools/NoseGems.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {
 
 using Hub = GeneralElephantWork;
+
+bool ElephantTweezers::AddRows(Activity activity, int batch) {
+  ContactRows<NoseGems>::Add({
+      {activity, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
+       [](Touch<NoseGems>& t) {
+         if (Hub* h = Hub::instance.get(); h && t.other) h->Tweezers().Take(*t.other);
+       }},
+  });
+  return ContactRows<CollisionForTray>::Add({
+      {activity, Match::Name(CollisionForTray::kDropZoneName), Match::Tag(GemsCollision::kGermTag),
+       ContactPhase::Begin,
+       [batch](Touch<CollisionForTray>& t) {
+         if (Hub* h = Hub::instance.get(); h && t.other) h->Tweezers().Drop(t.self, *t.other, batch);
+       }},
+  });
+}
 
 void ElephantTweezers::BringIn(bool forAnts) {
   eng::Handle<Hub> self(&hub_);
@@ -32,6 +51,7 @@ void ElephantTweezers::BringIn(bool forAnts) {
     }
     if (forAnts) VetActions::Play(h.winParticle);
     VetActions::MoveLocalThen(h.Tray, kTrayIn, Hub::kMove, eng::Ease::OutBounce, nullptr);
+    h.Tweezers().waitForNext();
   });
 }
 
@@ -40,8 +60,9 @@ void ElephantTweezers::Take(eng::GameObject& germ) {
   VetActions::PlayClipOnEach(hub_.elephantGerms, "FadeIdelAnim");
   VetActions::Remove(hub_.elephantGerms, &germ);
   VetActions::Show(hub_.Arrow1);
+  IdleHint::WaitForDrag(hub_.TweeserObj, hub_.Tray, hub_.GermObj);
   // An ant stops scuttling once it is held.
-  if (hub_.Runs(Activity::ElephantAnts))
+  if (hub_.activity() == Activity::ElephantAnts)
     if (auto* walk = germ.getComponent<eng::Animator>()) eng::destroy(walk);
 }
 
@@ -57,9 +78,9 @@ void ElephantTweezers::Drop(CollisionForTray& tray, eng::GameObject& germ, int b
   }
   VetActions::DestroyCollider(germ);
   VetActions::PlayClip(hub_.TweeserObj, "TweeserDropAnim");
-  if (hub_.Runs(Activity::ElephantInfection)) VetActions::PlayClipOnEach(hub_.elephantGerms, "FadeEffect");
+  if (hub_.activity() == Activity::ElephantInfection) VetActions::PlayClipOnEach(hub_.elephantGerms, "FadeEffect");
   if (hub_.GermObj) CollisionForTray::Rearm<NoseGems>(*hub_.GermObj);
-  if (tray.count++ != batch - 1) return;
+  if (tray.count++ != batch - 1) return waitForNext();
   hub_.TweeserandTrayOutMethod();
   VetActions::Hide(hub_.Arrow1);
   tray.count = 0;
@@ -67,19 +88,29 @@ void ElephantTweezers::Drop(CollisionForTray& tray, eng::GameObject& germ, int b
 
 void ElephantTweezers::Out() {
   if (hub_.TweeserObj) AllToolDrag::RemoveFrom(*hub_.TweeserObj);
+  IdleHint::Stop();
   hub_.Celebrate();
   eng::Handle<Hub> self(&hub_);
   VetActions::MoveLocalThen(hub_.TweeserObj, kTweezersOut, Hub::kMove, eng::Ease::InBounce, [self] {
     if (!self) return;
     Hub& h = *self;
     VetActions::MoveLocalThen(h.Tray, kSweptAway, 0.3f, eng::Ease::InBounce, nullptr);
-    const bool ants = h.Runs(Activity::ElephantAnts);
+    const bool ants = h.activity() == Activity::ElephantAnts;
     for (const auto& picture : ants ? h.AllAnt : h.AllGerms)
       VetActions::MoveLocalThen(picture, kSweptAway, Hub::kMove, eng::kDefaultEase, nullptr);
     VetActions::Hide(ants ? h.AntPopUp : h.Pop);
     h.ShowHappyEnd();
     SoundManager::Effect(&SoundManager::winSound);
   });
+}
+
+void ElephantTweezers::waitForNext() {
+  // A germ or an ant not taken yet still lies in its close-up.
+  const bool ants = hub_.activity() == Activity::ElephantAnts;
+  const eng::GameObject* closeUp = (ants ? hub_.AntPopUp : hub_.Pop).get();
+  for (const auto& next : ants ? hub_.AllAnt : hub_.AllGerms)
+    if (next && closeUp && next->parent() == closeUp) return IdleHint::WaitForDrag(hub_.TweeserObj, next, hub_.GermObj);
+  IdleHint::Stop();
 }
 
 }  // namespace vet

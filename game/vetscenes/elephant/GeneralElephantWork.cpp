@@ -8,7 +8,10 @@
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/ActivityEnd.h"
+#include "game/vetscenes/elephant/ElephantAnts.h"
+#include "game/vetscenes/elephant/ElephantBath.h"
+#include "game/vetscenes/elephant/ElephantInfection.h"
+#include "game/vetscenes/elephant/ElephantTreatment.h"
 #include "game/vettools/AllToolDrag.h"
 
 namespace vet {
@@ -76,48 +79,23 @@ ENG_COMPONENT(GeneralElephantWork) {
 }
 
 void GeneralElephantWork::onStart() {
-  publish();
   TrimCount = 0;
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
-  switch (const Activity a = RunningActivity()) {
-    case Activity::ElephantInfection: running_ = a; infection_.Start(); break;
-    case Activity::ElephantAnts: running_ = a; ants_.Start(); break;
-    case Activity::ElephantTreatment: running_ = a; treatment_.Start(); break;
-    case Activity::ElephantBath: running_ = a; bath_.Start(); break;
-    default: break;  // not an activity of this scene: no tool comes
-  }
+  openStage({{Activity::ElephantInfection, Stage<ElephantInfection>},
+             {Activity::ElephantAnts, Stage<ElephantAnts>},
+             {Activity::ElephantTreatment, Stage<ElephantTreatment>},
+             {Activity::ElephantBath, Stage<ElephantBath>}});
 }
 
-// The operations answer only in their own activity, so a button or a contact of another one cannot start a
-// stage out of order.
-
-void GeneralElephantWork::PopUpWork() {
-  if (Runs(Activity::ElephantInfection)) infection_.PopUpWork();
-}
-
-void GeneralElephantWork::TrimmerComes() {
-  if (Runs(Activity::ElephantInfection)) infection_.TrimmerComes();
-}
-
-void GeneralElephantWork::TrimmerBAck() {
-  if (Runs(Activity::ElephantInfection)) infection_.TrimmerBAck();
-}
+void GeneralElephantWork::PopUpWork() { to(&ElephantInfection::PopUpWork); }
+void GeneralElephantWork::TrimmerComes() { to(&ElephantInfection::TrimmerComes); }
+void GeneralElephantWork::TrimmerBAck() { to(&ElephantInfection::TrimmerBAck); }
+void GeneralElephantWork::AntCheck() { to(&ElephantAnts::AntCheck); }
+void GeneralElephantWork::PainDotsPopUp() { to(&ElephantTreatment::PainDotsPopUp); }
+void GeneralElephantWork::BackToScene() { backToHub(); }
 
 void GeneralElephantWork::TweeserandTrayOutMethod() {
-  if (Runs(Activity::ElephantInfection) || Runs(Activity::ElephantAnts)) tweezers_.Out();
-}
-
-void GeneralElephantWork::AntCheck() {
-  if (Runs(Activity::ElephantAnts)) ants_.AntCheck();
-}
-
-void GeneralElephantWork::PainDotsPopUp() {
-  if (Runs(Activity::ElephantTreatment)) treatment_.PainDotsPopUp();
-}
-
-void GeneralElephantWork::BackToScene() {
-  if (running_) ActivityEnd::WriteProgress(*running_);
-  ActivityEnd::Leave(*this);
+  if (stage<ElephantInfection>() || stage<ElephantAnts>()) tweezers_.Out();
 }
 
 void GeneralElephantWork::MakeDraggable(const Ref& tool) {

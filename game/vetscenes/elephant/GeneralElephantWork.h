@@ -1,25 +1,19 @@
 #pragma once
 // GeneralElephantWork: the hub of the scene "ElephantWork", which hosts the elephant's infection, ants,
-// treatment and bath (Activity::ElephantInfection to ElephantBath). When the scene starts it reads the running
-// activity and hands it to that activity's own stage class (ElephantInfection, ElephantAnts,
-// ElephantTreatment, ElephantBath); any other activity shows no tool and writes nothing. The hub keeps the
-// scene's objects, lists and counters, which the tool and contact rows (the *Rows.cpp files beside it) read and
-// change through `instance`, and its operations are the ones the scene and the rows call.
+// treatment and bath (Activity::ElephantInfection to ElephantBath). When the scene starts it hands the running
+// activity to that activity's own stage class (ElephantInfection, ElephantAnts, ElephantTreatment,
+// ElephantBath; HubScript); any other activity shows no tool and writes nothing. The hub keeps the scene's
+// objects, lists and counters, which the tool and contact rows (the *Rows.cpp files beside it) read and change
+// through `instance`; its operations are the ones the scene and the rows call, and each acts only in its own
+// activity.
 //
 // To make a tool draggable is to give it its AllToolDrag (MakeDraggable); to freeze it is to take that and its
 // box collider away (AllToolDrag::RemoveFrom). Positions below are local, z = 0.
-#include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/foundation/Activity.h"
-#include "game/foundation/Published.h"
-#include "game/vetscenes/elephant/ElephantAnts.h"
-#include "game/vetscenes/elephant/ElephantBath.h"
-#include "game/vetscenes/elephant/ElephantInfection.h"
-#include "game/vetscenes/elephant/ElephantTreatment.h"
+#include "game/vetscenes/HubScript.h"
 #include "game/vetscenes/elephant/ElephantTweezers.h"
 #include "game/vettools/VetActions.h"
 
@@ -29,7 +23,7 @@ class ParticleSystem;
 
 namespace vet {
 
-class GeneralElephantWork : public eng::Component, public Published<GeneralElephantWork> {
+class GeneralElephantWork : public HubScript<GeneralElephantWork> {
  public:
   using Ref = eng::Handle<eng::GameObject>;
   using Effect = eng::Handle<eng::ParticleSystem>;
@@ -93,13 +87,8 @@ class GeneralElephantWork : public eng::Component, public Published<GeneralEleph
   void PainDotsPopUp();
   void BackToScene();
 
-  // The activity the scene was opened with, when it is one of the four (else nothing runs).
-  bool Runs(Activity a) const { return running_ == a; }
-  std::optional<Activity> Running() const { return running_; }
-  ElephantInfection& Infection() { return infection_; }
+  // The tweezers and the tray, shared by the infection and the ants.
   ElephantTweezers& Tweezers() { return tweezers_; }
-  ElephantTreatment& Treatment() { return treatment_; }
-  ElephantBath& Bath() { return bath_; }
 
   // Shared steps of the stages.
   static void MakeDraggable(const Ref& tool);
@@ -112,12 +101,7 @@ class GeneralElephantWork : public eng::Component, public Published<GeneralEleph
   void ShowHappyEnd();
 
  private:
-  std::optional<Activity> running_;  // one of the four, or none
-  ElephantInfection infection_{*this};
   ElephantTweezers tweezers_{*this};
-  ElephantAnts ants_{*this};
-  ElephantTreatment treatment_{*this};
-  ElephantBath bath_{*this};
 };
 
 }  // namespace vet

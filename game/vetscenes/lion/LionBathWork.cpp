@@ -81,6 +81,8 @@ void LionBathWork::Rinsed() {
     return;
   }
   AllToolDrag::RemoveFrom(*Pipe);
+  // The hose leaves while held: its release, which would turn the water off, never comes.
+  if (WaterParticle) WaterParticle->stop();
   VetActions::MoveOut(*Pipe).onComplete(towelComes);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
@@ -13,6 +14,7 @@
 #include "game/vetscenes/pony/PonyHoofTreatment.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/RateRequest.h"
+#include "game/vettools/SpotProgress.h"
 
 namespace vet {
 
@@ -37,7 +39,6 @@ ENG_COMPONENT(HorseWorkingScript) {
   t.field("Cutter", &H::Cutter);
   t.field("Leg", &H::Leg);
   t.field("AllHorseShoe", &H::AllHorseShoe);
-  t.field("CheckCount", &H::CheckCount);
   t.field("HairsPopUp", &H::HairsPopUp);
   t.field("HorseHair", &H::HorseHair);
   t.field("ShoesPopUp", &H::ShoesPopUp);
@@ -96,10 +97,10 @@ HorseWorkingScript::~HorseWorkingScript() = default;
 
 void HorseWorkingScript::onStart() {
   publish();
+  CanvasSteps::Publish(*this, *this);
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   switch (RunningActivity()) {
-    // The first check waits for its contacts: until then the pony is happy at once, so it still finishes.
-    case Activity::PonyCheck: ShowHappyPony(); break;
+    case Activity::PonyCheck: firstCheck_->Start(); break;
     case Activity::PonyTreatment: hoof_->Start(); break;
     case Activity::PonyHair: hair_->Start(); break;
     case Activity::PonyBath: bath_->Start(); break;
@@ -146,6 +147,17 @@ void HorseWorkingScript::MakeDraggable(const Ref& tool) {
 
 void HorseWorkingScript::Freeze(const Ref& tool) {
   if (tool) AllToolDrag::RemoveFrom(*tool);
+}
+
+float HorseWorkingScript::WearDown(eng::GameObject& spot, float dt) {
+  const float before = spot.localScale().x;
+  const float after = SpotProgress::Shrink(spot, dt);
+  auto* box = spot.getComponent<eng::BoxCollider>();
+  if (box && after > 0 && before > 0) {
+    box->size = box->size * (before / after);
+    box->offset = box->offset * (before / after);
+  }
+  return after;
 }
 
 void HorseWorkingScript::Celebrate() {

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "game/foundation/Activity.h"
 #include "game/foundation/Published.h"
+#include "game/maskpaint/CanvasSteps.h"
 #include "game/vettools/VetActions.h"
 
 namespace eng {
@@ -32,7 +33,10 @@ class PonyHoofTreatment;
 class PonyHairAndShoes;
 class PonyBath;
 
-class HorseWorkingScript : public eng::Component, public Published<HorseWorkingScript> {
+// The hub is also the scene's CanvasSteps: its patches are mask canvases (FirstMask, SecondMask), and the
+// state a finished canvas writes (`Stop`, `count`, `CheckCount`) is the hub's. The first check listens to its
+// canvases itself, since they move the steps on only in activity 0.
+class HorseWorkingScript : public eng::Component, public Published<HorseWorkingScript>, public CanvasSteps {
  public:
   using Ref = eng::Handle<eng::GameObject>;
 
@@ -49,7 +53,7 @@ class HorseWorkingScript : public eng::Component, public Published<HorseWorkingS
   Ref HorseFootPopup;  // the opener; pressing it calls PopUpMethod
   Ref PopUp;           // the hoof close-up
   Ref Brush, HAmmer;
-  Ref FirstMask, SecondMask;  // the mud patch and the plastic patch
+  Ref FirstMask, SecondMask;  // the mud patch and the plastic patch, mask canvases rubbed by the brush and hammer
   // ---- hoof treatment
   Ref HooveObj;  // the opener; pressing it calls SecondPopUpMethod
   Ref POPHoove;  // the three hooves
@@ -60,7 +64,6 @@ class HorseWorkingScript : public eng::Component, public Published<HorseWorkingS
   Ref Cutter;
   Ref Leg;
   ObjectList AllHorseShoe;
-  int CheckCount = 0;  // 1 while the cutter is ready
   // ---- hair and shoes
   Ref HairsPopUp;
   ObjectList HorseHair;
@@ -81,8 +84,6 @@ class HorseWorkingScript : public eng::Component, public Published<HorseWorkingS
   Ref MOuse;  // points at a tool that waits to be taken
   Ref NextBtn;
   eng::Handle<eng::ParticleSystem> TaskComplete, winParticle;
-  int count = 0;      // patches rubbed away
-  bool Stop = false;  // a patch has been rubbed away
   bool dragStop = false;  // the brush has been given its drag component
 
   HorseWorkingScript();
@@ -91,8 +92,8 @@ class HorseWorkingScript : public eng::Component, public Published<HorseWorkingS
   void onStart() override;
 
   void PopUpMethod();
-  void FirstCheck();
-  void SecondCheck();
+  void FirstCheck() override;
+  void SecondCheck() override;
   void SecondPopUpMethod();
   // The dots, in the order they must be pressed.
   void FirstClick();
@@ -108,7 +109,7 @@ class HorseWorkingScript : public eng::Component, public Published<HorseWorkingS
   void NewThirdthi();
   void NewThirdForth();
   void NewThirdFifth();
-  void CutterDone();
+  void CutterDone() override;
   void HairHorseMehtod(int hairvalue);
   void ShoeCheck();
   void ShoeHorseMehtod(int Shoevalue);
@@ -119,6 +120,9 @@ class HorseWorkingScript : public eng::Component, public Published<HorseWorkingS
   // Gives a tool its drag component (begins its step) / takes it and the tool's box collider away.
   static void MakeDraggable(const Ref& tool);
   static void Freeze(const Ref& tool);
+  // Wears a spot down (SpotProgress::Shrink) while keeping its box collider's reach in the world, so that the
+  // last of a spot stays as easy to touch as the whole of it was. Returns the new scale's x.
+  static float WearDown(eng::GameObject& spot, float dt);
   // The stage-success effects: the sparkles and the win sound.
   void Celebrate();
   // The happy pony: happy face, "PonyHappyAnim", the finish sparkles, the next button and the rate prompt.

@@ -1,5 +1,6 @@
 #include "game/vetscenes/pony/PonyBath.h"
 
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 #include "game/vettools/SpotProgress.h"
@@ -11,21 +12,29 @@ using H = HorseWorkingScript;
 void PonyBath::Start() {
   VetActions::Show(hub_.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  H::Ref sponge = hub_.Sponge;
-  VetActions::MoveLocalThen(sponge, H::kToolIn, H::kStep, eng::Ease::OutBounce, [sponge] { H::MakeDraggable(sponge); });
+  H::Ref sponge = hub_.Sponge, foam = hub_.bubble;
+  VetActions::MoveLocalThen(sponge, H::kToolIn, H::kStep, eng::Ease::OutBounce, [sponge, foam] {
+    H::MakeDraggable(sponge);
+    IdleHint::WaitForDrag(sponge, foam);
+  });
 }
 
 // The sponge has left by itself (WashCollision ends its step).
 void PonyBath::Soaped() {
+  IdleHint::Stop();
   hub_.Celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  H::Ref pipe = hub_.Pipe;
-  VetActions::MoveLocalThen(pipe, H::kPipeIn, H::kStep, eng::Ease::OutBounce, [pipe] { H::MakeDraggable(pipe); });
+  H::Ref pipe = hub_.Pipe, foam = hub_.bubble;
+  VetActions::MoveLocalThen(pipe, H::kPipeIn, H::kStep, eng::Ease::OutBounce, [pipe, foam] {
+    H::MakeDraggable(pipe);
+    IdleHint::WaitForDrag(pipe, foam, eng::Handle<eng::GameObject>(VetActions::FirstChild(pipe)));  // the water
+  });
   for (const auto& mud : hub_.AllMuds) VetActions::AddCollider(mud);
   VetActions::Show(hub_.MOuse);
 }
 
 void PonyBath::Rinsed() {
+  IdleHint::Stop();
   VetActions::Hide(hub_.AllMudObj);
   VetActions::Hide(hub_.bubble);
   H::Freeze(hub_.Pipe);
@@ -38,12 +47,15 @@ void PonyBath::Rinsed() {
     H::Ref towel = hub->towel;
     VetActions::MoveLocalThen(towel, H::kToolIn, H::kStep, eng::Ease::OutBounce, [hub, towel] {
       H::MakeDraggable(towel);
-      if (hub) VetActions::Show(hub->MOuse);
+      if (!hub) return;
+      VetActions::Show(hub->MOuse);
+      IdleHint::WaitForDrag(towel, hub->Drops);
     });
   });
 }
 
 void PonyBath::Dried() {
+  IdleHint::Stop();
   VetActions::Hide(hub_.Drops);
   H::Freeze(hub_.towel);
   hub_.Celebrate();

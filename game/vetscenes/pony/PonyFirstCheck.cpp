@@ -2,19 +2,39 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
+#include "game/maskpaint/LumaroMasking.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 
 namespace vet {
 
 using H = HorseWorkingScript;
 
+namespace {
+
+// Calls `step` once the canvas on `patch` has been rubbed away: at the measure that finishes the canvas.
+void whenRubbedAway(const H::Ref& patch, void (H::*step)(), eng::Handle<H> hub) {
+  LumaroMasking* canvas = patch ? patch->getComponent<LumaroMasking>() : nullptr;
+  if (!canvas) return;
+  eng::Handle<LumaroMasking> c(canvas);
+  canvas->OnPrecentageAlphaChange.subscribe([c, hub, step](float p) {
+    if (c && hub && !c->completed && p >= c->Complete - 1) ((*hub).*step)();
+  });
+}
+
+}  // namespace
+
 void PonyFirstCheck::Start() {
   VetActions::Show(hub_.Hand1);
   VetActions::Show(hub_.HorseFootPopup);
+  IdleHint::WaitForTap(hub_.HorseFootPopup, hub_.Hand1);
+  whenRubbedAway(hub_.FirstMask, &H::FirstCheck, &hub_);
+  whenRubbedAway(hub_.SecondMask, &H::SecondCheck, &hub_);
 }
 
 void PonyFirstCheck::PopUpMethod() {
+  IdleHint::Stop();
   VetActions::Hide(hub_.Hand1);
   SoundManager::Effect(&SoundManager::buttonClick);
   VetActions::Play(hub_.winParticle);
@@ -31,6 +51,7 @@ void PonyFirstCheck::PopUpMethod() {
         VetActions::Show(hub->MOuse);
         hub->dragStop = true;
         step_ = Step::Mud;
+        IdleHint::WaitForDrag(hub->Brush, hub->FirstMask);
       });
     });
   });
@@ -39,6 +60,7 @@ void PonyFirstCheck::PopUpMethod() {
 void PonyFirstCheck::FirstCheck() {
   if (step_ != Step::Mud) return;
   step_ = Step::Changing;
+  IdleHint::Stop();
   H::Freeze(hub_.Brush);
   hub_.Celebrate();
   VetActions::Hide(hub_.FirstMask);
@@ -52,6 +74,7 @@ void PonyFirstCheck::FirstCheck() {
       H::MakeDraggable(hub->HAmmer);
       VetActions::Show(hub->MOuse);
       VetActions::SetColliderEnabled(hub->SecondMask, true);
+      IdleHint::WaitForDrag(hub->HAmmer, hub->SecondMask);
     });
   });
 }
@@ -59,6 +82,7 @@ void PonyFirstCheck::FirstCheck() {
 void PonyFirstCheck::SecondCheck() {
   if (step_ != Step::Plastic) return;
   step_ = Step::Done;
+  IdleHint::Stop();
   H::Freeze(hub_.HAmmer);
   hub_.Celebrate();
   VetActions::Hide(hub_.SecondMask);

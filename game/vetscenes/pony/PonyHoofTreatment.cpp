@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/pony/HoofDotTable.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
@@ -16,6 +17,10 @@ using H = HorseWorkingScript;
 namespace {
 
 constexpr float kPressedPop = 1.25f;  // a pressed dot pops up a little and stays so
+
+const H::Ref& dotsOf(const H& hub, int group) {
+  return group == 0 ? hub.Hoove1Dots : group == 1 ? hub.Hoove2Dots : hub.Hoove3Dots;
+}
 
 eng::GameObject* childOf(const H::Ref& parent, int index) {
   if (!parent || index < 0 || static_cast<std::size_t>(index) >= parent->childCount()) return nullptr;
@@ -30,20 +35,24 @@ void setPressable(eng::GameObject& dot, bool pressable) {
 
 void PonyHoofTreatment::Start() {
   VetActions::Show(hub_.Hand1);
+  IdleHint::WaitForTap(hub_.HooveObj, hub_.Hand1);
   if (hub_.HooveObj) VetActions::Scale(*hub_.HooveObj, 1, H::kStep).ease(eng::Ease::OutBounce);
 }
 
 void PonyHoofTreatment::SecondPopUpMethod() {
+  IdleHint::Stop();
   VetActions::Play(hub_.winParticle);
   SoundManager::Effect(&SoundManager::buttonClick);
   if (hub_.HooveObj) VetActions::DestroyCollider(*hub_.HooveObj);
   eng::Handle<H> hub(&hub_);
-  VetActions::ScaleThen(hub_.HooveObj, 0, H::kStep, eng::Ease::InBounce, [hub] {
+  VetActions::ScaleThen(hub_.HooveObj, 0, H::kStep, eng::Ease::InBounce, [this, hub] {
     if (!hub) return;
     VetActions::Show(hub->POPHoove);
     VetActions::Hide(hub->Hand1);
-    VetActions::ScaleThen(hub->DotPOp, 1, H::kStep, eng::Ease::OutBounce, [hub] {
-      if (hub) VetActions::ScaleThen(hub->Hoove1Dots, 1, H::kStep, eng::Ease::OutBounce, nullptr);
+    VetActions::ScaleThen(hub->DotPOp, 1, H::kStep, eng::Ease::OutBounce, [this, hub] {
+      if (hub) VetActions::ScaleThen(hub->Hoove1Dots, 1, H::kStep, eng::Ease::OutBounce, [this, hub] {
+        if (hub) hintNextDot();
+      });
     });
   });
 }
@@ -53,7 +62,7 @@ void PonyHoofTreatment::Press(std::size_t row) {
   if (row != next_ || row >= rows.size()) return;
   ++next_;
   const HoofDot& d = rows[row];
-  const H::Ref& group = d.group == 0 ? hub_.Hoove1Dots : d.group == 1 ? hub_.Hoove2Dots : hub_.Hoove3Dots;
+  const H::Ref& group = dotsOf(hub_, d.group);
   SoundManager::Effect(&SoundManager::buttonClick);
   if (eng::GameObject* dot = childOf(group, d.dot)) {
     setPressable(*dot, false);
@@ -62,11 +71,23 @@ void PonyHoofTreatment::Press(std::size_t row) {
   if (eng::GameObject* next = childOf(group, d.enables)) setPressable(*next, true);
   setHintColour(d.nextColour);
   if (eng::GameObject* mark = childOf(group, d.shows)) mark->setActive(true);
-  if (d.finishes) groupDone(d.group);
+  if (d.finishes) {
+    IdleHint::Stop();
+    groupDone(d.group);
+  } else {
+    hintNextDot();
+  }
+}
+
+void PonyHoofTreatment::hintNextDot() {
+  const auto& rows = HoofDotTable::Rows();
+  if (next_ >= rows.size()) return;
+  const HoofDot& d = rows[next_];
+  IdleHint::WaitForTap(eng::Handle<eng::GameObject>(childOf(dotsOf(hub_, d.group), d.dot)));
 }
 
 void PonyHoofTreatment::groupDone(int group) {
-  const H::Ref& dots = group == 0 ? hub_.Hoove1Dots : group == 1 ? hub_.Hoove2Dots : hub_.Hoove3Dots;
+  const H::Ref& dots = dotsOf(hub_, group);
   H::Ref hoof = group == 0 ? hub_.Hoove1 : group == 1 ? hub_.Hoove2 : hub_.Hoove3;
   eng::Handle<H> hub(&hub_);
   VetActions::ScaleThen(dots, 0, H::kStep, eng::Ease::InBounce, [this, hub, hoof, group] {
@@ -84,13 +105,19 @@ void PonyHoofTreatment::groupDone(int group) {
 eng::Sequence PonyHoofTreatment::Make() {
   co_await eng::WaitSeconds{H::kStep};
   hub_.Celebrate();
-  VetActions::ScaleThen(hub_.Hoove2Dots, 1, H::kStep, eng::Ease::InBounce, [this] { setHintColour(5); });
+  VetActions::ScaleThen(hub_.Hoove2Dots, 1, H::kStep, eng::Ease::InBounce, [this] {
+    setHintColour(5);
+    hintNextDot();
+  });
 }
 
 eng::Sequence PonyHoofTreatment::Make1() {
   co_await eng::WaitSeconds{H::kStep};
   hub_.Celebrate();
-  VetActions::ScaleThen(hub_.Hoove3Dots, 1, H::kStep, eng::Ease::InBounce, [this] { setHintColour(0); });
+  VetActions::ScaleThen(hub_.Hoove3Dots, 1, H::kStep, eng::Ease::InBounce, [this] {
+    setHintColour(0);
+    hintNextDot();
+  });
 }
 
 eng::Sequence PonyHoofTreatment::Make2() {
@@ -103,6 +130,7 @@ eng::Sequence PonyHoofTreatment::Make2() {
       H::MakeDraggable(hub_.Cutter);
       hub_.CheckCount = 1;
       cutterReady_ = true;
+      if (!hub_.AllHorseShoe.empty()) IdleHint::WaitForDrag(hub_.Cutter, hub_.AllHorseShoe.front());
     });
   });
 }
@@ -117,6 +145,7 @@ void PonyHoofTreatment::setHintColour(int colour) {
 void PonyHoofTreatment::CutterDone() {
   if (!cutterReady_ || cut_) return;
   cut_ = true;
+  IdleHint::Stop();
   eng::Log::info("POA");
   H::Freeze(hub_.Cutter);
   hub_.Celebrate();
@@ -132,10 +161,12 @@ void PonyHoofTreatment::CutterDone() {
     VetActions::Show(hub->MOuse);
     VetActions::Play(hub->winParticle);
     H::MakeDraggable(hub->towel);
+    IdleHint::WaitForDrag(hub->towel, eng::Handle<eng::GameObject>(VetActions::FirstChild(hub->Leg)));
   });
 }
 
 void PonyHoofTreatment::LegDried() {
+  IdleHint::Stop();
   VetActions::Hide(hub_.Drops);
   H::Freeze(hub_.towel);
   eng::Handle<H> hub(&hub_);

@@ -31,6 +31,8 @@ class PonyHoofTreatment {
 
  private:
   void groupDone(int group);
+  // The idle hint taps the dot whose turn it is.
+  void hintNextDot();
   eng::Sequence Make();
   eng::Sequence Make1();
   eng::Sequence Make2();

@@ -35,7 +35,7 @@ constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to 
     {kThis, Match::Tag("Repair"), Match::Name("Cutter"), ContactPhase::Stay, [](Touch<MudRemoveCollision>& t) {
        if (SoundManager* sound = SoundManager::instance.get()) sound->OwlOtherLoop(sound->Cutter);
        // The shoe's last report can come twice in one physics step; the cutter's step ends once.
-       if (SpotProgress::Shrink(t.own(), t.dt) > kCut || !AllToolDrag::InStep(t.other)) return;
+       if (H::WearDown(t.own(), t.dt) > kCut || !AllToolDrag::InStep(t.other)) return;
        AllToolDrag::RemoveFrom(*t.other);
        H* hub = H::instance.get();
        if (!hub) return;

@@ -4,6 +4,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -59,7 +60,7 @@ TEST(RenderComponents, ReadTheirFieldsFromSceneFiles) {
   auto* quad = scene->find("Quad")->getComponent<MeshRenderer>();
   EXPECT_EQ(quad->size, (Vec2{2, 1}));
   EXPECT_EQ(quad->sortingLayerName, "Character_Layer");
-  world.engine.makeLive(*scene);
+  world.engine.lifecycle().makeLive(*scene);
   auto tex = quad->material.texture("_PaintTex");
   ASSERT_TRUE(tex);
   EXPECT_EQ(quad->material.texture(), nullptr);

@@ -6,7 +6,7 @@
 
 #include "../vettools/VetWorld.h"
 #include "engine/core/Log.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/maskpaint/LumaroMasking.h"

@@ -144,7 +144,7 @@ class HoofDots : public PonyHub {
   }
   // The press of the dot of table row `row`, through the operation the scene binds it to.
   void press(std::size_t row) {
-    ASSERT_TRUE(hub->typeInfo()->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
+    ASSERT_TRUE(eng::Registry::typeOf(*hub)->call(*hub, vet::HoofDotTable::Rows().at(row).operation, {}));
   }
 };
 
@@ -234,7 +234,14 @@ TEST_F(HoofDots, TheShoeIsCutOnceAndTheLegIsDriedOnlyWhenItsMudIsGone) {
   report(*cut, *shoe, *brush);  // not the cutter: nothing
   EXPECT_FLOAT_EQ(shoe->localScale().x, 0.2f);
   eng::Log::clear();
-  for (int i = 0; i < 12; ++i) report(*cut, *shoe, *hub->Cutter);  // 0.01 a report: below 0.1 after ten
+  const eng::Vec2 reach = shoe->getComponent<eng::BoxCollider>()->size * shoe->localScale().x;
+  for (int i = 0; i < 9; ++i) report(*cut, *shoe, *hub->Cutter);  // 0.01 a report: at 0.1 after ten
+  // The shoe shrinks, its reach does not: the last of it is as easy to touch as all of it was.
+  const eng::Vec2 now = shoe->getComponent<eng::BoxCollider>()->size * shoe->localScale().x;
+  EXPECT_NEAR(now.x, reach.x, 1e-4f);
+  EXPECT_NEAR(now.y, reach.y, 1e-4f);
+  EXPECT_EQ(logged("POA"), 0);
+  for (int i = 0; i < 3; ++i) report(*cut, *shoe, *hub->Cutter);
   EXPECT_EQ(logged("POA"), 1);
   EXPECT_FALSE(vet::AllToolDrag::InStep(hub->Cutter.get()));
 

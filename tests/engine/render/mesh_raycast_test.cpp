@@ -1,8 +1,8 @@
 // The ray from the camera against mesh colliders: texture coordinates, the topmost quad, masks.
-#include "PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 using namespace eng;
@@ -31,7 +31,7 @@ class MeshRaycastTest : public PhysicsTest {
 
   std::optional<MeshHit> at(Vec2 world, unsigned mask = ~0u) {
     Vec3 screen = Camera::main()->worldToScreen(world);
-    return physics().raycastMesh(screen.xy(), mask);
+    return MeshCollider::raycast(screen.xy(), mask);
   }
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+// EngineConfig: how an engine is set up (window or headless, folders, seed, picture size). The engine object
+// hands it to the modules it builds.
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+struct EngineConfig {
+  bool headless = true;
+  std::string contentDir;       // the content folder (scenes, sprites, sounds, clips)
+  std::string dataDir;          // where stored settings live
+  std::uint32_t seed = 1;
+  int width = 1280;             // window or headless picture size in pixels
+  int height = 720;
+  float headlessFrameRate = 60;
+  bool loadSceneList = true;    // read content/scenes.json (tests with hand-made scenes turn it off)
+  std::string windowTitle = "Animal Vet";
+};
+
+}  // namespace eng

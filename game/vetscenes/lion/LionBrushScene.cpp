@@ -1,0 +1,75 @@
+#include "game/vetscenes/lion/LionBrushScene.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/content/Registry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/runtime/Engine.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/IdleHint.h"
+#include "game/foundation/SoundManager.h"
+#include "game/shell/ActivityEnd.h"
+#include "game/vettools/AllToolDrag.h"
+#include "game/vettools/HairCollision.h"
+#include "game/vettools/RateRequest.h"
+#include "game/vettools/VetActions.h"
+
+namespace vet {
+
+ENG_COMPONENT(LionBrushScene) {
+  using L = LionBrushScene;
+  t.field("Brush", &L::Brush);
+  t.field("NextBtn", &L::NextBtn);
+  t.field("HappyLion", &L::HappyLion);
+  t.field("NormalLion", &L::NormalLion);
+  t.field("Mouse", &L::Mouse);
+  t.field("TaskComplete", &L::TaskComplete);
+  t.field("winParticle", &L::winParticle);
+  t.field("HairParticle", &L::HairParticle);
+  t.op("BackToScene", &L::BackToScene);
+}
+
+void LionBrushScene::onStart() {
+  publish();
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  if (!Brush) {
+    VetActions::ReportMissing(*this, "LionBrushScene", "Brush");
+    Brushed();
+    return;
+  }
+  eng::Handle<LionBrushScene> self(this);
+  VetActions::EntryTween(*Brush, kBrushRest).onComplete([self] {
+    if (!self || !self->Brush) return;
+    AllToolDrag::AddTo(*self->Brush);
+    auto* hair = eng::Engine::get().scenes().findComponent<HairCollision>();
+    if (hair) IdleHint::WaitForDrag(self->Brush, &hair->gameObject());
+  });
+}
+
+void LionBrushScene::Brushed() {
+  IdleHint::Stop();
+  VetActions::Play(winParticle);
+  if (HairParticle) {
+    HairParticle->stop();
+    HairParticle->setEnabled(false);
+  }
+  VetActions::Hide(Mouse);
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
+  if (Brush) {
+    AllToolDrag::RemoveFrom(*Brush);
+    VetActions::MoveOut(*Brush);
+  }
+  VetActions::Show(NextBtn);
+  VetActions::Show(HappyLion);
+  VetActions::Hide(NormalLion);
+  RateRequest::Ask();
+  VetActions::Play(TaskComplete);
+  SoundManager::Effect(&SoundManager::winSound);
+}
+
+void LionBrushScene::BackToScene() {
+  ActivityEnd::WriteProgress(Activity::LionHair);
+  ActivityEnd::Leave(*this);
+}
+
+}  // namespace vet

@@ -1,0 +1,3 @@
+#pragma once
+// Fixture of the layer check: a core header that includes a higher module.
+#include "engine/ui/Fine.h"

@@ -1,0 +1,71 @@
+// The pony's first check with a real mask canvas: the mud patch rubbed away by its canvas moves the check on
+// in the pony's own activity (a canvas alone moves steps on only in activity 0), once, whichever of the
+// canvas and the contact that wears the patch down reports first.
+#include <gtest/gtest.h>
+
+#include "../maskpaint/MaskWorld.h"
+#include "game/vetscenes/pony/HorseWorkingScript.h"
+#include "game/vetscenes/pony/PonyFirstCheck.h"
+#include "game/vettools/AllToolDrag.h"
+
+namespace vettest {
+namespace {
+
+using vet::HorseWorkingScript;
+using vet::PonyFirstCheck;
+
+class PonyCanvas : public MaskWorld {
+ protected:
+  PonyCanvas() {
+    vet::GameManager::Instance().CatergorySelection = vet::Code(vet::Activity::PonyCheck);
+    mud = canvas(picture(), [](vet::LumaroMasking& c) {
+      c.IsRemove = true;
+      c.Complete = 90;
+      c.brushSize = 80;
+    }, "MudPatch");
+    hub = make("PonyWorking")->addComponent<HorseWorkingScript>();
+    hub->HorseFootPopup = pressable("HorseFootPopup", {-5, -2, 0});
+    hub->PopUp = make("PopUp");
+    hub->Brush = make("Brush", {15, -3.8f, 0});
+    hub->HAmmer = make("Hammer", {15, -3.8f, 0});
+    hub->FirstMask = &mud->gameObject();
+    hub->SecondMask = make("PlasticPatch");
+    frames();
+    hub->PopUpMethod();
+    seconds(1.6f);
+  }
+  // Dabs until the canvas has measured itself once more (every 30th dab).
+  void rubAll() {
+    for (int i = 0; i < vet::LumaroMasking::kMeasureEvery; ++i) mud->DrawCircle(kW / 2, kH / 2);
+  }
+
+  vet::LumaroMasking* mud = nullptr;
+  HorseWorkingScript* hub = nullptr;
+};
+
+TEST_F(PonyCanvas, TheRubbedAwayCanvasEndsTheBrushStepOnce) {
+  ASSERT_EQ(hub->firstCheck().step(), PonyFirstCheck::Step::Mud);
+  rubAll();
+  EXPECT_TRUE(mud->completed);
+  EXPECT_TRUE(hub->Stop);
+  EXPECT_EQ(hub->firstCheck().step(), PonyFirstCheck::Step::Changing);
+  EXPECT_FALSE(vet::AllToolDrag::InStep(hub->Brush.get()));
+  EXPECT_FALSE(hub->FirstMask->activeSelf());
+  // The contact that wears the same patch down reports it too: nothing more happens.
+  hub->FirstCheck();
+  rubAll();
+  seconds(1.2f);
+  EXPECT_EQ(hub->firstCheck().step(), PonyFirstCheck::Step::Plastic);
+  EXPECT_EQ(hub->HAmmer->getComponents<vet::AllToolDrag>().size(), 1u);
+}
+
+TEST_F(PonyCanvas, AHalfRubbedCanvasDoesNotEndTheStep) {
+  mud->SetBrushSize(8);
+  for (int i = 0; i < vet::LumaroMasking::kMeasureEvery; ++i) mud->DrawCircle(2, 2);
+  EXPECT_FALSE(mud->completed);
+  EXPECT_EQ(hub->firstCheck().step(), PonyFirstCheck::Step::Mud);
+  EXPECT_TRUE(hub->FirstMask->activeSelf());
+}
+
+}  // namespace
+}  // namespace vettest
