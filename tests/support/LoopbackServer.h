@@ -20,7 +20,12 @@ namespace test {
 
 class LoopbackServer {
  public:
-  LoopbackServer() = default;
+  // Threads enough that stalled handlers never keep a test's other requests waiting in the server's queue.
+  static constexpr std::size_t kThreads = 48;
+
+  LoopbackServer() {
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  }
   ~LoopbackServer() { stop(); }
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;

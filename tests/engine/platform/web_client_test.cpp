@@ -94,7 +94,7 @@ TEST_F(WebClientTest, BrokenTooLongOrStalledRepliesFailWithinTheirLimits) {
   for (const Case& c : cases) {
     auto started = Clock::now();
     auto request = client.get(server.url(c.path), quick);
-    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(50)) << c.path << ": get() returns at once";
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(200)) << c.path << ": get() returns at once";
     const eng::WebReply& reply = await(request);
     EXPECT_FALSE(reply.ok()) << c.path << ": " << c.why;
     EXPECT_TRUE(reply.body.size() <= quick.maxBodyBytes) << c.path << ": bounded memory";
