@@ -154,7 +154,7 @@ TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const vet::HoofDot& d = rows[i];
     press(i);
-    EXPECT_EQ(hub->hoofTreatment().nextRow(), i + 1) << d.operation;
+    EXPECT_EQ(hub->stage<vet::PonyHoofTreatment>()->nextRow(), i + 1) << d.operation;
     if (d.enables != vet::HoofDot::kNone) {
       EXPECT_TRUE(pressable(d.group, d.enables)) << d.operation;
       EXPECT_EQ(hint(), hub->AllColorDots[static_cast<std::size_t>(d.nextColour)]) << d.operation;
@@ -173,12 +173,12 @@ TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
   start(vet::Activity::PonyTreatment);
   hub->SecondClick();     // early: the first dot has not been pressed
   hub->NewThirdFifth();   // far too early
-  EXPECT_EQ(hub->hoofTreatment().nextRow(), 0u);
+  EXPECT_EQ(hub->stage<vet::PonyHoofTreatment>()->nextRow(), 0u);
   EXPECT_FALSE(pressable(0, 2));
   EXPECT_FALSE(child(2, 7)->activeSelf());
   hub->FirstClick();
   hub->FirstClick();  // again
-  EXPECT_EQ(hub->hoofTreatment().nextRow(), 1u);
+  EXPECT_EQ(hub->stage<vet::PonyHoofTreatment>()->nextRow(), 1u);
   EXPECT_FALSE(child(0, 4)->activeSelf());
 }
 
