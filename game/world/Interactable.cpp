@@ -162,6 +162,7 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   std::vector<Interactable*> group{this};
   // Each object is looked at once, however many members it touches.
   std::unordered_set<const eng::GameObject*> seen{&gameObject()};
+  seen.reserve(64);
   auto join = [&](eng::Collider& c, bool freeOnly) {
     if (&c.gameObject() == dragged || !seen.insert(&c.gameObject()).second) return;
     auto* other = c.gameObject().getComponent<Interactable>();

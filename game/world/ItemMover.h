@@ -2,7 +2,8 @@
 // ItemMover: the one drag service of a world scene. On MainScript's TouchBegin it picks the topmost draggable
 // Interactable under the finger (GetHighestSortingOrderTapping; the first in query order on ties), makes it
 // follow the finger within the drag limits, optionally scales it with its height on the screen, and 0.05 s
-// after the finger lifts hands it to its drop resolution (InteractedWith).
+// after the finger lifts hands it to its drop resolution (InteractedWith). A pick-up ends any landing move of
+// the object still under way, so nothing pulls it away from the finger.
 //
 // Class-wide drag state shared by every world component:
 //   selectedItem      the held object, or none;
@@ -12,8 +13,8 @@
 // Both stop and CameraController::stop are cleared when an item mover is created, so a scene left in the
 // middle of a placement does not leave the next world scene locked.
 #include "engine/core/Component.h"
-#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
+#include "game/foundation/Published.h"
 
 namespace vet {
 
