@@ -80,7 +80,8 @@ class LionTeathTreatment : public eng::Component, public Published<LionTeathTrea
   void BackToScene();
 
  private:
-  // Entry tween of `tool` to `rest`, then `arrived`; without the tool, a log line and `skip`.
+  // Entry tween of `tool` to `rest`, then `arrived`; without the tool, a log line, `arrived` and `skip` (if
+  // any): the step counts as done.
   void bringIn(const Ref& tool, const char* field, eng::Vec3 rest, void (LionTeathTreatment::*arrived)(),
                void (LionTeathTreatment::*skip)());
   // Ends a tool's step and moves it out; nothing without it.
