@@ -7,8 +7,8 @@
 // The script owns the scene's objects and brings each tool in when its step begins; the tooth contacts
 // (SawalloCollision on the decayed teeth and the sockets, BlueToothCollision on the treated teeth; their rows
 // are in LionTeethRows.cpp) change its lists and counters and call the step operations below when a kind of
-// spot is complete. A scene without one of the tools logs it and skips that tool's step, so the activity
-// still ends.
+// spot is complete. A scene without one of the tools (or with one under another name), the panel, the bottle
+// or a socket logs it and skips that step, so the activity still ends.
 #include <memory>
 
 #include "engine/core/Component.h"
