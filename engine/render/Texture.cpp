@@ -99,6 +99,10 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string&
                 static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
+  const auto& px = texture->pixels_;
+  bool opaque = true;
+  for (std::size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+  texture->opaque_ = opaque;
   return texture;
 }
 
@@ -137,6 +141,7 @@ bool Texture::upload(const std::uint8_t* rgba, std::size_t size) {
 }
 
 void Texture::markDirty() {
+  opaque_ = false;
   ++version_;
   gpuStale_ = {0, 0, width_, height_};
 }
@@ -153,6 +158,7 @@ std::size_t Texture::uploadRect(const std::uint8_t* rgba, std::size_t size, Rect
     std::memcpy(pixels_.data() + static_cast<std::size_t>(to) * stride + column,
                 rgba + static_cast<std::size_t>(row) * stride + column, rowBytes);
   }
+  opaque_ = false;
   ++version_;
   Rect inTexture = rect;
   if (order == RowOrder::BottomUp) inTexture.y = height_ - rect.y - rect.height;
