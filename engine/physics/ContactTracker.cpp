@@ -38,7 +38,9 @@ void ContactTracker::classify() {
       ends_.push_back(known++);
     } else if (known == pairs_.end() || touching_[i].key < known->first) {
       const Touch& t = touching_[i++];
-      begins_.push_back(pairs_.emplace_hint(known, t.key, Pair{Handle<Collider>(t.lo), Handle<Collider>(t.hi)}));
+      auto it = pairs_.emplace_hint(known, t.key, Pair{Handle<Collider>(t.lo), Handle<Collider>(t.hi)});
+      byHi_.emplace(t.key.hi, it);
+      begins_.push_back(it);
     } else {
       stays_.push_back(known++);
       ++i;
@@ -80,7 +82,15 @@ void ContactTracker::endPair(Pairs::iterator it) {
 
 void ContactTracker::sweep() {
   if (busy_) return;
-  for (auto it : doomed_) pairs_.erase(it);
+  for (auto it : doomed_) {
+    auto [from, to] = byHi_.equal_range(it->first.hi);
+    for (auto e = from; e != to; ++e)
+      if (e->second == it) {
+        byHi_.erase(e);
+        break;
+      }
+    pairs_.erase(it);
+  }
   doomed_.clear();
 }
 
@@ -96,11 +106,12 @@ void ContactTracker::colliderGone(std::uint64_t id) {
 
 std::vector<Collider*> ContactTracker::touching(std::uint64_t id) const {
   std::vector<Collider*> out;
-  for (auto& [key, pair] : pairs_) {
-    if (pair.ending || pair.ended) continue;
-    if (key.lo == id && pair.hi) out.push_back(pair.hi.get());
-    else if (key.hi == id && pair.lo) out.push_back(pair.lo.get());
-  }
+  auto live = [](const Pair& pair) { return !pair.ending && !pair.ended; };
+  for (auto it = pairs_.lower_bound(Key{id, 0, false}); it != pairs_.end() && it->first.lo == id; ++it)
+    if (live(it->second) && it->second.hi) out.push_back(it->second.hi.get());
+  auto [from, to] = byHi_.equal_range(id);
+  for (auto e = from; e != to; ++e)
+    if (live(e->second->second) && e->second->second.lo) out.push_back(e->second->second.lo.get());
   std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->physicsId() < b->physicsId(); });
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;

@@ -54,6 +54,9 @@ class ContactTracker {
 
   // Map nodes stay put while reports are delivered (busy_ > 0): ended pairs wait in doomed_ until sweep().
   Pairs pairs_;
+  // The same pairs by their higher id (pairs_ is ordered by the lower one), so touching() reads only the pairs
+  // of one collider.
+  std::multimap<std::uint64_t, Pairs::iterator> byHi_;
   std::vector<Pairs::iterator> doomed_;
   int busy_ = 0;
   std::vector<Touch> touching_;

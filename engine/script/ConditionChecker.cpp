@@ -65,6 +65,7 @@ std::optional<std::string> ConditionChecker::failure(const ScriptCondition& c) c
     case Kind::Sprite: return sprite(c);
     case Kind::Alpha: return alpha(c);
     case Kind::Game: return gameField(c);
+    case Kind::Inside: return inside(c);
     case Kind::Setting: {
       int value = engine_.settings().get(c.name, 0);
       if (value == c.number) return std::nullopt;
@@ -74,6 +75,10 @@ std::optional<std::string> ConditionChecker::failure(const ScriptCondition& c) c
       for (const std::string& line : logged_)
         if (line.find(c.name) != std::string::npos) return std::nullopt;
       return "nothing logged contains " + quoted(c.name);
+    case Kind::NotLogged:
+      for (const std::string& line : logged_)
+        if (line.find(c.name) != std::string::npos) return "logged: " + line;
+      return std::nullopt;
   }
   return "unknown condition";
 }
@@ -137,6 +142,19 @@ std::optional<std::string> ConditionChecker::gameField(const ScriptCondition& c)
   std::string value = field->get();
   if (sameValue(value, c.value)) return std::nullopt;
   return "game " + c.name + " is " + value;
+}
+
+std::optional<std::string> ConditionChecker::inside(const ScriptCondition& c) const {
+  std::string why;
+  GameObject* o = finder_.find(c.target, &why);
+  if (!o) return why;
+  GameObject* area = finder_.find(c.area, &why);
+  if (!area) return why;
+  std::optional<Vec2> point = finder_.screenPoint(*o, &why);
+  if (!point) return why;
+  std::optional<Bounds> box = finder_.screenBounds(*area);
+  if (box && box->contains(*point)) return std::nullopt;
+  return c.target.text + " is not inside " + c.area.text;
 }
 
 }  // namespace eng

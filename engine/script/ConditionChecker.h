@@ -30,6 +30,7 @@ class ConditionChecker {
   std::optional<std::string> sprite(const ScriptCondition& c) const;
   std::optional<std::string> alpha(const ScriptCondition& c) const;
   std::optional<std::string> gameField(const ScriptCondition& c) const;
+  std::optional<std::string> inside(const ScriptCondition& c) const;
 
   ScriptHost& engine_;
   const TargetFinder& finder_;

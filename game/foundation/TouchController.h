@@ -4,8 +4,8 @@
 // orders the first one the physics query lists) and forwards press, drag and release to the ActionHandler
 // callbacks the object carries. It reads the pointer itself; it does not use MainScript's events.
 #include "engine/core/Component.h"
-#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
+#include "game/foundation/Published.h"
 
 namespace vet {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/content/ContentError.h"
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -139,8 +140,12 @@ void LumaroMasking::InitializeEverything() {
     lineRenderer->setPositionCount(2);
     HideLine();
     if (previewLineCircle) {
-      if (!previewLineCircleStart) previewLineCircleStart = eng::instantiate(*previewLineCircle);
-      if (!previewLineCircleEnd) previewLineCircleEnd = eng::instantiate(*previewLineCircle);
+      try {
+        if (!previewLineCircleStart) previewLineCircleStart = eng::instantiate(*previewLineCircle);
+        if (!previewLineCircleEnd) previewLineCircleEnd = eng::instantiate(*previewLineCircle);
+      } catch (const eng::ContentError& e) {
+        eng::Log::error(std::string("Line marker template cannot be copied: ") + e.what());
+      }
       HideLine();
     }
     RefreshPreview();
@@ -150,9 +155,6 @@ void LumaroMasking::InitializeEverything() {
     eng::Log::warning("Invalid brushSize: " + std::to_string(brushSize) + ", clamping to 1..999");
     brushSize = std::clamp(brushSize, 1, kMaxBrushSize);
   }
-  brushSizeX1 = brushSize * 2;
-  brushSizeXbrushSize = brushSize * brushSize;
-  brushSizeX4 = brushSizeX1 * brushSizeX1;
   RefreshPreview();
 
   canvasSizeAdjust = canvasSizeAdjust * (scaleAdjust * static_cast<float>(eng::Camera::screenHeight()) / BASE_HEIGHT);
@@ -176,8 +178,9 @@ void LumaroMasking::InitializeEverything() {
     const float w = resolutionScaler * static_cast<float>(eng::Camera::screenWidth()) + canvasSizeAdjust.x;
     const float h = resolutionScaler * static_cast<float>(eng::Camera::screenHeight()) + canvasSizeAdjust.y;
     // The float range check comes first: a wild scaler or adjustment must not overflow the conversion.
-    texWidth = truncated(std::clamp(w, 0.0f, static_cast<float>(kMaxCanvasSide + 1)));
-    texHeight = truncated(std::clamp(h, 0.0f, static_cast<float>(kMaxCanvasSide + 1)));
+    auto inRange = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, static_cast<float>(kMaxCanvasSide + 1)) : 0.0f; };
+    texWidth = truncated(inRange(w));
+    texHeight = truncated(inRange(h));
     if (texWidth < kMinCanvasSide || texWidth > kMaxCanvasSide || texHeight < kMinCanvasSide || texHeight > kMaxCanvasSide) {
       eng::Log::error("Canvas size " + std::to_string(w) + " x " + std::to_string(h) + " is invalid - clamping to 4 or 4096");
       texWidth = std::clamp(texWidth, kMinCanvasSide, kMaxCanvasSide);
@@ -215,6 +218,7 @@ void LumaroMasking::InitializeEverything() {
   if (drawMode == DrawMode::CustomBrush) ReadCurrentCustomBrush();
   ClearImage(false);
   if (isInitialAlphaZero) ClearImageWithAlphaZero();
+  RefreshPreview();  // its world sizes follow the canvas size, known only now
 }
 
 // ---------------------------------------------------------------- setters
@@ -222,9 +226,6 @@ void LumaroMasking::InitializeEverything() {
 void LumaroMasking::SetBrushSize(int newSize) {
   const int n = std::clamp(newSize, 1, kMaxBrushSize);
   brushSize = n;
-  brushSizeX1 = n * 2;
-  brushSizeXbrushSize = n * n;
-  brushSizeX4 = 4 * n * n;
   brushSizeDiv4 = n / 4;
   RefreshPreview();
 }

@@ -165,7 +165,9 @@ class LumaroMasking : public eng::Component {
   const Rgba clearColor{255, 255, 255, 255};
   const float scaleAdjust = 1;
 
-  int brushSizeX1 = 48, brushSizeXbrushSize = 576, brushSizeX4 = 96, brushSizeDiv4 = 6;
+  // Dab spacing along lines: 6 from creation, brushSize / 4 once SetBrushSize runs. The disc itself is worked
+  // out from brushSize at each dab.
+  int brushSizeDiv4 = 6;
   int texWidth = 0, texHeight = 0;
   MaskBuffer pixels;  // with the clear image and the lock mask
   std::shared_ptr<eng::Texture> drawingTexture;

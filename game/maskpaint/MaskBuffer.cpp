@@ -24,6 +24,18 @@ int isqrt(int n) {
   return h;
 }
 
+// Sets the alpha of n pixels to `put` (already in place in the word); returns how many had alpha 0 before.
+// One pass of plain word operations, which the vectoriser turns into four or eight pixels a step.
+int setAlphaSpan(std::uint32_t* __restrict p, int n, std::uint32_t put) {
+  unsigned zeros = 0;
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t w = p[i];
+    zeros += (w & kAlphaBits) == 0;
+    p[i] = (w & kColourBits) | put;
+  }
+  return static_cast<int>(zeros);
+}
+
 }  // namespace
 
 void MaskBuffer::allocate(int width, int height) {
@@ -72,26 +84,40 @@ std::uint32_t MaskBuffer::goalAlpha(const Alpha& alpha, std::size_t index) const
   return clear_.empty() ? kAlphaBits : (clear_[index] & kAlphaBits);
 }
 
-void MaskBuffer::circle(int cx, int cy, int radius, Alpha alpha) {
+const std::vector<int>& MaskBuffer::discRows(int radius) {
+  if (radius != discRadius_) {
+    discRadius_ = radius;
+    discRows_.resize(static_cast<std::size_t>(2 * radius));
+    for (int dy = -radius; dy < radius; ++dy) discRows_[static_cast<std::size_t>(dy + radius)] = isqrt(radius * radius - dy * dy);
+  }
+  return discRows_;
+}
+
+template <class Span>
+void MaskBuffer::forEachDiscSpan(int cx, int cy, int radius, Span span) {
   if (radius <= 0) return;
-  const int rr = radius * radius;
+  const std::vector<int>& rows = discRows(radius);
   const int y0 = std::max(cy - radius, 0), y1 = std::min(cy + radius - 1, height_ - 1);
-  const bool perPixel = alpha.fromClearImage && !clear_.empty();
-  const std::uint32_t put = goalAlpha(alpha, 0);
   int minX = width_, maxX = -1;
   for (int y = y0; y <= y1; ++y) {
-    const int dy = y - cy;
-    const int half = isqrt(rr - dy * dy);
+    const int half = rows[static_cast<std::size_t>(y - cy + radius)];
     const int x0 = std::max(cx - half, 0), x1 = std::min({cx + half, cx + radius - 1, width_ - 1});
     if (x0 > x1) continue;
     minX = std::min(minX, x0);
     maxX = std::max(maxX, x1);
-    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    std::uint32_t* p = words_.data() + row + x0;
-    const int n = x1 - x0 + 1;
+    span(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x0), x1 - x0 + 1);
+  }
+  if (maxX >= minX) touch(minX, y0, maxX, y1);
+}
+
+void MaskBuffer::circle(int cx, int cy, int radius, Alpha alpha) {
+  const bool perPixel = alpha.fromClearImage && !clear_.empty();
+  const std::uint32_t put = goalAlpha(alpha, 0);
+  forEachDiscSpan(cx, cy, radius, [&](std::size_t start, int n) {
+    std::uint32_t* p = words_.data() + start;
     int zerosBefore = 0, zerosAfter = 0;
     if (perPixel) {
-      const std::uint32_t* c = clear_.data() + row + x0;
+      const std::uint32_t* c = clear_.data() + start;
       for (int i = 0; i < n; ++i) {
         const std::uint32_t w = p[i], goal = c[i] & kAlphaBits;
         zerosBefore += (w & kAlphaBits) == 0;
@@ -99,16 +125,11 @@ void MaskBuffer::circle(int cx, int cy, int radius, Alpha alpha) {
         p[i] = (w & kColourBits) | goal;
       }
     } else {
-      for (int i = 0; i < n; ++i) {
-        const std::uint32_t w = p[i];
-        zerosBefore += (w & kAlphaBits) == 0;
-        p[i] = (w & kColourBits) | put;
-      }
+      zerosBefore = setAlphaSpan(p, n, put);
       zerosAfter = put == 0 ? n : 0;
     }
     transparent_ = transparent_ + static_cast<std::size_t>(zerosAfter) - static_cast<std::size_t>(zerosBefore);
-  }
-  if (maxX >= minX) touch(minX, y0, maxX, y1);
+  });
 }
 
 void MaskBuffer::circleByOffsets(int cx, int cy, int radius, Alpha alpha) {
@@ -129,25 +150,14 @@ void MaskBuffer::circleByOffsets(int cx, int cy, int radius, Alpha alpha) {
 }
 
 void MaskBuffer::restoreCircle(int cx, int cy, int radius) {
-  if (radius <= 0 || clear_.empty()) return;
-  const int rr = radius * radius;
-  const int y0 = std::max(cy - radius, 0), y1 = std::min(cy + radius - 1, height_ - 1);
-  int minX = width_, maxX = -1;
-  for (int y = y0; y <= y1; ++y) {
-    const int dy = y - cy;
-    const int half = isqrt(rr - dy * dy);
-    const int x0 = std::max(cx - half, 0), x1 = std::min({cx + half, cx + radius - 1, width_ - 1});
-    if (x0 > x1) continue;
-    minX = std::min(minX, x0);
-    maxX = std::max(maxX, x1);
-    const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x0;
-    for (std::size_t i = start; i <= start + static_cast<std::size_t>(x1 - x0); ++i) {
+  if (clear_.empty()) return;
+  forEachDiscSpan(cx, cy, radius, [&](std::size_t start, int n) {
+    for (std::size_t i = start; i < start + static_cast<std::size_t>(n); ++i) {
       transparent_ -= (words_[i] & kAlphaBits) == 0;
       transparent_ += (clear_[i] & kAlphaBits) == 0;
       words_[i] = clear_[i];
     }
-  }
-  if (maxX >= minX) touch(minX, y0, maxX, y1);
+  });
 }
 
 float MaskBuffer::customBrush(int startX, int startY, const CustomBrush& brush, float strength, Alpha alpha,

@@ -84,6 +84,12 @@ class MaskBuffer {
 
  private:
   void touch(int x0, int y0, int x1, int y1);  // inclusive corners, already inside the buffer
+  // Calls span(first pixel index, pixel count) for each row of the disc inside the buffer, then marks them
+  // changed.
+  template <class Span>
+  void forEachDiscSpan(int cx, int cy, int radius, Span span);
+  // Half-widths of the disc's rows (index dy + radius), worked out once per radius.
+  const std::vector<int>& discRows(int radius);
   std::uint32_t goalAlpha(const Alpha& alpha, std::size_t index) const;
 
   int width_ = 0, height_ = 0;
@@ -92,6 +98,8 @@ class MaskBuffer {
   std::vector<std::uint8_t> lock_;
   std::size_t transparent_ = 0;
   Rect changed_;
+  int discRadius_ = -1;
+  std::vector<int> discRows_;
 };
 
 }  // namespace vet

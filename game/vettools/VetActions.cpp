@@ -78,6 +78,14 @@ void VetActions::ReportMissing(const eng::Component& script, const char* type, c
                     "\" has no object for " + field + "; its step is skipped");
 }
 
+void VetActions::RequireName(const eng::Component& script, const char* type, const char* field,
+                             eng::Handle<eng::GameObject>& object, const char* name) {
+  if (!object || object->name() == name) return;
+  eng::Log::warning(type + std::string(": ") + field + " is \"" + object->name() + "\", not \"" + name + "\"");
+  object.reset();
+  ReportMissing(script, type, field);
+}
+
 eng::TweenRef VetActions::Scale(eng::GameObject& object, float to, float seconds) {
   return eng::Tween::scale(object, eng::Vec3{to, to, to}, seconds);
 }

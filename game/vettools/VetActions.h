@@ -58,6 +58,11 @@ class VetActions {
   // A scene script found no object for one of the fields its steps need: a warning naming the scene, the
   // script and the field. The step that needs it is skipped, so the activity still ends.
   static void ReportMissing(const eng::Component& script, const char* type, const char* field);
+  // The tools and contacts find a tool by its exact name: a field whose object has another name (a misspelt
+  // scene) is reported like a missing one and emptied, so the script skips that step instead of waiting for
+  // contacts that never come.
+  static void RequireName(const eng::Component& script, const char* type, const char* field,
+                          eng::Handle<eng::GameObject>& object, const char* name);
 
   // Uniform scale on three axes.
   static eng::TweenRef Scale(eng::GameObject& object, float to, float seconds);

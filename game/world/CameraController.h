@@ -3,8 +3,8 @@
 // finger and never showing beyond its left or right edge. `stop` (the pan lock) freezes the pan while an
 // object is held or another world gesture runs; it is tested on every move.
 #include "engine/core/Component.h"
-#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
+#include "game/foundation/Published.h"
 
 namespace vet {
 

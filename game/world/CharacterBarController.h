@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/foundation/Published.h"
 
 namespace vet {
 

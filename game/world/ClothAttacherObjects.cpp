@@ -83,7 +83,10 @@ void ClothAttacherObjects::InteractedWith() {
   // A character that can wear the item comes first, then the areas, then the ground, whatever the order of
   // the colliders: a character or a wardrobe always stands on some floor strip.
   for (eng::Collider* c : under)
-    if (c->gameObject().compareTag(targetObjectTag) && putOn(*c)) return DetectNearestGround(false);
+    if (c->gameObject().compareTag(targetObjectTag) && putOn(*c)) {
+      if (!gameObject().activeSelf()) return lock(false);  // it became nothing: there is nothing to fall
+      return DetectNearestGround(false);
+    }
   bool onGround = false;
   for (eng::Collider* c : under) {
     if (c->gameObject().compareTag(targetObjectTag)) continue;

@@ -65,6 +65,14 @@ bool isGround(const eng::Collider& c) {
 
 }  // namespace
 
+eng::AudioSource* world::addLoopSource(eng::GameObject& object, float volume) {
+  auto* source = object.addComponent<eng::AudioSource>();
+  source->playOnStart = false;
+  source->loop = true;
+  source->volume = volume;
+  return source;
+}
+
 void Interactable::lock(bool on) { ItemMover::stop = on; }
 
 void Interactable::moveToInteractableLayer(eng::GameObject& object) {
@@ -87,13 +95,7 @@ void Interactable::onStart() {
   if (setMySpriteOnReset)
     if (eng::SpriteRenderer* r = ownRenderer()) initSprite = r->sprite;
   initSortingOrder = GetLowesetSortingOrder();
-  if (isLoopType) {
-    auto* source = gameObject().addComponent<eng::AudioSource>();
-    source->playOnStart = false;
-    source->loop = true;
-    source->volume = ClipVolume;
-    myAudioSource = source;
-  }
+  if (isLoopType) myAudioSource = world::addLoopSource(gameObject(), ClipVolume);
   if (isAlreadyOnGround) ChangeMySortingOrderAccordingToWorld();
 }
 
@@ -137,37 +139,46 @@ void Interactable::ChangeMySortingOrderAccordingToPlace(int l, const std::string
   ChangeMySortingOrderAccordingToGround(l, layer);
 }
 
-void Interactable::ChangeMySortingOrderAccordingToGround(int l, const std::string& layer) {
-  int low = GetLowesetSortingOrder();
-  for (auto* r : renderers()) {
+void Interactable::ChangeMySortingOrderAccordingToGround(int l, const std::string& layer) { shiftOrders(l, layer); }
+
+int Interactable::shiftOrders(int l, const std::string& layer) {
+  auto all = renderers();
+  if (all.empty()) return l;
+  int low = all.front()->sortingOrder, high = low;
+  for (auto* r : all) {
+    low = std::min(low, r->sortingOrder);
+    high = std::max(high, r->sortingOrder);
+  }
+  for (auto* r : all) {
     r->sortingLayerName = layer;
     r->sortingOrder = l + r->sortingOrder - low;
   }
+  return l + high - low;
 }
 
 void Interactable::ChangeMySortingOrderAccordingToWorld() {
   eng::PhysicsWorld& physics = eng::Engine::get().physics();
   eng::GameObject* dragged = ItemMover::selectedItem.get();
   std::vector<Interactable*> group{this};
-  std::unordered_set<const Interactable*> inGroup{this};
-  auto join = [&](Interactable* member) {
-    if (inGroup.insert(member).second) group.push_back(member);
+  // Each object is looked at once, however many members it touches.
+  std::unordered_set<const eng::GameObject*> seen{&gameObject()};
+  seen.reserve(64);
+  auto join = [&](eng::Collider& c, bool freeOnly) {
+    if (&c.gameObject() == dragged || !seen.insert(&c.gameObject()).second) return;
+    auto* other = c.gameObject().getComponent<Interactable>();
+    if (!other) return;
+    if (freeOnly && other->ChildOfPAO) {
+      seen.erase(&c.gameObject());  // a placed object may still join from straight above
+      return;
+    }
+    group.push_back(other);
   };
   // Free objects touching the group, directly or through others (the group grows while it is walked).
-  for (std::size_t k = 0; k < group.size(); ++k) {
-    auto* box = group[k]->gameObject().getComponent<eng::BoxCollider>();
-    if (!box) continue;
-    for (eng::Collider* c : physics.touching(*box)) {
-      if (&c->gameObject() == dragged) continue;
-      auto* other = c->gameObject().getComponent<Interactable>();
-      if (other && !other->ChildOfPAO) join(other);
-    }
-  }
+  for (std::size_t k = 0; k < group.size(); ++k)
+    if (auto* box = group[k]->gameObject().getComponent<eng::BoxCollider>())
+      for (eng::Collider* c : physics.touching(*box)) join(*c, true);
   // Everything straight above this object, placed or not.
-  for (eng::Collider* c : rayFrom({0, 1})) {
-    if (&c->gameObject() == dragged) continue;
-    if (auto* other = c->gameObject().getComponent<Interactable>()) join(other);
-  }
+  for (eng::Collider* c : rayFrom({0, 1})) join(*c, false);
   // Highest on the screen first; on equal heights the earlier member of the group.
   std::vector<std::pair<float, Interactable*>> byHeight;
   byHeight.reserve(group.size());
@@ -177,11 +188,11 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   int order = MainScript::instance ? MainScript::instance->minimumSortingOrderForScene : 0;
   for (auto& [y, m] : byHeight) {
     if (&m->gameObject() == dragged || m->ChildOfPAO) continue;
-    auto* character = dynamic_cast<CharacterManager*>(m);
-    bool character_tagged = m->gameObject().compareTag(world::kCharacterTag);
-    if (character_tagged && !(character && !character->isInCharacterBar)) continue;
-    m->ChangeMySortingOrderAccordingToGround(order, world::kDefaultLayer);
-    order = m->GetHighestSortingOrder() + 1;
+    if (m->gameObject().compareTag(world::kCharacterTag)) {
+      auto* character = dynamic_cast<CharacterManager*>(m);
+      if (!character || character->isInCharacterBar) continue;
+    }
+    order = m->shiftOrders(order, world::kDefaultLayer) + 1;
   }
 }
 
@@ -367,7 +378,7 @@ void Interactable::freePlacement(PlacingObjectData& area) {
   lock(false);
 }
 
-void Interactable::pointPlacement(PlacingObjectData& area, eng::GameObject& point) {
+void Interactable::snapOntoPoint(PlacingObjectData& area, eng::GameObject& point, bool foundByRay) {
   PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
   gameObject().setParent(&point);
   ChildOfPAO = true;
@@ -378,17 +389,27 @@ void Interactable::pointPlacement(PlacingObjectData& area, eng::GameObject& poin
   eng::Handle<Interactable> self(this);
   eng::Handle<PlacingObjectData> placedIn(&area);
   eng::Handle<eng::GameObject> at(&point);
-  eng::Tween::move(gameObject(), point.position(), world::kSnapSeconds).onComplete([self, placedIn, at] {
+  auto landed = [self, placedIn, at] {
     if (self && placedIn && placedIn->SetMeAfterPlacing) self->placeOrder(*placedIn);
-    if (placedIn) placedIn->PlayObjectPlacedEvent(at.get());
     lock(false);
+    if (placedIn) placedIn->PlayObjectPlacedEvent(at.get());
+  };
+  if (foundByRay)
+    eng::Tween::moveLocal(gameObject(), {0, 0, 0}, world::kSnapSeconds).onComplete(landed);
+  else
+    eng::Tween::move(gameObject(), point.position(), world::kSnapSeconds).onComplete(landed);
+}
+
+void Interactable::shrinkAway() {
+  eng::Handle<Interactable> self(this);
+  eng::Tween::scale(gameObject(), 0.f, world::kSnapSeconds).onComplete([self] {
+    if (self) self->ResetMe();
   });
-  if (area.isTouchedObjectReset) {
-    eng::Tween::scale(gameObject(), 0.f, world::kSnapSeconds).onComplete([self] {
-      if (self) self->ResetMe();
-    });
-    return;
-  }
+}
+
+void Interactable::pointPlacement(PlacingObjectData& area, eng::GameObject& point) {
+  snapOntoPoint(area, point, false);
+  if (area.isTouchedObjectReset) return shrinkAway();
   if (area.clipToPlay) return playPlacedClip(area);
   if (animationToTrigger && area.enabled() && isAllowToChangeAnimation) {
     // The object sits on the point at once and the area's own animator takes over; the snap never finishes.
@@ -425,26 +446,10 @@ void Interactable::fallingPlacement(PlacingObjectData& area) {
 }
 
 void Interactable::pointPlacementByRay(PlacingObjectData& area, eng::GameObject& point) {
-  PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
-  gameObject().setParent(&point);
-  ChildOfPAO = true;
-  gameObject().setLocalScale(originalScale);
-  gameObject().setLocalRotation(originalRotation);
-  if (!area.SetMeAfterPlacing) placeOrder(area);
-  enableInnerAreas();
-  eng::Handle<Interactable> self(this);
-  eng::Handle<PlacingObjectData> placedIn(&area);
-  eng::Handle<eng::GameObject> at(&point);
-  eng::Tween::moveLocal(gameObject(), {0, 0, 0}, world::kSnapSeconds).onComplete([self, placedIn, at] {
-    if (self && placedIn && placedIn->SetMeAfterPlacing) self->placeOrder(*placedIn);
-    lock(false);
-    if (placedIn) placedIn->PlayObjectPlacedEvent(at.get());
-  });
+  snapOntoPoint(area, point, true);
   if (area.isTouchedObjectReset) {
     eng::Log::info("Check 2");
-    eng::Tween::scale(gameObject(), 0.f, world::kSnapSeconds).onComplete([self] {
-      if (self) self->ResetMe();
-    });
+    shrinkAway();
   }
   playPlacedClip(area);
 }

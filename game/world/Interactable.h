@@ -59,6 +59,8 @@ inline constexpr const char* kCharacterTag = "Character";
 inline constexpr float kProbeRadius = 0.1f;   // circle probed under a dropped object
 inline constexpr float kSnapSeconds = 0.25f;  // move onto a point
 inline constexpr float kFallSeconds = 0.5f;   // fall onto a ground or into an area below
+// The looping placement source an object or an area adds to itself (play-on-start off).
+eng::AudioSource* addLoopSource(eng::GameObject& object, float volume);
 }  // namespace world
 
 class Interactable : public eng::Component {
@@ -138,6 +140,8 @@ class Interactable : public eng::Component {
   void refitCollider();
   eng::SpriteRenderer* ownRenderer() const;
   std::vector<eng::SpriteRenderer*> renderers() const;
+  // The ground shift; returns the highest order it gave.
+  int shiftOrders(int l, const std::string& layer);
 
   static void lock(bool on);
   // Onto the physics layer the item mover searches (left alone when the project has no such layer).
@@ -150,6 +154,10 @@ class Interactable : public eng::Component {
   void pointPlacement(PlacingObjectData& area, eng::GameObject& point);
   void fallingPlacement(PlacingObjectData& area);
   void pointPlacementByRay(PlacingObjectData& area, eng::GameObject& point);
+  // The common start of a point placement: sound, parent, looks, and the snap whose end releases the lock.
+  void snapOntoPoint(PlacingObjectData& area, eng::GameObject& point, bool foundByRay);
+  // A consuming area: shrink to nothing, then back to the start.
+  void shrinkAway();
 
   bool redroppingFromReset_ = false;
 };

@@ -59,9 +59,10 @@ void playEffect(const Clip& clip) {
 
 }  // namespace
 
-void ItemMover::onCreate() { publish(); }
-
-void ItemMover::onStart() {
+// Created before any component of its scene starts, so the scene's own start-up (the character bar closing)
+// can still take the locks.
+void ItemMover::onCreate() {
+  publish();
   selectedItem.reset();
   stop = false;
   CameraController::stop = false;

@@ -2,18 +2,19 @@
 // ItemMover: the one drag service of a world scene. On MainScript's TouchBegin it picks the topmost draggable
 // Interactable under the finger (GetHighestSortingOrderTapping; the first in query order on ties), makes it
 // follow the finger within the drag limits, optionally scales it with its height on the screen, and 0.05 s
-// after the finger lifts hands it to its drop resolution (InteractedWith).
+// after the finger lifts hands it to its drop resolution (InteractedWith). A pick-up ends any landing move of
+// the object still under way, so nothing pulls it away from the finger.
 //
 // Class-wide drag state shared by every world component:
 //   selectedItem      the held object, or none;
 //   previousPosition  where the held object was picked up (world);
 //   stop              the world-busy lock: nothing is picked up while it is set. Set at pick-up and while a
 //                     placement animates; the landing, resets and the character bar release it.
-// Both stop and CameraController::stop are cleared when an item mover's scene starts, so a scene left in the
+// Both stop and CameraController::stop are cleared when an item mover is created, so a scene left in the
 // middle of a placement does not leave the next world scene locked.
 #include "engine/core/Component.h"
-#include "game/foundation/Published.h"
 #include "engine/core/Math.h"
+#include "game/foundation/Published.h"
 
 namespace vet {
 
@@ -35,7 +36,6 @@ class ItemMover : public eng::Component, public Published<ItemMover> {
   float minScaling = 0.4f, maxScaling = 1;
 
   void onCreate() override;
-  void onStart() override;
   void onEnable() override;
   void onDisable() override;
 

@@ -74,13 +74,7 @@ void PlacingObjectData::onStart() {
   myCollider2D = gameObject().getComponent<eng::Collider>();
   if (myCollider2D) myCollider2D->isTrigger = true;
   ForOnceTimeCalling = true;
-  if (isLoopType) {
-    auto* source = gameObject().addComponent<eng::AudioSource>();
-    source->playOnStart = false;
-    source->loop = true;
-    source->volume = ClipVolume;
-    myAudioSource = source;
-  }
+  if (isLoopType) myAudioSource = world::addLoopSource(gameObject(), ClipVolume);
 }
 
 void PlacingObjectData::onUpdate() {

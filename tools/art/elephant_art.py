@@ -153,16 +153,16 @@ def trunk_closeup(s):
 
 
 def nostril_tuft(s):
-    """A little tuft of nose hair sticking up."""
+    """A little tuft of nose hair sticking up out of a nostril."""
     hair = "#6E6277"
-    for a in (-36, -18, 0, 18, 36):
+    for a in (-44, -22, 0, 22, 44):
         r = a * pi / 180
-        x, y = 40 + 30 * sin(r), 62 - 40 * cos(r)
-        s.add(stroke_path(f"M 40,66 Q {40 + 12 * sin(r)},{50} {x},{y}", dark(hair, 0.7), 10),
-              stroke_path(f"M 40,66 Q {40 + 12 * sin(r)},{50} {x},{y}", hair, 5))
+        x, y = 55 + 42 * sin(r), 92 - 62 * cos(r)
+        d = f"M 55,96 Q {55 + 16 * sin(r)},{70} {x},{y}"
+        s.add(stroke_path(d, dark(hair, 0.7), 13), stroke_path(d, hair, 7))
 
 
-sprite("elephant/nose_tuft", 80, 80)(nostril_tuft)
+sprite("elephant/nose_tuft", 110, 110)(nostril_tuft)
 
 
 @sprite("elephant/nose_bubble", 160, 160)

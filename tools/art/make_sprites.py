@@ -18,16 +18,19 @@ import creatures as cr  # noqa: E402
 from registry import SPRITES, SIZES, sprite  # noqa: E402
 import ui_art, selection_art, vet_art, elephant_art, scenery, loading_art, dress_art, pony_art, lion_care_art  # noqa: E402,F401
 import mask_art  # noqa: E402,F401
+import promo_art  # noqa: E402,F401
+import world_art  # noqa: E402,F401
 
 
 # ================================================================ animals
 
 for mood in ("sad", "happy"):
-    sprite(f"lion/lion_{mood}", 500, 500)(lambda s, m=mood: s.add(cr.lion_full(m)))
     sprite(f"lion/lion_face_{mood}", 500, 500)(
         lambda s, m=mood: s.add(place(cr.lion_face(m), 250, 188, 1.25)))
-    sprite(f"common/elephant_{mood}", 500, 500)(lambda s, m=mood: s.add(cr.elephant_full(m)))
-    sprite(f"common/pony_{mood}", 500, 500)(lambda s, m=mood: s.add(cr.pony_full(m)))
+# the whole happy animals, dressed up in the dress-ups (and a mask-painting fixture)
+sprite("lion/lion_happy", 500, 500)(lambda s: s.add(cr.lion_full("happy")))
+sprite("common/elephant_happy", 500, 500)(lambda s: s.add(cr.elephant_full("happy")))
+sprite("common/pony_happy", 500, 500)(lambda s: s.add(cr.pony_full("happy")))
 sprite("lion/lion_body", 500, 500)(lambda s: s.add(cr.lion_body(), place(cr.lion_base(), 250, 188, 1.25)))
 
 

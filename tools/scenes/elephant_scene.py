@@ -12,16 +12,15 @@ drag test compares local positions).
 import json
 import os
 
-from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, sound_service, music,
-                      event_system, settings_popup, write_scene, idle_hint)
-from lion_scene import (clip, curve, player, fading, hint, hand_pointing_at, arrow_pointing_at, FADE, DROPPER,
-                        TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT)
+from scenekit import (CONTENT, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
+                      sound_service, music, event_system, settings_popup, write_scene, idle_hint, clip, curve,
+                      player, hand_pointing_at, arrow_pointing_at, win_effects)
+from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, fading
 
 ELE = "sprites/elephant/"
 LION = "sprites/lion/"
 UI = "sprites/ui/"
 SFX = "sounds/"
-ANIMS = "anims/"
 
 SCRIPT = "ElephantWorking"  # the object that carries GeneralElephantWork
 HUB = "GeneralElephantWork"
@@ -30,8 +29,7 @@ HUB = "GeneralElephantWork"
 
 ELE_AT, ELE_SCALE = (0.0, 0.8), 1.05
 PANEL_AT = (0, 0.6)  # the close-ups: 9 x 6.2 units
-OFF_RIGHT = 15.5     # where the tools wait, off the right edge
-TOOL_IN = (5.2, -3.8)
+OFF_RIGHT = TOOL_WAIT_X
 GLASS_START = (OFF_RIGHT, TOOL_IN[1])
 # The glass is drawn with its lens at its lower left; the place area is where the glass stands when its lens
 # is over the middle of the trunk.
@@ -61,7 +59,7 @@ RASHES = [(-2.4, 0.2), (0.1, 1.7), (0.0, -1.2), (2.5, 0.6)]
 
 # ---- drawing order
 
-BG, DEF, DRAG = "Background", "Default", "Drag_Layer"
+BG, DEF = "Background", "Default"
 O_BODY, O_FACE, O_MUD, O_FOAM, O_DROPS = 0, 1, 2, 3, 4
 O_PANEL, O_SPOT, O_MEDIC, O_BUBBLE = 10, 12, 13, 15
 O_BUTTON, O_BOTTLE, O_TRAY, O_GERM = 16, 19, 21, 22  # germs and ants lie in the tray once dropped
@@ -137,7 +135,7 @@ def trunk_popup():
     children = [sprite("TrunkCloseUp", ELE + "trunk_closeup.svg", order=O_PANEL)]
     for i, (x, y) in enumerate(NOSTRILS):
         children.append(sprite("Tuft%d" % (i + 1), ELE + "nose_tuft.svg", pos=(x, y + 0.2), order=O_SPOT,
-                               tag="Trim", extra=[box((0.7, 0.8))]))
+                               tag="Trim", extra=[box((0.9, 1.0))]))
     for i, at in enumerate(BUBBLES):
         children.append(sprite("NoseBubble%d" % (i + 1), ELE + "nose_bubble.svg", pos=at,
                                order=O_BUBBLE, extra=[box((1.5, 1.5)), comp("NoseDown")]))
@@ -153,8 +151,8 @@ def trunk_popup():
 
 def trimmer():
     # The cutting head is at (34, 34) px of the 240 px art: (-0.86, 0.86) from its centre.
-    return tool("Timmer", (OFF_RIGHT, TOOL_IN[1]), ELE + "trimmer.svg", art_scale=1.3,
-                collider=((1.1, 1.1), (-1.0, 1.0)),
+    return tool("Timmer", (OFF_RIGHT, TOOL_IN[1]), ELE + "trimmer.svg", art_scale=1.1,
+                collider=((1.0, 1.0), (-0.9, 0.9)),
                 comps=[comp("TrimCollision")])
 
 
@@ -279,18 +277,6 @@ def towel():
                 comps=[comp("WashCollision")])
 
 
-def effects():
-    sparkle = LION + "sparkle.svg"
-    return [
-        obj("WinParticle", pos=[0, 1.0], comps=[comp(
-            "ParticleSystem", sprite=sparkle, burst=40, rate=0, duration=0.4, lifetime=1.1, speed=4, gravity=-3,
-            startSize=0.4, sortingLayer=DRAG, sortingOrder=40)]),
-        obj("TaskComplete", pos=[0, 0.5], comps=[comp(
-            "ParticleSystem", sprite=sparkle, startColor="#FFE066", burst=90, rate=40, duration=1.5,
-            lifetime=1.6, speed=5, gravity=-2.5, startSize=0.5, sortingLayer=DRAG, sortingOrder=41)]),
-    ]
-
-
 def hints():
     return [
         # Over the tray while a germ or an ant is carried.
@@ -339,7 +325,7 @@ def scene():
                                           operation="PainDotsPopUp"))
     world = (elephant() + bath_body()
              + [obj("PLaceArea", pos=list(PLACE_AREA)), trunk_popup(), ant_popup(), treatment_popup(), tray(),
-                bottle(), ant_button, pain_button, hand5, hand3] + hints() + effects()
+                bottle(), ant_button, pain_button, hand5, hand3] + hints() + win_effects(LION + "sparkle.svg")
              + [magnifier(), trimmer(), tweezers(), dropper(), spray(), sponge(), pipe(), towel(), script(),
                 idle_hint(),
                 # The device's back key leaves for the selection screen, whatever the activity.

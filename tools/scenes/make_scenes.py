@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the shell scenes of the game: main menus, loading screens, selection screen and the activity
-placeholders. Run from anywhere: python3 tools/scenes/make_scenes.py"""
-from scenekit import (obj, comp, camera, sprite, box, canvas, image, button, text, dim, sound_service, music,
+"""Writes the shell scenes of the game: main menus, loading screens and the selection screen.
+Run from anywhere: python3 tools/scenes/make_scenes.py"""
+from scenekit import (obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service, music,
                       event_system, settings_popup, write_scene, rect)
 
 UI = "sprites/ui/"
@@ -42,15 +42,25 @@ def privacy_box(ok_target, ok_component, ok_operation):
         button("OkButton", UI + "button_ok.svg", (0, -160), (130, 130), ok_target, ok_component, ok_operation)])
 
 
-def exit_panel(name, yes, no, active=True, with_dim=False):
+def exit_panel(name, yes, no, active=True, with_dim=False, extra=()):
     """The exit confirmation: a door, a green yes and a coral no. `yes` and `no` are (name, binding) pairs."""
     children = [dim()] if with_dim else []
     children += [
         image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
         image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
         button(yes[0], UI + "button_yes.svg", (-130, -100), (140, 140), *yes[1]),
-        button(no[0], UI + "button_no.svg", (130, -100), (140, 140), *no[1])]
+        button(no[0], UI + "button_no.svg", (130, -100), (140, 140), *no[1])] + list(extra)
     return obj(name, active=active, comps=[rect((0, 0), stretch=True)], children=children)
+
+
+def icon_slot(name, ad_id, pos, size=110):
+    """A place for the icon advert `ad_id`: hidden until its picture is in, then a button with a frame."""
+    frame = image(name + "Frame", UI + "icon_frame.svg", size=(size * 1.3, size * 1.3), active=False, raycast=False)
+    return button(name, None, pos, (size, size), children=[frame], extra=[comp("TSIconAds", indexOfAd=ad_id)])
+
+
+# The icon places of the main menu (ServerIconAD.iconsPlacements 0 and 1) and of its exit pop-up (2).
+ICON_PLACES = ["UI/MenuIconLeft", "UI/MenuIconRight", "UI/ExitPopBg/PopupIcon"]
 
 
 def loading_ui(bar_name):
@@ -67,21 +77,26 @@ def main_menu():
     ui = [
         image("Title", UI + "title_logo.svg", pos=(0, 140), size=(640, 320), raycast=False),
         button("PlayButton", UI + "button_play.svg", (0, -150), (220, 220), "UI", "MainMenu", "PlayFunction"),
+        button("HouseButton", "sprites/world/button_house.svg", (270, -150), (200, 200), "UI", "HouseDoor", "GoIn"),
         button("RateButton", UI + "button_rate.svg", (-460, -240), (130, 130), "UI", "MainMenu", "RateUsButton"),
         button("PrivacyButton", UI + "privacy_shield.svg", (460, -240), (130, 130), "UI", "PrivacyPolicy",
                "ShowPrivacy"),
+        icon_slot("MenuIconLeft", 1, (-470, -60)),
+        icon_slot("MenuIconRight", 2, (470, -60)),
         privacy_box("UI", "PrivacyPolicy", "PrivacyOkay"),
         dim("BlackTexture", active=True),
         exit_panel("ExitPopBg", ("YesButton", ("UI", "ExitPopUp", "YesButton")),
-                   ("NoButton", ("UI", "ExitPopUp", "NoButton"))),
+                   ("NoButton", ("UI", "ExitPopUp", "NoButton")), extra=[icon_slot("PopupIcon", 3, (-222, 110), 100)]),
     ]
     objects = common("sprites/ui/menu_background.svg", ui, home=False, back=False)
     objects.insert(2, ad_service())
+    objects.insert(3, obj("IconAds", comps=[comp("ServerIconAD", iconsPlacements=ICON_PLACES)]))
     ui_root = objects[-1]
     ui_root["components"] += [
         comp("MainMenu", PrivacyBox="UI/PrivacyBox", SettingButton="UI/SettingPopup/OpenButton",
              PrivacyPolicy="UI/PrivacyButton", RateUs="UI/RateButton"),
         comp("PrivacyPolicy", privacyPanel="UI/PrivacyBox"),
+        comp("HouseDoor", houseButton="UI/HouseButton"),
         comp("ExitPopUp", ExitPopBg="UI/ExitPopBg", blackTexture="UI/BlackTexture",
              playOfMainPage="UI/PlayButton", rateOfMainPage="UI/RateButton",
              SettingPannal="UI/SettingPopup/SettingPanel", buttonAudio="SoundManager/Effect",
@@ -169,34 +184,9 @@ def selection():
     write_scene("SelectionScene", objects)
 
 
-PLACEHOLDERS = [
-    ("LionHairClean", "sprites/lion/lion_sad.svg", "sprites/lion/lion_happy.svg"),
-]
-
-
-def placeholder(name, sad, happy):
-    world = [
-        sprite("Animal", sad, pos=(0, -0.4), order=1, objlayer="InteractableObject",
-               extra=[box((4.5, 4.5)), comp("TapOperation", target="Activity", component="PlaceholderActivity",
-                                            operation="CheerUp")]),
-        obj("Sparkles", pos=[0, 0.5], comps=[comp("ParticleSystem", sprite="sprites/lion/sparkle.svg", burst=30,
-                                                  rate=0, duration=0.5, lifetime=1.0, speed=3, gravity=-2,
-                                                  startSize=0.35, sortingLayer="Default", sortingOrder=5)]),
-        sprite("HintHand", "sprites/ui/hint_hand.svg", pos=(1.6, -1.8), order=6,
-               extra=[comp("PulseHint")]),
-        obj("Activity", comps=[comp("PlaceholderActivity", Animal="Animal", HappyFace=happy, NextBtn="UI/NextBtn",
-                                    Sparkles="Sparkles", Hint="HintHand")]),
-    ]
-    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (160, 160), "Activity", "PlaceholderActivity",
-                 "BackToScene")]
-    write_scene(name, common("sprites/common/vet_room.svg", ui, world=world))
-
-
 if __name__ == "__main__":
     main_menu()
     first_main_menu()
     loading_menu()
     loading()
     selection()
-    for args in PLACEHOLDERS:
-        placeholder(*args)

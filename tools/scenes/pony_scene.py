@@ -9,12 +9,10 @@ pony stands left of the middle; tools rest off the right edge, come in to the lo
 right. Tools and the pony's parts are roots or children of roots at the origin, so the hub's local
 positions are world positions.
 """
-import json
-import os
-
 from mask_scene import canvas as mask_canvas
-from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, image, button, sound_service, music,
-                      event_system, settings_popup, write_scene, rect)
+from scenekit import (obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
+                      settings_popup, write_scene, rect, clip, curve, wiggle, write_clips, hand_pointing_at,
+                      win_effects, idle_hint, TOOL_IN, TOOL_WAIT_X, DRAG)
 
 PONY = "sprites/pony/"
 LION = "sprites/lion/"
@@ -38,8 +36,6 @@ def on_pony(px, py):
 
 FRONT_HOOF = on_pony(222, 522)
 OPENER_AT = (FRONT_HOOF[0] - 1.5, FRONT_HOOF[1] + 0.3)
-TOOL_IN = (5.2, -3.8)
-TOOL_REST_X = 15.5  # off the right edge, where tools wait for their step
 CUTTER_IN = (5.35, -4.03)
 PIPE_IN = (6.0, -3.8)
 CLOSEUP_AT = (0.4, 0.3)
@@ -50,10 +46,9 @@ PATCH_BRUSH = 60  # canvas pixels: a dab about the size of the brush's bristles
 
 # ---- drawing order
 
-BG, DEF, DRAG = "Background", "Default", "Drag_Layer"
+BG = "Background"
 O_BODY, O_SHOES, O_HEAD, O_HAIR, O_MUD, O_FOAM, O_DROPS = 1, 2, 3, 4, 5, 6, 7
 O_OPENER, O_PANEL, O_PATCH, O_SORE, O_DOT, O_MARK, O_SHOE = 10, 20, 21, 22, 23, 24, 25
-O_HINT = 10  # on the drag layer, over the tools
 
 # ---- the hoof dots: (operation, group, dot child, child it enables, colour it asks for next, mark it shows).
 # Mirrors game/vetscenes/pony/HoofDotTable.cpp; the scene needs it to bind each dot and to colour it.
@@ -94,22 +89,6 @@ def dot_colours():
 
 # ---- clips
 
-def clip(name, length, curves, loop=False):
-    return {"name": name, "length": length, "loop": loop, "curves": curves}
-
-
-def curve(prop, keys, path=None):
-    c = {"property": prop, "keys": keys}
-    if path:
-        c["path"] = path
-    return c
-
-
-def wiggle(degrees, period):
-    q = period / 4
-    return [[0, 0], [q, -degrees], [2 * q, 0], [3 * q, degrees], [period, 0]]
-
-
 S = PONY_SCALE
 CLIPS = [
     # The pony breathes while it waits and hops for joy at the end.
@@ -123,23 +102,6 @@ CLIPS = [
     clip("PonyToolIdleAnim", 1.6, [curve("rotation", wiggle(6, 1.6), "Art")], loop=True),
 ]
 TOOL_IDLE = [ANIMS + "PonyToolIdleAnim.json"]
-
-
-def write_clips():
-    for c in CLIPS:
-        with open(os.path.join(CONTENT, "anims", c["name"] + ".json"), "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
-
-
-# ---- hints
-
-HAND_TIP = (-0.16, 0.96)  # fingertip of ui/hint_hand from the sprite centre, world units at scale 1
-
-
-def hand_pointing_at(name, target, scale=0.7, active=False):
-    return sprite(name, UI + "hint_hand.svg", (target[0] - HAND_TIP[0] * scale, target[1] - HAND_TIP[1] * scale),
-                  order=O_HINT, layer=DRAG, scale=scale, active=active, extra=[comp("PulseHint")])
 
 
 # ---- the pony
@@ -198,8 +160,8 @@ def first_check():
                   box((2.2, 1.7)) | {"enabled": False}),
         ]),
         # The bristles and the mallet's head, at the lower left of each tool, do the work.
-        tool("Brush", "brush", (TOOL_REST_X, TOOL_IN[1]), box((2.0, 1.6), (-0.2, -0.1))),
-        tool("Hammer", "hammer", (TOOL_REST_X, TOOL_IN[1]), box((1.6, 1.6), (-0.3, -0.3))),
+        tool("Brush", "brush", (TOOL_WAIT_X, TOOL_IN[1]), box((2.0, 1.6), (-0.2, -0.1))),
+        tool("Hammer", "hammer", (TOOL_WAIT_X, TOOL_IN[1]), box((1.6, 1.6), (-0.3, -0.3))),
     ]
 
 
@@ -245,7 +207,7 @@ def hoof_treatment():
             sprite("Panel", PONY + "colour_panel.svg", order=O_PANEL + 10, layer=DRAG),
             sprite("NextColour", PONY + "dot_0.svg", pos=(0, 0.2), order=O_PANEL + 11, layer=DRAG, scale=1.2)]),
         # The cutter stands on its handles; its round jaws, at the top, do the work.
-        tool("Cutter", "cutter", (TOOL_REST_X, CUTTER_IN[1]), box((1.5, 1.5), (-0.2, 1.0)), art_at=(0, 0.7)),
+        tool("Cutter", "cutter", (TOOL_WAIT_X, CUTTER_IN[1]), box((1.5, 1.5), (-0.2, 1.0)), art_at=(0, 0.7)),
     ]
 
 
@@ -253,28 +215,22 @@ def hoof_treatment():
 
 def bath():
     return [
-        tool("Sponge", "sponge", (TOOL_REST_X, TOOL_IN[1]), box((1.6, 1.3)), contact="WashCollision"),
-        tool("Pipe", "pipe", (TOOL_REST_X, PIPE_IN[1]), box((2.0, 1.6), (0.2, 0)), children=[
+        tool("Sponge", "sponge", (TOOL_WAIT_X, TOOL_IN[1]), box((1.6, 1.3)), contact="WashCollision"),
+        tool("Pipe", "pipe", (TOOL_WAIT_X, PIPE_IN[1]), box((2.0, 1.6), (0.2, 0)), children=[
             # The water, just past the nozzle: what the stream touches.
             obj("Shower", pos=(-1.6, 0.1), comps=[box((1.2, 1.2)), comp("WashCollision")]),
             obj("WaterParticle", pos=(-0.9, 0.0), comps=[comp(
                 "ParticleSystem", sprite=PONY + "water_drop.svg", rate=40, duration=1.0, loop=True, lifetime=0.6,
                 speed=6, direction=190, spread=20, gravity=6, startSize=0.3, sortingLayer=DRAG,
                 sortingOrder=5)])]),
-        tool("Towel", "towel", (TOOL_REST_X, CUTTER_IN[1]), box((1.8, 1.5)), contact="WashCollision"),
+        tool("Towel", "towel", (TOOL_WAIT_X, CUTTER_IN[1]), box((1.8, 1.5)), contact="WashCollision"),
     ]
 
 
 def effects():
-    sparkle = LION + "sparkle.svg"
-    return [
-        obj("WinParticle", pos=[0, 1.0], comps=[comp(
-            "ParticleSystem", sprite=sparkle, burst=40, rate=0, duration=0.4, lifetime=1.1, speed=4, gravity=-3,
-            startSize=0.4, sortingLayer=DRAG, sortingOrder=40)]),
-        obj("TaskComplete", pos=[PONY_AT[0], 0.5], comps=[comp(
-            "ParticleSystem", sprite=sparkle, startColor="#FFE066", burst=90, rate=40, duration=1.5,
-            lifetime=1.6, speed=5, gravity=-2.5, startSize=0.5, sortingLayer=DRAG, sortingOrder=41)]),
-    ]
+    finish = win_effects(LION + "sparkle.svg")
+    finish[1]["position"] = [PONY_AT[0], 0.5]  # the finish sparkles round the pony
+    return finish
 
 
 def hints():
@@ -339,12 +295,12 @@ def scene():
           + [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), SCRIPT, HUB, "BackToScene1",
                     active=False),
              settings_popup()])
-    world = [pony()] + first_check() + hoof_treatment() + bath() + hints() + effects() + [script()]
+    world = [pony()] + first_check() + hoof_treatment() + bath() + hints() + effects() + [idle_hint(), script()]
     objects = [camera("#FBE3EE"), event_system(), pony_sounds(), music(),
                sprite("Background", PONY + "background.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
     write_scene("HorsePonyWorkingScene", objects)
 
 
 if __name__ == "__main__":
-    write_clips()
+    write_clips(CLIPS)
     scene()

@@ -419,13 +419,29 @@ def water():
     return crossfade_loop(out, 0.5)
 
 
+def pop():
+    """A soft pop: a thing set down in the house."""
+    n = samples(0.18)
+    body = mul(tone(420, 0.18, ((1, 1.0), (2, 0.15)), glide_to=980), decay(n, 0.002, 0.035))
+    air = mul(bandpass(noise(0.18, random.Random(11)), 600, 3000), decay(n, 0.001, 0.01))
+    return [a + 0.25 * b for a, b in zip(body, air)]
+
+
+def twinkle():
+    """A magic wand's sparkle, a loop of little bells."""
+    out = silence(0.5)
+    for i, name in enumerate(("E6", "G6", "B6", "D7", "B6", "G6")):
+        mix_into(out, gain(bell(note_freq(name), 0.2, 0.06, 0.5), 0.5), i * 0.083, wrap=True)
+    return out
+
+
 EFFECTS = {
     "button_click": button_click, "normal_button": normal_button, "select_click": select_click,
     "play_game": play_game, "arrow": arrow, "win": win, "clip": clip, "drop": drop, "cut": cut,
     "pour": pour, "spray": spray, "soap": soap, "fire": fire, "cutter": cutter, "sitar": sitar,
     "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3,
     "brushing": brushing, "hammer": hammer, "hoof_cut": hoof_cut, "water": water,
-    "laser": laser, "trim": trim,
+    "laser": laser, "trim": trim, "pop": pop, "twinkle": twinkle,
 }
 
 # ------------------------------------------------------------------ the music loop

@@ -1,9 +1,12 @@
 #include "game/vetscenes/elephant/ElephantInfection.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"

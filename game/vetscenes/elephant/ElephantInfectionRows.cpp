@@ -9,11 +9,8 @@
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/ElephantInfection.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
-#include "game/vettools/CollisionForTray.h"
 #include "game/vettools/ContactRows.h"
-#include "game/vettools/GemsCollision.h"
 #include "game/vettools/NoseDown.h"
-#include "game/vettools/NoseGems.h"
 #include "game/vettools/SpotProgress.h"
 #include "game/vettools/ToolReactionTable.h"
 #include "game/vettools/TrimCollision.h"
@@ -97,19 +94,7 @@ void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
 
 // ---- the germs: the tweezers' picking point and the tray
 
-[[maybe_unused]] const bool kGerms = ContactRows<NoseGems>::Add({
-    {kThis, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
-     [](Touch<NoseGems>& t) {
-       if (Hub* h = hub(); h && t.other) h->Tweezers().Take(*t.other);
-     }},
-});
-
-[[maybe_unused]] const bool kTray = ContactRows<CollisionForTray>::Add({
-    {kThis, Match::Name(CollisionForTray::kDropZoneName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
-     [](Touch<CollisionForTray>& t) {
-       if (Hub* h = hub(); h && t.other) h->Tweezers().Drop(t.self, *t.other, ElephantTweezers::kGerms);
-     }},
-});
+[[maybe_unused]] const bool kGerms = ElephantTweezers::AddRows(kThis, ElephantTweezers::kGerms);
 
 }  // namespace
 }  // namespace vet

@@ -10,12 +10,30 @@
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/CollisionForTray.h"
+#include "game/vettools/ContactRows.h"
+#include "game/vettools/GemsCollision.h"
 #include "game/vettools/NoseGems.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {
 
 using Hub = GeneralElephantWork;
+
+bool ElephantTweezers::AddRows(Activity activity, int batch) {
+  ContactRows<NoseGems>::Add({
+      {activity, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
+       [](Touch<NoseGems>& t) {
+         if (Hub* h = Hub::instance.get(); h && t.other) h->Tweezers().Take(*t.other);
+       }},
+  });
+  return ContactRows<CollisionForTray>::Add({
+      {activity, Match::Name(CollisionForTray::kDropZoneName), Match::Tag(GemsCollision::kGermTag),
+       ContactPhase::Begin,
+       [batch](Touch<CollisionForTray>& t) {
+         if (Hub* h = Hub::instance.get(); h && t.other) h->Tweezers().Drop(t.self, *t.other, batch);
+       }},
+  });
+}
 
 void ElephantTweezers::BringIn(bool forAnts) {
   eng::Handle<Hub> self(&hub_);
@@ -87,19 +105,12 @@ void ElephantTweezers::Out() {
 }
 
 void ElephantTweezers::waitForNext() {
-  eng::Handle<eng::GameObject> next;
-  if (hub_.activity() == Activity::ElephantAnts) {
-    // An ant not taken yet is still on the elephant's back.
-    for (const auto& ant : hub_.AllAnt)
-      if (ant && ant->parent() == hub_.AntPopUp.get()) {
-        next = ant;
-        break;
-      }
-  } else if (!hub_.elephantGerms.empty()) {
-    next = hub_.elephantGerms.front();
-  }
-  if (next) IdleHint::WaitForDrag(hub_.TweeserObj, next, hub_.GermObj);
-  else IdleHint::Stop();
+  // A germ or an ant not taken yet still lies in its close-up.
+  const bool ants = hub_.activity() == Activity::ElephantAnts;
+  const eng::GameObject* closeUp = (ants ? hub_.AntPopUp : hub_.Pop).get();
+  for (const auto& next : ants ? hub_.AllAnt : hub_.AllGerms)
+    if (next && closeUp && next->parent() == closeUp) return IdleHint::WaitForDrag(hub_.TweeserObj, next, hub_.GermObj);
+  IdleHint::Stop();
 }
 
 }  // namespace vet

@@ -5,6 +5,7 @@
 // ants) sends tweezers, tray and pictures away and shows the happy elephant.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/foundation/Activity.h"
 
 namespace vet {
 
@@ -24,6 +25,11 @@ class ElephantTweezers {
 
   explicit ElephantTweezers(GeneralElephantWork& hub) : hub_(hub) {}
 
+  // The rows of an activity that picks with these tweezers: the picking point takes (Take) and the tray
+  // takes the drop (Drop) in `activity`, whose step ends after `batch` drops. Returns true, for a rows file's
+  // constant.
+  static bool AddRows(Activity activity, int batch);
+
   // The tweezers and the tray come in; `forAnts` adds the arrow sound and the sparkles of the ants.
   void BringIn(bool forAnts);
   // The picking point has touched a germ (or an ant).
@@ -34,7 +40,7 @@ class ElephantTweezers {
   void Out();
 
  private:
-  // The idle hint's next move: the tweezers' picking point to the next germ or ant still in its place.
+  // The idle hint's next move: the tweezers' picking point to the next germ or ant still in its close-up.
   void waitForNext();
 
   GeneralElephantWork& hub_;

@@ -33,6 +33,9 @@ ENG_COMPONENT(LionBathWork) {
 
 void LionBathWork::onStart() {
   publish();
+  VetActions::RequireName(*this, "LionBathWork", "Sponge", Sponge, "Sponge");
+  VetActions::RequireName(*this, "LionBathWork", "Pipe", Pipe, "Pipe");
+  VetActions::RequireName(*this, "LionBathWork", "towel", towel, "Towel");
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   bringIn(&LionBathWork::Sponge, "Sponge", kSpongeRest, &LionBathWork::bubble, &LionBathWork::Soaped);
@@ -81,6 +84,8 @@ void LionBathWork::Rinsed() {
     return;
   }
   AllToolDrag::RemoveFrom(*Pipe);
+  // The hose leaves while held: its release, which would turn the water off, never comes.
+  if (WaterParticle) WaterParticle->stop();
   VetActions::MoveOut(*Pipe).onComplete(towelComes);
 }
 

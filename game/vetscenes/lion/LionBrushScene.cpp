@@ -30,6 +30,7 @@ ENG_COMPONENT(LionBrushScene) {
 
 void LionBrushScene::onStart() {
   publish();
+  VetActions::RequireName(*this, "LionBrushScene", "Brush", Brush, "HairBrush");
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   if (!Brush) {

@@ -74,6 +74,11 @@ const eng::Vec3 kFinalTooth{-1.41f, -0.98f, 0};
 
 void LionTeathTreatment::onStart() {
   publish();
+  const char* type = "LionTeathTreatment";
+  VetActions::RequireName(*this, type, "DecayTool", DecayTool, "DecayTool");
+  VetActions::RequireName(*this, type, "TeethToolDrag", TeethToolDrag, "MedicToolDrag");
+  VetActions::RequireName(*this, type, "WhiteTeethToolDrag", WhiteTeethToolDrag, "LaserMachineDrag");
+  VetActions::RequireName(*this, type, "TeethBrushToolDrag", TeethBrushToolDrag, "ToothBrushDrag");
   VetActions::Show(Hand1);
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   if (!TeethBtn) {

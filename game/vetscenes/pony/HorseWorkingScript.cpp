@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/pony/PonyBath.h"
 #include "game/vetscenes/pony/PonyFirstCheck.h"
 #include "game/vetscenes/pony/PonyHairAndShoes.h"
@@ -87,57 +86,45 @@ ENG_COMPONENT(HorseWorkingScript) {
   t.op("BackToScene1", &H::BackToScene1);
 }
 
-HorseWorkingScript::HorseWorkingScript()
-    : firstCheck_(std::make_unique<PonyFirstCheck>(*this)),
-      hoof_(std::make_unique<PonyHoofTreatment>(*this)),
-      hair_(std::make_unique<PonyHairAndShoes>(*this)),
-      bath_(std::make_unique<PonyBath>(*this)) {}
-
-HorseWorkingScript::~HorseWorkingScript() = default;
-
 void HorseWorkingScript::onStart() {
-  publish();
   CanvasSteps::Publish(*this, *this);
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
-  switch (RunningActivity()) {
-    case Activity::PonyCheck: firstCheck_->Start(); break;
-    case Activity::PonyTreatment: hoof_->Start(); break;
-    case Activity::PonyHair: hair_->Start(); break;
-    case Activity::PonyBath: bath_->Start(); break;
-    default: break;
-  }
+  openStage({{Activity::PonyCheck, Stage<PonyFirstCheck>},
+             {Activity::PonyTreatment, Stage<PonyHoofTreatment>},
+             {Activity::PonyHair, Stage<PonyHairAndShoes>},
+             {Activity::PonyBath, Stage<PonyBath>}});
 }
 
 // ---- first check
 
-void HorseWorkingScript::PopUpMethod() { firstCheck_->PopUpMethod(); }
-void HorseWorkingScript::FirstCheck() { firstCheck_->FirstCheck(); }
-void HorseWorkingScript::SecondCheck() { firstCheck_->SecondCheck(); }
+void HorseWorkingScript::PopUpMethod() { to(&PonyFirstCheck::PopUpMethod); }
+void HorseWorkingScript::FirstCheck() { to(&PonyFirstCheck::FirstCheck); }
+void HorseWorkingScript::SecondCheck() { to(&PonyFirstCheck::SecondCheck); }
 
 // ---- hoof treatment: each dot is one row of HoofDotTable
 
-void HorseWorkingScript::SecondPopUpMethod() { hoof_->SecondPopUpMethod(); }
-void HorseWorkingScript::FirstClick() { hoof_->Press(0); }
-void HorseWorkingScript::SecondClick() { hoof_->Press(1); }
-void HorseWorkingScript::ThiredClick() { hoof_->Press(2); }
-void HorseWorkingScript::NewSecondOne() { hoof_->Press(3); }
-void HorseWorkingScript::NewSecondSec() { hoof_->Press(4); }
-void HorseWorkingScript::NewSecondthi() { hoof_->Press(5); }
-void HorseWorkingScript::NewSecondForth() { hoof_->Press(6); }
-void HorseWorkingScript::NewSecondFifth() { hoof_->Press(7); }
-void HorseWorkingScript::NewThirdOne() { hoof_->Press(8); }
-void HorseWorkingScript::NewThirdSec() { hoof_->Press(9); }
-void HorseWorkingScript::NewThirdthi() { hoof_->Press(10); }
-void HorseWorkingScript::NewThirdForth() { hoof_->Press(11); }
-void HorseWorkingScript::NewThirdFifth() { hoof_->Press(12); }
-void HorseWorkingScript::CutterDone() { hoof_->CutterDone(); }
+void HorseWorkingScript::SecondPopUpMethod() { to(&PonyHoofTreatment::SecondPopUpMethod); }
+void HorseWorkingScript::FirstClick() { to(&PonyHoofTreatment::Press, std::size_t{0}); }
+void HorseWorkingScript::SecondClick() { to(&PonyHoofTreatment::Press, std::size_t{1}); }
+void HorseWorkingScript::ThiredClick() { to(&PonyHoofTreatment::Press, std::size_t{2}); }
+void HorseWorkingScript::NewSecondOne() { to(&PonyHoofTreatment::Press, std::size_t{3}); }
+void HorseWorkingScript::NewSecondSec() { to(&PonyHoofTreatment::Press, std::size_t{4}); }
+void HorseWorkingScript::NewSecondthi() { to(&PonyHoofTreatment::Press, std::size_t{5}); }
+void HorseWorkingScript::NewSecondForth() { to(&PonyHoofTreatment::Press, std::size_t{6}); }
+void HorseWorkingScript::NewSecondFifth() { to(&PonyHoofTreatment::Press, std::size_t{7}); }
+void HorseWorkingScript::NewThirdOne() { to(&PonyHoofTreatment::Press, std::size_t{8}); }
+void HorseWorkingScript::NewThirdSec() { to(&PonyHoofTreatment::Press, std::size_t{9}); }
+void HorseWorkingScript::NewThirdthi() { to(&PonyHoofTreatment::Press, std::size_t{10}); }
+void HorseWorkingScript::NewThirdForth() { to(&PonyHoofTreatment::Press, std::size_t{11}); }
+void HorseWorkingScript::NewThirdFifth() { to(&PonyHoofTreatment::Press, std::size_t{12}); }
+void HorseWorkingScript::CutterDone() { to(&PonyHoofTreatment::CutterDone); }
 
 // ---- hair and shoes
 
-void HorseWorkingScript::HairHorseMehtod(int hairvalue) { hair_->HairHorseMehtod(hairvalue); }
-void HorseWorkingScript::ShoeCheck() { hair_->ShoeCheck(); }
-void HorseWorkingScript::ShoeHorseMehtod(int Shoevalue) { hair_->ShoeHorseMehtod(Shoevalue); }
-void HorseWorkingScript::DoneCheckMethod() { hair_->DoneCheckMethod(); }
+void HorseWorkingScript::HairHorseMehtod(int hairvalue) { to(&PonyHairAndShoes::HairHorseMehtod, hairvalue); }
+void HorseWorkingScript::ShoeCheck() { to(&PonyHairAndShoes::ShoeCheck); }
+void HorseWorkingScript::ShoeHorseMehtod(int Shoevalue) { to(&PonyHairAndShoes::ShoeHorseMehtod, Shoevalue); }
+void HorseWorkingScript::DoneCheckMethod() { to(&PonyHairAndShoes::DoneCheckMethod); }
 
 // ---- shared
 
@@ -180,12 +167,8 @@ void HorseWorkingScript::PonyFinish() {
   SoundManager::Effect(&SoundManager::winSound);
 }
 
-// ---- back to the selection screen: only the pony's own activities write their progress
+// ---- back to the selection screen: only the pony's own activities write their progress (HubScript)
 
-void HorseWorkingScript::BackToScene1() {
-  const int k = Code(RunningActivity());
-  if (k >= Code(Activity::PonyCheck) && k <= Code(Activity::PonyBath)) ActivityEnd::WriteRunningProgress();
-  ActivityEnd::Leave(*this);
-}
+void HorseWorkingScript::BackToScene1() { backToHub(); }
 
 }  // namespace vet

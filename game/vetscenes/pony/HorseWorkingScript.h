@@ -3,7 +3,8 @@
 // brush the mud off a hoof, hammer the plastic off), the hoof treatment (11: press the coloured dots of three
 // hooves in order, cut the damaged shoe, dry the leg), the hair and shoes (12) and the bath (13). The hub
 // keeps the names and fields the scene binds to; each activity's stages live in a small class of their own
-// (PonyFirstCheck, PonyHoofTreatment, PonyHairAndShoes, PonyBath), which the hub's operations hand over to.
+// (PonyFirstCheck, PonyHoofTreatment, PonyHairAndShoes, PonyBath; HubScript), which the hub's operations hand
+// over to; an operation of another activity does nothing.
 // When the scene starts the hub opens the activity of GameManager.CatergorySelection; the contact and
 // tool components reach it through `instance`.
 //
@@ -17,9 +18,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
-#include "game/foundation/Activity.h"
-#include "game/foundation/Published.h"
 #include "game/maskpaint/CanvasSteps.h"
+#include "game/vetscenes/HubScript.h"
 #include "game/vettools/VetActions.h"
 
 namespace eng {
@@ -36,7 +36,7 @@ class PonyBath;
 // The hub is also the scene's CanvasSteps: its patches are mask canvases (FirstMask, SecondMask), and the
 // state a finished canvas writes (`Stop`, `count`, `CheckCount`) is the hub's. The first check listens to its
 // canvases itself, since they move the steps on only in activity 0.
-class HorseWorkingScript : public eng::Component, public Published<HorseWorkingScript>, public CanvasSteps {
+class HorseWorkingScript : public HubScript<HorseWorkingScript>, public CanvasSteps {
  public:
   using Ref = eng::Handle<eng::GameObject>;
 
@@ -86,9 +86,6 @@ class HorseWorkingScript : public eng::Component, public Published<HorseWorkingS
   eng::Handle<eng::ParticleSystem> TaskComplete, winParticle;
   bool dragStop = false;  // the brush has been given its drag component
 
-  HorseWorkingScript();
-  ~HorseWorkingScript() override;
-
   void onStart() override;
 
   void PopUpMethod();
@@ -130,15 +127,6 @@ class HorseWorkingScript : public eng::Component, public Published<HorseWorkingS
   // The end of the first check and of the hair and shoes: the happy pony with the win sound.
   void PonyFinish();
 
-  PonyFirstCheck& firstCheck() { return *firstCheck_; }
-  PonyHoofTreatment& hoofTreatment() { return *hoof_; }
-  PonyBath& bath() { return *bath_; }
-
- private:
-  std::unique_ptr<PonyFirstCheck> firstCheck_;
-  std::unique_ptr<PonyHoofTreatment> hoof_;
-  std::unique_ptr<PonyHairAndShoes> hair_;
-  std::unique_ptr<PonyBath> bath_;
 };
 
 }  // namespace vet

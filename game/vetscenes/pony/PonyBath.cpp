@@ -1,5 +1,6 @@
 #include "game/vetscenes/pony/PonyBath.h"
 
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 #include "game/vettools/SpotProgress.h"
@@ -9,47 +10,58 @@ namespace vet {
 using H = HorseWorkingScript;
 
 void PonyBath::Start() {
-  VetActions::Show(hub_.MOuse);
+  VetActions::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  H::Ref sponge = hub_.Sponge;
-  VetActions::MoveLocalThen(sponge, H::kToolIn, H::kStep, eng::Ease::OutBounce, [sponge] { H::MakeDraggable(sponge); });
+  H::Ref sponge = hub.Sponge, foam = hub.bubble;
+  VetActions::MoveLocalThen(sponge, H::kToolIn, H::kStep, eng::Ease::OutBounce, [sponge, foam] {
+    H::MakeDraggable(sponge);
+    IdleHint::WaitForDrag(sponge, foam);
+  });
 }
 
 // The sponge has left by itself (WashCollision ends its step).
 void PonyBath::Soaped() {
-  hub_.Celebrate();
+  IdleHint::Stop();
+  hub.Celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  H::Ref pipe = hub_.Pipe;
-  VetActions::MoveLocalThen(pipe, H::kPipeIn, H::kStep, eng::Ease::OutBounce, [pipe] { H::MakeDraggable(pipe); });
-  for (const auto& mud : hub_.AllMuds) VetActions::AddCollider(mud);
-  VetActions::Show(hub_.MOuse);
+  H::Ref pipe = hub.Pipe, foam = hub.bubble;
+  VetActions::MoveLocalThen(pipe, H::kPipeIn, H::kStep, eng::Ease::OutBounce, [pipe, foam] {
+    H::MakeDraggable(pipe);
+    IdleHint::WaitForDrag(pipe, foam, eng::Handle<eng::GameObject>(VetActions::FirstChild(pipe)));  // the water
+  });
+  for (const auto& mud : hub.AllMuds) VetActions::AddCollider(mud);
+  VetActions::Show(hub.MOuse);
 }
 
 void PonyBath::Rinsed() {
-  VetActions::Hide(hub_.AllMudObj);
-  VetActions::Hide(hub_.bubble);
-  H::Freeze(hub_.Pipe);
-  hub_.Celebrate();
-  eng::Handle<H> hub(&hub_);
-  VetActions::MoveLocalThen(hub_.Pipe, H::kMovedOut, H::kStep, eng::Ease::InBounce, [hub] {
-    if (!hub) return;
+  IdleHint::Stop();
+  VetActions::Hide(hub.AllMudObj);
+  VetActions::Hide(hub.bubble);
+  H::Freeze(hub.Pipe);
+  hub.Celebrate();
+  eng::Handle<H> h(&hub);
+  VetActions::MoveLocalThen(hub.Pipe, H::kMovedOut, H::kStep, eng::Ease::InBounce, [h] {
+    if (!h) return;
     SpotProgress::StopAllLoops();
-    VetActions::Show(hub->Drops);
-    H::Ref towel = hub->towel;
-    VetActions::MoveLocalThen(towel, H::kToolIn, H::kStep, eng::Ease::OutBounce, [hub, towel] {
+    VetActions::Show(h->Drops);
+    H::Ref towel = h->towel;
+    VetActions::MoveLocalThen(towel, H::kToolIn, H::kStep, eng::Ease::OutBounce, [h, towel] {
       H::MakeDraggable(towel);
-      if (hub) VetActions::Show(hub->MOuse);
+      if (!h) return;
+      VetActions::Show(h->MOuse);
+      IdleHint::WaitForDrag(towel, h->Drops);
     });
   });
 }
 
 void PonyBath::Dried() {
-  VetActions::Hide(hub_.Drops);
-  H::Freeze(hub_.towel);
-  hub_.Celebrate();
-  eng::Handle<H> hub(&hub_);
-  VetActions::MoveLocalThen(hub_.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce, [hub] {
-    if (hub) hub->ShowHappyPony();
+  IdleHint::Stop();
+  VetActions::Hide(hub.Drops);
+  H::Freeze(hub.towel);
+  hub.Celebrate();
+  eng::Handle<H> h(&hub);
+  VetActions::MoveLocalThen(hub.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce, [h] {
+    if (h) h->ShowHappyPony();
   });
 }
 

@@ -3,21 +3,20 @@
 // pony the foam builds up (WashCollision), and when the foam is full the sponge leaves (Soaped) and the hose
 // comes; rinsing the foam away takes the mud with it (Rinsed) and brings the towel; drying the drops (Dried)
 // ends the bath with the happy pony. The contact rows (PonyBathRows.cpp) call these steps.
+#include "game/vetscenes/HubScript.h"
+
 namespace vet {
 
 class HorseWorkingScript;
 
-class PonyBath {
+class PonyBath : public HubStage<HorseWorkingScript> {
  public:
-  explicit PonyBath(HorseWorkingScript& hub) : hub_(hub) {}
+  using HubStage::HubStage;
 
-  void Start();
+  void Start() override;
   void Soaped();
   void Rinsed();
   void Dried();
-
- private:
-  HorseWorkingScript& hub_;
 };
 
 }  // namespace vet

@@ -30,9 +30,10 @@ constexpr Activity kThis = Activity::PonyBath;
 std::function<void(Touch<WashCollision>&)> step(void (PonyBath::*operation)(), H::Ref H::*tool = nullptr) {
   return [operation, tool](Touch<WashCollision>&) {
     H* hub = H::instance.get();
-    if (!hub) return;
+    PonyBath* bath = hub ? hub->stage<PonyBath>() : nullptr;
+    if (!bath) return;
     if (tool && !AllToolDrag::InStep(((*hub).*tool).get())) return;
-    (hub->bath().*operation)();
+    (bath->*operation)();
   };
 }
 

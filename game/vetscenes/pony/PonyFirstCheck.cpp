@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/maskpaint/LumaroMasking.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
@@ -13,41 +14,44 @@ using H = HorseWorkingScript;
 namespace {
 
 // Calls `step` once the canvas on `patch` has been rubbed away: at the measure that finishes the canvas.
-void whenRubbedAway(const H::Ref& patch, void (H::*step)(), eng::Handle<H> hub) {
+void whenRubbedAway(const H::Ref& patch, void (H::*step)(), eng::Handle<H> h) {
   LumaroMasking* canvas = patch ? patch->getComponent<LumaroMasking>() : nullptr;
   if (!canvas) return;
   eng::Handle<LumaroMasking> c(canvas);
-  canvas->OnPrecentageAlphaChange.subscribe([c, hub, step](float p) {
-    if (c && hub && !c->completed && p >= c->Complete - 1) ((*hub).*step)();
+  canvas->OnPrecentageAlphaChange.subscribe([c, h, step](float p) {
+    if (c && h && !c->completed && p >= c->Complete - 1) ((*h).*step)();
   });
 }
 
 }  // namespace
 
 void PonyFirstCheck::Start() {
-  VetActions::Show(hub_.Hand1);
-  VetActions::Show(hub_.HorseFootPopup);
-  whenRubbedAway(hub_.FirstMask, &H::FirstCheck, &hub_);
-  whenRubbedAway(hub_.SecondMask, &H::SecondCheck, &hub_);
+  VetActions::Show(hub.Hand1);
+  VetActions::Show(hub.HorseFootPopup);
+  IdleHint::WaitForTap(hub.HorseFootPopup, hub.Hand1);
+  whenRubbedAway(hub.FirstMask, &H::FirstCheck, &hub);
+  whenRubbedAway(hub.SecondMask, &H::SecondCheck, &hub);
 }
 
 void PonyFirstCheck::PopUpMethod() {
-  VetActions::Hide(hub_.Hand1);
+  IdleHint::Stop();
+  VetActions::Hide(hub.Hand1);
   SoundManager::Effect(&SoundManager::buttonClick);
-  VetActions::Play(hub_.winParticle);
-  if (hub_.HorseFootPopup) VetActions::DestroyCollider(*hub_.HorseFootPopup);
-  eng::Handle<H> hub(&hub_);
-  VetActions::ScaleThen(hub_.HorseFootPopup, 0, H::kStep, eng::Ease::InBounce, [this, hub] {
-    if (!hub) return;
-    VetActions::ScaleThen(hub->PopUp, 1, H::kStep, eng::Ease::OutBounce, [this, hub] {
-      if (!hub) return;
-      VetActions::MoveLocalThen(hub->Brush, H::kToolIn, H::kStep, eng::Ease::OutBounce, [this, hub] {
+  VetActions::Play(hub.winParticle);
+  if (hub.HorseFootPopup) VetActions::DestroyCollider(*hub.HorseFootPopup);
+  eng::Handle<H> h(&hub);  // the callbacks below run only while the hub lives
+  VetActions::ScaleThen(hub.HorseFootPopup, 0, H::kStep, eng::Ease::InBounce, [this, h] {
+    if (!h) return;
+    VetActions::ScaleThen(h->PopUp, 1, H::kStep, eng::Ease::OutBounce, [this, h] {
+      if (!h) return;
+      VetActions::MoveLocalThen(h->Brush, H::kToolIn, H::kStep, eng::Ease::OutBounce, [this, h] {
         // The opener's sequence may run twice; the brush is given its drag component once.
-        if (!hub || hub->dragStop) return;
-        H::MakeDraggable(hub->Brush);
-        VetActions::Show(hub->MOuse);
-        hub->dragStop = true;
+        if (!h || h->dragStop) return;
+        H::MakeDraggable(h->Brush);
+        VetActions::Show(h->MOuse);
+        h->dragStop = true;
         step_ = Step::Mud;
+        IdleHint::WaitForDrag(h->Brush, h->FirstMask);
       });
     });
   });
@@ -56,19 +60,21 @@ void PonyFirstCheck::PopUpMethod() {
 void PonyFirstCheck::FirstCheck() {
   if (step_ != Step::Mud) return;
   step_ = Step::Changing;
-  H::Freeze(hub_.Brush);
-  hub_.Celebrate();
-  VetActions::Hide(hub_.FirstMask);
-  eng::Handle<H> hub(&hub_);
-  VetActions::MoveLocalThen(hub_.Brush, H::kToolOut, H::kStep, eng::Ease::InBounce, [this, hub] {
-    if (!hub) return;
+  IdleHint::Stop();
+  H::Freeze(hub.Brush);
+  hub.Celebrate();
+  VetActions::Hide(hub.FirstMask);
+  eng::Handle<H> h(&hub);  // the callbacks below run only while the hub lives
+  VetActions::MoveLocalThen(hub.Brush, H::kToolOut, H::kStep, eng::Ease::InBounce, [this, h] {
+    if (!h) return;
     SoundManager::Effect(&SoundManager::ArrowSound);
-    VetActions::MoveLocalThen(hub->HAmmer, H::kToolIn, H::kStep, eng::Ease::OutBounce, [this, hub] {
-      if (!hub) return;
+    VetActions::MoveLocalThen(h->HAmmer, H::kToolIn, H::kStep, eng::Ease::OutBounce, [this, h] {
+      if (!h) return;
       step_ = Step::Plastic;
-      H::MakeDraggable(hub->HAmmer);
-      VetActions::Show(hub->MOuse);
-      VetActions::SetColliderEnabled(hub->SecondMask, true);
+      H::MakeDraggable(h->HAmmer);
+      VetActions::Show(h->MOuse);
+      VetActions::SetColliderEnabled(h->SecondMask, true);
+      IdleHint::WaitForDrag(h->HAmmer, h->SecondMask);
     });
   });
 }
@@ -76,15 +82,16 @@ void PonyFirstCheck::FirstCheck() {
 void PonyFirstCheck::SecondCheck() {
   if (step_ != Step::Plastic) return;
   step_ = Step::Done;
-  H::Freeze(hub_.HAmmer);
-  hub_.Celebrate();
-  VetActions::Hide(hub_.SecondMask);
-  eng::Handle<H> hub(&hub_);
-  VetActions::MoveLocalThen(hub_.HAmmer, H::kToolOut, H::kStep, eng::Ease::InBounce, [hub] {
-    if (!hub) return;
-    VetActions::ScaleThen(hub->PopUp, 0, H::kStep, eng::Ease::InBounce, [hub] {
-      if (!hub) return;
-      hub->PonyFinish();
+  IdleHint::Stop();
+  H::Freeze(hub.HAmmer);
+  hub.Celebrate();
+  VetActions::Hide(hub.SecondMask);
+  eng::Handle<H> h(&hub);  // the callbacks below run only while the hub lives
+  VetActions::MoveLocalThen(hub.HAmmer, H::kToolOut, H::kStep, eng::Ease::InBounce, [h] {
+    if (!h) return;
+    VetActions::ScaleThen(h->PopUp, 0, H::kStep, eng::Ease::InBounce, [h] {
+      if (!h) return;
+      h->PonyFinish();
       eng::Log::info("Dine");
     });
   });

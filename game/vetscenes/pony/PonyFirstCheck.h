@@ -6,18 +6,20 @@
 //
 // A patch can be finished by more than one report (the rubbed mask's coverage, the contact that wears it
 // down, a second contact in the same physics step): each step acts on the first and ignores the rest.
+#include "game/vetscenes/HubScript.h"
+
 namespace vet {
 
 class HorseWorkingScript;
 
-class PonyFirstCheck {
+class PonyFirstCheck : public HubStage<HorseWorkingScript> {
  public:
   // Closed until the brush is ready; Changing while the brush leaves and the hammer comes.
   enum class Step { Closed, Mud, Changing, Plastic, Done };
 
-  explicit PonyFirstCheck(HorseWorkingScript& hub) : hub_(hub) {}
+  using HubStage::HubStage;
 
-  void Start();
+  void Start() override;
   void PopUpMethod();
   void FirstCheck();
   void SecondCheck();
@@ -25,7 +27,6 @@ class PonyFirstCheck {
   Step step() const { return step_; }
 
  private:
-  HorseWorkingScript& hub_;
   Step step_ = Step::Closed;
 };
 

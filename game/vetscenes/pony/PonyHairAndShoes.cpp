@@ -9,8 +9,8 @@
 namespace vet {
 
 void PonyHairAndShoes::Start() {
-  VetActions::Show(hub_.HairsPopUp);
-  VetActions::Hide(hub_.HorseMud);
+  VetActions::Show(hub.HairsPopUp);
+  VetActions::Hide(hub.HorseMud);
 }
 
 bool PonyHairAndShoes::ShowOnly(const ObjectList& styles, int index, const char* what) {
@@ -25,34 +25,34 @@ bool PonyHairAndShoes::ShowOnly(const ObjectList& styles, int index, const char*
 }
 
 void PonyHairAndShoes::choiceMade() {
-  VetActions::Play(hub_.winParticle);
+  VetActions::Play(hub.winParticle);
   SoundManager::Effect(&SoundManager::NormalButtonSound);
 }
 
 void PonyHairAndShoes::HairHorseMehtod(int hairvalue) {
-  if (!ShowOnly(hub_.HorseHair, hairvalue, "hair style")) return;
+  if (!ShowOnly(hub.HorseHair, hairvalue, "hair style")) return;
   choiceMade();
-  VetActions::Show(hub_.ShoesCheckBtn);
+  VetActions::Show(hub.ShoesCheckBtn);
 }
 
 void PonyHairAndShoes::ShoeCheck() {
   choiceMade();
-  VetActions::Hide(hub_.ShoesCheckBtn);
-  VetActions::Hide(hub_.HairsPopUp);
-  VetActions::Show(hub_.ShoesPopUp);
+  VetActions::Hide(hub.ShoesCheckBtn);
+  VetActions::Hide(hub.HairsPopUp);
+  VetActions::Show(hub.ShoesPopUp);
 }
 
 void PonyHairAndShoes::ShoeHorseMehtod(int Shoevalue) {
-  if (!ShowOnly(hub_.HorseShoes, Shoevalue, "shoe style")) return;
+  if (!ShowOnly(hub.HorseShoes, Shoevalue, "shoe style")) return;
   choiceMade();
-  VetActions::Show(hub_.DoneBtn);
+  VetActions::Show(hub.DoneBtn);
 }
 
 void PonyHairAndShoes::DoneCheckMethod() {
   choiceMade();
-  VetActions::Hide(hub_.DoneBtn);
-  VetActions::Hide(hub_.ShoesPopUp);
-  hub_.PonyFinish();
+  VetActions::Hide(hub.DoneBtn);
+  VetActions::Hide(hub.ShoesPopUp);
+  hub.PonyFinish();
   eng::Log::info("Next Btn");
 }
 

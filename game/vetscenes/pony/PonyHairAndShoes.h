@@ -2,17 +2,18 @@
 // PonyHairAndShoes: the pony's hair and shoes (activity 12). The child picks one of the hair styles (a second
 // pick replaces the first), presses the tick, picks one of the shoe styles and presses the tick again; the
 // pony is happy. A style button whose index is not a style of the scene logs a line and changes nothing.
+#include "game/vetscenes/HubScript.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {
 
 class HorseWorkingScript;
 
-class PonyHairAndShoes {
+class PonyHairAndShoes : public HubStage<HorseWorkingScript> {
  public:
-  explicit PonyHairAndShoes(HorseWorkingScript& hub) : hub_(hub) {}
+  using HubStage::HubStage;
 
-  void Start();
+  void Start() override;
   void HairHorseMehtod(int hairvalue);
   void ShoeCheck();
   void ShoeHorseMehtod(int Shoevalue);
@@ -24,7 +25,6 @@ class PonyHairAndShoes {
  private:
   void choiceMade();
 
-  HorseWorkingScript& hub_;
 };
 
 }  // namespace vet

@@ -9,16 +9,17 @@
 #include <cstddef>
 
 #include "engine/core/Sequence.h"
+#include "game/vetscenes/HubScript.h"
 
 namespace vet {
 
 class HorseWorkingScript;
 
-class PonyHoofTreatment {
+class PonyHoofTreatment : public HubStage<HorseWorkingScript> {
  public:
-  explicit PonyHoofTreatment(HorseWorkingScript& hub) : hub_(hub) {}
+  using HubStage::HubStage;
 
-  void Start();
+  void Start() override;
   void SecondPopUpMethod();
   // The press of the dot of HoofDotTable row `row`.
   void Press(std::size_t row);
@@ -31,12 +32,13 @@ class PonyHoofTreatment {
 
  private:
   void groupDone(int group);
+  // The idle hint taps the dot whose turn it is.
+  void hintNextDot();
   eng::Sequence Make();
   eng::Sequence Make1();
   eng::Sequence Make2();
   void setHintColour(int colour);
 
-  HorseWorkingScript& hub_;
   std::size_t next_ = 0;
   bool cutterReady_ = false;
   bool cut_ = false;

@@ -50,7 +50,8 @@ constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to 
        eng::Log::info("MUd");
        // The leg is dry only when its mud has gone altogether.
        if (SpotProgress::AddAlpha(*t.other, -t.dt) > 0 || !AllToolDrag::InStep(&t.own())) return;
-       if (H* hub = H::instance.get()) hub->hoofTreatment().LegDried();
+       H* hub = H::instance.get();
+       if (PonyHoofTreatment* hoof = hub ? hub->stage<PonyHoofTreatment>() : nullptr) hoof->LegDried();
      }},
 });
 

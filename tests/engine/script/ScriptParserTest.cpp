@@ -142,9 +142,18 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
          EXPECT_EQ(c.condition.compare, ScriptCondition::Compare::LessEqual);
          EXPECT_FLOAT_EQ(c.condition.amount, 0.5f);
        }},
+      {"expect inside Ball Basket", [](auto& c) {
+         EXPECT_EQ(c.condition.kind, CKind::Inside);
+         EXPECT_EQ(c.condition.target.text, "Ball");
+         EXPECT_EQ(c.condition.area.text, "Basket");
+       }},
       {"expect logged \"Exit Button Pressed\"", [](auto& c) {
          EXPECT_EQ(c.condition.kind, CKind::Logged);
          EXPECT_EQ(c.condition.name, "Exit Button Pressed");
+       }},
+      {"expect not-logged \"open address:\"", [](auto& c) {
+         EXPECT_EQ(c.condition.kind, CKind::NotLogged);
+         EXPECT_EQ(c.condition.name, "open address:");
        }},
       {"set game CatergorySelection 2", [](auto& c) {
          EXPECT_EQ(c.kind, Kind::SetGame);

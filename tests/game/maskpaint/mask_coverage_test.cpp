@@ -2,6 +2,8 @@
 // paint-in mode, the horse care steps it moves on, and the companion listener.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "MaskWorld.h"
 #include "game/maskpaint/CanvasSteps.h"
 
@@ -167,4 +169,33 @@ TEST_F(MaskCoverageTest, TheCompanionListenerSwitchesReportingOnWhileItIsEnabled
   idleDabs(*c, 30);
   EXPECT_TRUE(c->completed);
   EXPECT_FLOAT_EQ(c->TotalPainted, 100);
+}
+
+TEST_F(MaskCoverageTest, KeptCountEqualsAFullCountAfterRandomStrokesOfEveryModeClearsAndSnaps) {
+  auto brush = eng::Texture::create(6, 5);
+  for (std::size_t i = 3; i < brush->pixels().size(); i += 4) brush->mutablePixels()[i] = static_cast<std::uint8_t>(i * 11);
+  auto* c = measured(300, true, 200);  // never finishes by itself: the snaps come below
+  c->customBrushes = {brush};
+  c->selectedBrush = 0;
+  c->ReadCurrentCustomBrush();
+  c->connectBrushStokes = true;
+  c->brushAlphaStrength = 0.5f;
+  std::mt19937 rng(7);
+  auto randomPoint = [&] { return worldOf(static_cast<float>(rng() % 80) - 8, static_cast<float>(rng() % 48) - 8); };
+  const vet::DrawMode modes[] = {vet::DrawMode::Default, vet::DrawMode::CustomBrush, vet::DrawMode::ShapeLines,
+                                 vet::DrawMode::Eraser};
+  for (int stroke = 0; stroke < 40; ++stroke) {
+    c->drawMode = modes[rng() % 4];
+    c->SetPaintColor({0, 0, 0, static_cast<std::uint8_t>(rng() % 3 == 0 ? 255 : rng() % 2)});
+    c->SetBrushSize(static_cast<int>(rng() % 12) + 1);
+    press(randomPoint());
+    moveTo(randomPoint(), 3);
+    release();
+    if (stroke % 13 == 5) c->ClearImage();
+    if (stroke % 11 == 3) c->EraseWithImage(static_cast<int>(rng() % 64), static_cast<int>(rng() % 32));
+    if (stroke % 17 == 8) c->ClearImageWithAlphaZero();
+    if (stroke % 17 == 12) c->ClearImageWithImage();
+    ASSERT_EQ(c->buffer().transparentCount(), transparent(*c)) << "after stroke " << stroke;
+  }
+  EXPECT_FALSE(reported.empty());
 }

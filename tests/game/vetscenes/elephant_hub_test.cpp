@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/GameManager.h"
 #include "game/shell/LoadingMenuScene.h"
+#include "game/vetscenes/elephant/ElephantBath.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/ContactRows.h"
@@ -129,6 +131,24 @@ TEST_F(ElephantScene, EveryVisitNeedsExactlyTwoTrimmedTuftsAndBothBubbles) {
     seconds(1.2f);
     EXPECT_TRUE(draggable(hub->TweeserObj));
   }
+}
+
+TEST_F(ElephantScene, TheRinsedFoamSendsTheHoseAwayWithItsWaterOffAndBringsTheTowel) {
+  open(8);
+  auto* bath = hub->stage<vet::ElephantBath>();
+  ASSERT_NE(bath, nullptr);
+  bath->Soaped();
+  seconds(0.6f);
+  ASSERT_TRUE(draggable(hub->Pipe));
+  hub->WaterParticle->play();  // the child holds the hose on the foam
+  bath->Rinsed();
+  EXPECT_FALSE(draggable(hub->Pipe));
+  EXPECT_FALSE(shown(hub->AllMudObj));
+  seconds(1.2f);
+  // The finger never lifted from the hose, so nothing but the step itself stops the water.
+  EXPECT_FALSE(hub->WaterParticle->isPlaying());
+  EXPECT_TRUE(shown(hub->Drops));
+  EXPECT_TRUE(draggable(hub->towel));
 }
 
 // A new contact of the tool with a spot starting at `alpha`: the alpha after it, and whether the spot is done.

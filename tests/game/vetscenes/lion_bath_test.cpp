@@ -22,6 +22,7 @@ class LionBath : public VetWorld {
  protected:
   LionBath() {
     vet::GameManager::Instance().CatergorySelection = vet::Code(vet::Activity::LionBath);
+    eng::Log::clear();
     sounds();
     bath = make("LionBath")->addComponent<vet::LionBathWork>();
     bath->Sponge = tool("Sponge", {1.4f, 1});
@@ -43,8 +44,9 @@ class LionBath : public VetWorld {
     bath->HAppyElephant = make("HappyLook");
     bath->HAppyElephant->setActive(false);
     for (int i = 0; i < 2; ++i) bath->AllMuds.emplace_back(make("Mud", {}, bath->AllMudObj.get()));
-    seconds(0.6f);  // the sponge comes in and can be taken
   }
+  // The script starts; the sponge comes in and can be taken.
+  void start() { seconds(0.6f); }
   GameObject* tool(const std::string& name, eng::Vec2 size) {
     GameObject* t = make(name, {16, -3.8f, 0});
     t->addComponent<eng::BoxCollider>()->size = size;
@@ -69,6 +71,7 @@ class LionBath : public VetWorld {
 };
 
 TEST_F(LionBath, TheSpongeNeedsTwoSecondsOfFoamThenTheHoseComesOnce) {
+  start();
   GameObject* a = spot(bath->bubble.get(), "Bubble", 0, {0, 1, 0});
   GameObject* b = spot(bath->bubble.get(), "Bubble", 0, {0.5f, 1, 0});
   ASSERT_EQ(drags(bath->Sponge), 1);
@@ -89,6 +92,7 @@ TEST_F(LionBath, TheSpongeNeedsTwoSecondsOfFoamThenTheHoseComesOnce) {
 }
 
 TEST_F(LionBath, TheRinseAndTheDryingEachEndOnceAndTheLastDropEndsTheBath) {
+  start();
   GameObject* a = spot(bath->bubble.get(), "Bubble", 0.15f, {0, 1, 0});
   spot(bath->bubble.get(), "Bubble", 0.15f, {0.4f, 1, 0});
   AllToolDrag::RemoveFrom(*bath->Sponge);
@@ -118,15 +122,16 @@ TEST_F(LionBath, TheRinseAndTheDryingEachEndOnceAndTheLastDropEndsTheBath) {
   EXPECT_EQ(vet::GameManager::Instance().addcount, 0) << "only the next button writes the progress";
 }
 
-// A scene that lacks the hose and the towel: each missing tool is logged and its step skipped.
+// A scene that lacks the hose and whose towel is misspelt: each is logged and its step skipped.
 TEST_F(LionBath, WithoutTheHoseAndTheTowelTheBathStillEnds) {
-  eng::Log::clear();
   bath->Pipe = {};
-  bath->towel = {};
+  bath->towel->setName("Towl");
+  start();
   spot(bath->bubble.get(), "Bubble", 0.99f, {0, 1, 0});
   bath->Sponge->setPosition({0, 1, 0});
   seconds(1.2f);
   EXPECT_TRUE(eng::Log::contains("Vet: LionBathWork on \"LionBath\" has no object for Pipe"));
+  EXPECT_TRUE(eng::Log::contains("LionBathWork: towel is \"Towl\", not \"Towel\""));
   EXPECT_TRUE(eng::Log::contains("has no object for towel"));
   EXPECT_FALSE(bath->bubble->activeSelf());
   EXPECT_FALSE(bath->Drops->activeSelf());
@@ -134,6 +139,7 @@ TEST_F(LionBath, WithoutTheHoseAndTheTowelTheBathStillEnds) {
 }
 
 TEST_F(LionBath, TheNextButtonAssignsTheProgressEvenAfterALaterActivity) {
+  start();
   vet::GameManager& game = vet::GameManager::Instance();
   game.SelectedLevel = 4;
   game.addcount = 4;

@@ -44,18 +44,18 @@ class PonyCanvas : public MaskWorld {
 };
 
 TEST_F(PonyCanvas, TheRubbedAwayCanvasEndsTheBrushStepOnce) {
-  ASSERT_EQ(hub->firstCheck().step(), PonyFirstCheck::Step::Mud);
+  ASSERT_EQ(hub->stage<PonyFirstCheck>()->step(), PonyFirstCheck::Step::Mud);
   rubAll();
   EXPECT_TRUE(mud->completed);
   EXPECT_TRUE(hub->Stop);
-  EXPECT_EQ(hub->firstCheck().step(), PonyFirstCheck::Step::Changing);
+  EXPECT_EQ(hub->stage<PonyFirstCheck>()->step(), PonyFirstCheck::Step::Changing);
   EXPECT_FALSE(vet::AllToolDrag::InStep(hub->Brush.get()));
   EXPECT_FALSE(hub->FirstMask->activeSelf());
   // The contact that wears the same patch down reports it too: nothing more happens.
   hub->FirstCheck();
   rubAll();
   seconds(1.2f);
-  EXPECT_EQ(hub->firstCheck().step(), PonyFirstCheck::Step::Plastic);
+  EXPECT_EQ(hub->stage<PonyFirstCheck>()->step(), PonyFirstCheck::Step::Plastic);
   EXPECT_EQ(hub->HAmmer->getComponents<vet::AllToolDrag>().size(), 1u);
 }
 
@@ -63,7 +63,7 @@ TEST_F(PonyCanvas, AHalfRubbedCanvasDoesNotEndTheStep) {
   mud->SetBrushSize(8);
   for (int i = 0; i < vet::LumaroMasking::kMeasureEvery; ++i) mud->DrawCircle(2, 2);
   EXPECT_FALSE(mud->completed);
-  EXPECT_EQ(hub->firstCheck().step(), PonyFirstCheck::Step::Mud);
+  EXPECT_EQ(hub->stage<PonyFirstCheck>()->step(), PonyFirstCheck::Step::Mud);
   EXPECT_TRUE(hub->FirstMask->activeSelf());
 }
 

@@ -154,7 +154,7 @@ TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const vet::HoofDot& d = rows[i];
     press(i);
-    EXPECT_EQ(hub->hoofTreatment().nextRow(), i + 1) << d.operation;
+    EXPECT_EQ(hub->stage<vet::PonyHoofTreatment>()->nextRow(), i + 1) << d.operation;
     if (d.enables != vet::HoofDot::kNone) {
       EXPECT_TRUE(pressable(d.group, d.enables)) << d.operation;
       EXPECT_EQ(hint(), hub->AllColorDots[static_cast<std::size_t>(d.nextColour)]) << d.operation;
@@ -173,12 +173,12 @@ TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
   start(vet::Activity::PonyTreatment);
   hub->SecondClick();     // early: the first dot has not been pressed
   hub->NewThirdFifth();   // far too early
-  EXPECT_EQ(hub->hoofTreatment().nextRow(), 0u);
+  EXPECT_EQ(hub->stage<vet::PonyHoofTreatment>()->nextRow(), 0u);
   EXPECT_FALSE(pressable(0, 2));
   EXPECT_FALSE(child(2, 7)->activeSelf());
   hub->FirstClick();
   hub->FirstClick();  // again
-  EXPECT_EQ(hub->hoofTreatment().nextRow(), 1u);
+  EXPECT_EQ(hub->stage<vet::PonyHoofTreatment>()->nextRow(), 1u);
   EXPECT_FALSE(child(0, 4)->activeSelf());
 }
 
@@ -234,7 +234,14 @@ TEST_F(HoofDots, TheShoeIsCutOnceAndTheLegIsDriedOnlyWhenItsMudIsGone) {
   report(*cut, *shoe, *brush);  // not the cutter: nothing
   EXPECT_FLOAT_EQ(shoe->localScale().x, 0.2f);
   eng::Log::clear();
-  for (int i = 0; i < 12; ++i) report(*cut, *shoe, *hub->Cutter);  // 0.01 a report: below 0.1 after ten
+  const eng::Vec2 reach = shoe->getComponent<eng::BoxCollider>()->size * shoe->localScale().x;
+  for (int i = 0; i < 9; ++i) report(*cut, *shoe, *hub->Cutter);  // 0.01 a report: at 0.1 after ten
+  // The shoe shrinks, its reach does not: the last of it is as easy to touch as all of it was.
+  const eng::Vec2 now = shoe->getComponent<eng::BoxCollider>()->size * shoe->localScale().x;
+  EXPECT_NEAR(now.x, reach.x, 1e-4f);
+  EXPECT_NEAR(now.y, reach.y, 1e-4f);
+  EXPECT_EQ(logged("POA"), 0);
+  for (int i = 0; i < 3; ++i) report(*cut, *shoe, *hub->Cutter);
   EXPECT_EQ(logged("POA"), 1);
   EXPECT_FALSE(vet::AllToolDrag::InStep(hub->Cutter.get()));
 

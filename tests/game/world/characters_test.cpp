@@ -223,6 +223,20 @@ TEST_F(Clothes, ADressPutOnHandsBackTheOldOneFoldedWhichFallsToTheFloor) {
   EXPECT_FALSE(vet::ItemMover::stop);
 }
 
+TEST_F(Clothes, ACharacterWhoWoreNothingOfTheSlotLeavesNothingBehind) {
+  auto* kid = character("Kid", {0, -2, 0});
+  kid->isInCharacterBar = false;
+  kid->arrayOfDress[0]->setActive(false);
+  kid->currentDressNumber = -1;
+  auto* red = dress(2, {0, -2, 0});
+  frames();
+  vet::ItemMover::stop = true;
+  red->InteractedWith();
+  EXPECT_TRUE(kid->arrayOfDress[2]->activeSelf());
+  EXPECT_FALSE(red->gameObject().activeSelf()) << "no variant -1 to show";
+  EXPECT_FALSE(vet::ItemMover::stop);
+}
+
 TEST_F(Clothes, AParkedCharacterIsNotDressed) {
   auto* kid = character("Kid", {0, -2, 0});
   kid->isInCharacterBar = true;

@@ -189,6 +189,28 @@ TEST_F(DropResolution, AResetThatCannotLandFromItsTakenPlaceStaysThereInsteadOfL
   EXPECT_FALSE(busy());
 }
 
+TEST_F(DropResolution, AResetOnItsOwnStillFreeStartingPointStaysThere) {
+  auto* shelf = area("Shelf", {0, 0, 0}, {6, 1}, {{-2, 0, 0}, {2, 0, 0}});
+  auto* toy = item("Toy", {}, {0});
+  toy->gameObject().setParent(shelf->arrayOfPoints[1].get(), false);
+  toy->ChildOfPAO = true;
+  accepts(*toy, {shelf});
+  frames();
+  toy->ResetMe();
+  EXPECT_EQ(toy->gameObject().parent(), shelf->arrayOfPoints[1].get()) << "its own presence does not take its place";
+  EXPECT_TRUE(toy->ChildOfPAO);
+}
+
+TEST_F(DropResolution, FallingStraightDownWithNoGroundAnywhereGoesBackToTheStart) {
+  auto* toy = item("Toy", {2, 1, 0});
+  toy->isCheckDownwards = false;
+  frames();
+  toy->gameObject().setPosition({-5, 3, 0});
+  drop(*toy);
+  expectNear(toy->gameObject().position(), {2, 1, 0});
+  EXPECT_FALSE(busy());
+}
+
 TEST_F(DropResolution, AGeneratedCopyIsDestroyedOnResetAndStillReleasesTheLock) {
   auto* copy = item("Copy", {0, 0, 0});
   copy->deleteOnReset = true;

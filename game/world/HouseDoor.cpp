@@ -1,0 +1,26 @@
+#include "game/world/HouseDoor.h"
+
+#include "engine/content/Registry.h"
+#include "game/foundation/SoundManager.h"
+#include "game/shell/LoadingMenuScene.h"
+
+namespace vet {
+
+ENG_COMPONENT(HouseDoor) {
+  t.field("houseButton", &HouseDoor::houseButton);
+  t.field("sceneName", &HouseDoor::sceneName);
+  t.op("GoIn", &HouseDoor::GoIn);
+}
+
+void HouseDoor::GoIn() {
+  if (houseButton) houseButton->interactable = false;
+  SoundManager::Effect(&SoundManager::PlayGamesound);
+  startSequence(wait());
+}
+
+eng::Sequence HouseDoor::wait() {
+  co_await eng::WaitSeconds{kDelay};
+  LoadingMenuScene::GoTo(sceneName);
+}
+
+}  // namespace vet

@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""Writes the pretend-play house, "WorldHouse", and its two character clips.
+Run from anywhere: python3 tools/scenes/world_scene.py
+
+A long room the camera pans across (54 units, three screens; the camera starts in the middle): the bedroom on
+the left (a bed and two chairs, places with points where characters sit), the play room in the middle (two
+shelves with points, a basket that takes toys anywhere inside it, a table whose desk takes the pen case, a toy
+box that hands out the next toy of its pool) and the wardrobe corner on the right (a rail with three hangers
+and a chest of drawers where clothes lie folded). The floor is one ground strip the whole length of the room.
+The lion, the elephant, the pony and the vet wait in the character bar; the friends button at the bottom opens
+it. The home button (top right) and the back key go back to the main menu through the loading screen.
+
+The walls at both ends are left free for the doors to the other rooms (the "Doors" object marks their places).
+Names of places and numbers are set once, below.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+
+import dress_art  # noqa: E402
+from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
+                      music, settings_popup, write_scene)
+
+W = "sprites/world/"
+SFX = "sounds/"
+ANIMS = "anims/"
+
+ROOM_HALF_W = 27
+FLOOR_Y = -2.2                      # where things fall to: the back of the floor
+FLOOR_BOX = ((54, 3.0), (0, -0.7))  # the floor strip: -4.4 .. -1.4
+ART_SCALE = 0.45                    # a character's 500-pixel picture drawn 2.25 units high
+BAR = "BarHolder/CharacterBar"
+BAR_PX = 2.6 * 72                   # the bar's height in canvas units: the friends button rises by it
+FURNITURE, BASKET_FRONT, FREE = 5, 9, 20  # sorting orders: furniture, the basket's front, free objects from
+
+POP = [SFX + "pop.wav"]
+PICK = SFX + "select_click.wav"
+
+
+# ---- clips
+
+CLIPS = [
+    {"name": "CharacterIdle", "length": 2.0, "loop": True, "curves": [
+        {"path": "Body", "property": "localPosition", "keys": [[0, [0, 0]], [1.0, [0, 0.08]], [2.0, [0, 0]]]},
+        {"path": "Body", "property": "localScale", "keys": [[0, [1, 1]], [2.0, [1, 1]]]}]},
+    {"name": "CharacterSit", "length": 0.3, "loop": False, "curves": [
+        {"path": "Body", "property": "localPosition", "keys": [[0, [0, 0]], [0.3, [0, -0.35]]]},
+        {"path": "Body", "property": "localScale", "keys": [[0, [1, 1]], [0.15, [1.06, 0.9]], [0.3, [1.02, 0.94]]]}]},
+]
+CHARACTER_CLIPS = [ANIMS + "CharacterIdle.json", ANIMS + "CharacterSit.json"]
+SIT = ANIMS + "CharacterSit.json"
+
+
+def write_clips():
+    for c in CLIPS:
+        with open(os.path.join(CONTENT, "anims", c["name"] + ".json"), "w") as f:
+            json.dump(c, f, indent=1)
+            f.write("\n")
+
+
+# ---- the places that take things
+
+def area_comp(points=(), reference=None, **fields):
+    f = dict(fields)
+    if points:
+        f["arrayOfPoints"] = list(points)
+    if reference:
+        f["objectForReference_SP"] = reference
+    return comp("PlacingObjectData", **f)
+
+
+def spots(parent, prefix, positions):
+    return ([obj("%s%d" % (prefix, k), pos=list(p)) for k, p in enumerate(positions)],
+            ["%s/%s%d" % (parent, prefix, k) for k in range(len(positions))])
+
+
+def shelf(name, at, holding):
+    """A wall shelf with three points; `holding` maps a point index to the object lying on it."""
+    kids, paths = spots(name, "Spot", [(-1.6, 0.75), (0, 0.75), (1.6, 0.75)])
+    for k, thing in holding.items():
+        kids[k]["children"] = [thing]
+    return sprite(name, W + "shelf.svg", pos=at, order=FURNITURE, children=kids,
+                  extra=[box((5.0, 1.4), (0, 0.6), trigger=True), area_comp(paths, name)])
+
+
+def seat(name, path, at, size, box_size, box_offset, positions, **fields):
+    kids, paths = spots(name, "Seat", positions)
+    return sprite(name, W + path, pos=at, order=FURNITURE, children=kids,
+                  extra=[box(box_size, box_offset, trigger=True),
+                         area_comp(paths, name, clipToPlay=SIT, arrayOfObjectPlacedSounds=POP, **fields)])
+
+
+def rail():
+    kids, paths = spots("Rail", "Hanger", [(-1.4, 0.55), (0, 0.55), (1.4, 0.55)])
+    kids[0]["children"] = [cloth("StarDress", "Dress", 2)]
+    kids[2]["children"] = [cloth("MintDress", "Dress", 0)]
+    return sprite("Rail", W + "rail.svg", pos=(14.5, 0.6), order=FURNITURE, children=kids,
+                  extra=[box((5.2, 2.4), (0, 0.4), trigger=True), area_comp(paths, "Rail")])
+
+
+def drawers():
+    return sprite("Drawers", W + "drawers.svg", pos=(20.5, -2.0), order=FURNITURE,
+                  extra=[box((3.2, 2.6), trigger=True), area_comp(reference="Drawers")],
+                  children=[cloth("BlueBoots", "Shoes", 1, at=(-0.6, 0.3), folded=True)])
+
+
+def basket():
+    kids, paths = spots("Basket", "Spot", [(-0.6, 0.4), (0, 0.5), (0.6, 0.4)])
+    return sprite("Basket", W + "basket_back.svg", pos=(-2.5, -3.0), order=FURNITURE + 1,
+                  extra=[box((2.4, 1.4), (0, -0.1), trigger=True),
+                         area_comp(paths, "Basket", arrayOfObjectPlacedSounds=POP)],
+                  children=[sprite("BasketFront", W + "basket_front.svg", order=BASKET_FRONT)] + kids)
+
+
+def table():
+    kids, paths = spots("Table/Desk", "Spot", [(0, 0.3)])
+    desk = obj("Desk", pos=[0, 0.9], comps=[box((3.0, 1.2), trigger=True), area_comp(paths, "Table",
+                                                                                      arrayOfObjectPlacedSounds=POP)],
+               children=kids)
+    return sprite("Table", W + "table.svg", pos=(-6.8, -2.3), order=FURNITURE, children=[desk])
+
+
+# ---- things to carry
+
+def areas_for_toys():
+    hands = ["%s/PlacingObjectFor%sHand" % (c[0], side) for c in CHARACTERS for side in ("Left", "Right")]
+    return ["Shelf1", "Shelf2", "Basket"] + [BAR + "/" + h for h in stand_paths(hands)]
+
+
+def stand_paths(hands):
+    """Hand areas live under the characters, which start on the bar's standing points."""
+    by_name = {c[0]: k for k, c in enumerate(CHARACTERS)}
+    return ["Stand%d/%s" % (by_name[h.split("/")[0]], h) for h in hands]
+
+
+def toy(name, picture, at=(0, 0), size=(1.3, 1.3), on_floor=True, extra=(), children=(), **fields):
+    f = dict(arrayOfAreasToCollideWith=areas_for_toys(), tappingSound=PICK, arrayOfObjectPlacedSounds=POP,
+             isAlreadyOnGround=on_floor, ChildOfPAO=not on_floor)
+    f.update(fields)
+    return sprite(name, W + picture, pos=at, order=FREE if on_floor else FURNITURE + 1,
+                  objlayer="InteractableObject", children=children,
+                  extra=[box(size), comp("Interactable", **f)] + list(extra))
+
+
+def cloth(name, tag, variant, at=(0, 0), folded=False):
+    kind = "dresses" if tag == "Dress" else "shoes"
+    folded_pics = [W + "folded_%s_%d.svg" % ("dress" if tag == "Dress" else "shoes", k) for k in range(4)]
+    unfolded = ["sprites/dress/icon_%s_%d.svg" % (kind, k) for k in range(4)]
+    picture = (folded_pics if folded else unfolded)[variant]
+    size = (1.5, 0.8) if folded else (1.4, 1.4)
+    return obj(name, pos=list(at), tag=tag, layer="InteractableObject", comps=[
+        comp("SpriteRenderer", sprite=picture, sortingOrder=FURNITURE + 1), box(size),
+        comp("ClothAttacherObjects", currentIndexHolding=variant, arrayOfFoldedTextures=folded_pics,
+             arrayofUnFoldedTexture=unfolded, myFoldedArea=["Drawers"], targetObjectTag="Character",
+             arrayOfAreasToCollideWith=["Rail", "Drawers"], ChildOfPAO=True, tappingSound=PICK,
+             arrayOfObjectPlacedSounds=POP)])
+
+
+def pen_case():
+    parts = [
+        obj("Pen", pos=[-0.25, 0.12], comps=[comp("SpriteRenderer", sprite=W + "pen.svg", sortingOrder=FREE + 1),
+                                             box((1.7, 0.6)), comp("HandlingTwoItems", MySecondBrother="PenCase/PenCap"),
+                                             comp("TapOperation", target="House", component="WorldHouseScript",
+                                                  operation="PutPenBack")]),
+        obj("PenCap", pos=[0.55, 0.12], comps=[comp("SpriteRenderer", sprite=W + "pen_cap.svg", sortingOrder=FREE + 2),
+                                               box((0.8, 0.6)), comp("HandlingTwoItems", MySecondBrother="PenCase/Pen")]),
+    ]
+    return sprite("PenCase", W + "pen_case.svg", pos=(-8.6, -3.8), order=FREE, objlayer="InteractableObject",
+                  children=parts,
+                  extra=[box((2.4, 1.1)), comp("Interactable", arrayOfAreasToCollideWith=["Table/Desk", "Shelf1",
+                                                                                          "Shelf2", "Basket"],
+                                               tappingSound=PICK, arrayOfObjectPlacedSounds=POP,
+                                               isAlreadyOnGround=True)])
+
+
+def wand():
+    sparkles = obj("Sparkles", pos=[0, 0.6], comps=[comp(
+        "ParticleSystem", sprite="sprites/lion/sparkle.svg", rate=14, duration=1, loop=True, playOnStart=False,
+        lifetime=0.8, speed=1.2, gravity=-1, startSize=0.3, sortingLayer="Drag_Layer", sortingOrder=30)])
+    return toy("Wand", "wand.svg", (0.9, -2.6), (0.8, 2.0), children=[sparkles], extra=[comp(
+        "InteractableEventHandler", rotationAngle=-25, grainPS="Wand/Sparkles", soundToPlay=SFX + "twinkle.wav")])
+
+
+def toy_box():
+    pool = ["Pool/StarToy", "Pool/Rocket", "Pool/Drum"]
+    return sprite("ToyBox", W + "toybox.svg", pos=(6.5, -2.7), order=FURNITURE,
+                  extra=[box((2.6, 2.2)), comp("ObjectGenerator", arrayOfObjectsHolding=pool,
+                                                instantiationPoint="ToyBoxSpout", isObjectToHideAutoAtStart=True,
+                                                tappingSound=SFX + "arrow.wav")])
+
+
+# ---- characters
+
+# name, picture, dress and shoes worn at the start (-1: none), hand places in the 500-unit sprite frame
+CHARACTERS = [
+    ("Lion", "sprites/lion/lion_happy.svg", "lion", 3, 0, [(150, 430), (350, 430)]),
+    ("Elephant", "sprites/common/elephant_happy.svg", "elephant", 1, 2, [(150, 420), (330, 420)]),
+    ("Pony", "sprites/common/pony_happy.svg", "pony", 0, 3, [(200, 420), (380, 420)]),
+    ("Vet", W + "vet.svg", None, -1, -1, [(128, 368), (372, 368)]),
+]
+VOICES = [SFX + "cheer1.wav", SFX + "cheer2.wav", SFX + "cheer3.wav"]
+
+
+def character(k, name, picture, animal, dress, shoes, hands):
+    """A character at scale 1 (so what its hands hold keeps its size); its picture and clothes are drawn small
+    under Body/Art, and the clips move Body."""
+    art_kids = [obj("Front", comps=[comp("SpriteRenderer", sortingOrder=3)])]
+    dresses, shoe_list = [], []
+    me = "%s/Stand%d/%s" % (BAR, k, name)
+    if animal:
+        worn = dress_art.layout(animal)
+        for cat, order, chosen, out in (("dresses", 2, dress, dresses), ("shoes", 1, shoes, shoe_list)):
+            for i, (path, offset) in enumerate(worn[cat]):
+                label = "%s%d" % ("Dress" if cat == "dresses" else "Shoes", i)
+                art_kids.append(obj(label, pos=list(offset), active=(i == chosen),
+                                    comps=[comp("SpriteRenderer", sprite=path, sortingOrder=order)]))
+                out.append("%s/Body/Art/%s" % (me, label))
+    hand_objs = []
+    for side, (hx, hy) in zip(("Left", "Right"), hands):
+        hand = "PlacingObjectFor%sHand" % side
+        hand_objs.append(obj(hand, pos=[round((hx - 250) / 100 * ART_SCALE, 3), round((250 - hy) / 100 * ART_SCALE, 3)],
+                             comps=[box((1.1, 1.1), trigger=True),
+                                    area_comp(["%s/%s/Point" % (me, hand)], me + "/Body/Art/Front",
+                                              arrayOfObjectPlacedSounds=POP)],
+                             children=[obj("Point")]))
+    fields = dict(CharacterVoices=VOICES, willChangeDress=bool(animal), arrayOfDress=dresses, arrayOfShoes=shoe_list,
+                  arrayOfHands=[me + "/PlacingObjectForLeftHand", me + "/PlacingObjectForRightHand"],
+                  arrayOfAreasToCollideWith=["Bed", "Chair1", "Chair2"], tappingSound=PICK)
+    art = obj("Art", scale=[ART_SCALE, ART_SCALE, 1], comps=[comp("SpriteRenderer", sprite=picture, sortingOrder=0)],
+              children=art_kids)
+    return obj(name, tag="Character", layer="InteractableObject",
+               comps=[box((1.5, 2.0)), comp("Animator", clips=CHARACTER_CLIPS), comp("CharacterManager", **fields)],
+               children=[obj("Body", children=[art])] + hand_objs)
+
+
+def character_bar():
+    stands = []
+    for k in range(6):
+        stand = obj("Stand%d" % k, pos=[-7.5 + 3 * k, -0.1])
+        if k < len(CHARACTERS):
+            stand["children"] = [character(k, *CHARACTERS[k])]
+        stands.append(stand)
+    skirt = sprite("BarSkirt", W + "bar_skirt.svg", pos=(0, -2.3), order=-2, layer="Character_Layer")
+    bar = sprite("CharacterBar", W + "bar.svg", order=-2, layer="Character_Layer", children=[skirt] + stands,
+                 extra=[comp("CharacterBarController",
+                             arrayOfStandingPoints=["%s/Stand%d" % (BAR, k) for k in range(6)],
+                             CharacterScalingUpFactor=1, CharacterScalingDownFactor=0.1,
+                             MakeScalingUpFactor_CharacterScale=True, characterPanelTransform="UI/FriendsButton",
+                             ButtonYPositionWithHiddenPanel=80, ButtonYPositionWithShowingPanel=80 + BAR_PX + 75)])
+    under = sprite("FloorUnder", W + "floor_under.svg", pos=(0, -8.0), order=-99, layer="Background")
+    return obj("BarHolder", children=[under, bar])
+
+
+# ---- the scene
+
+def world():
+    floor_room = obj("FloorRoom", children=[obj("Floor", pos=[0, FLOOR_Y], tag="Ground",
+                                                comps=[box(*FLOOR_BOX)])])
+    pool = [toy(n, p, (6.5, -2.7), s) for n, p, s in (("StarToy", "star_toy.svg", (1.3, 1.3)),
+                                                     ("Rocket", "rocket.svg", (1.1, 1.6)),
+                                                     ("Drum", "drum.svg", (1.4, 1.3)))]
+    return [
+        sprite("Room", W + "room.svg", order=-100, layer="Background"),
+        floor_room,
+        obj("Doors", children=[obj("DoorPlaceLeft", pos=[-25.5, -0.4]), obj("DoorPlaceRight", pos=[25.5, -0.4])]),
+        obj("LeftStop", pos=[-ROOM_HALF_W + 0.7, 0]), obj("RightStop", pos=[ROOM_HALF_W - 0.7, 0]),
+        # bedroom
+        seat("Bed", "bed.svg", (-20, -2.2), (4.6, 3.0), (4.2, 1.8), (0, 0), [(-0.9, 0.45), (0.9, 0.45)],
+             ResetHandItemsOnPlace=True),
+        seat("Chair1", "chair.svg", (-14, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)],
+             ResetHandItemsOnPlace=True),
+        seat("Chair2", "chair.svg", (-11.4, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)]),
+        toy("Teddy", "teddy.svg", (-17, -3.4), (1.5, 1.7)),
+        # play room
+        shelf("Shelf1", (-4.5, 1.4), {0: toy("Duck", "duck.svg", size=(1.4, 1.2), on_floor=False)}),
+        shelf("Shelf2", (4.0, 2.3), {2: toy("Blocks", "blocks.svg", size=(1.4, 1.3), on_floor=False)}),
+        basket(),
+        table(),
+        pen_case(),
+        toy("Ball", "ball.svg", (1.8, -3.4)),
+        toy("Car", "car.svg", (3.6, -3.9), (1.7, 1.1)),
+        wand(),
+        toy_box(),
+        obj("ToyBoxSpout", pos=[9.0, -0.6]),
+        obj("Pool", children=pool),
+        # wardrobe corner
+        rail(),
+        drawers(),
+        floor_cloth("StarSlippers", "Shoes", 2, (17.5, -3.6)),
+        character_bar(),
+        obj("MainScript", comps=[comp("MainScript", bgTransform="Room", multiTouch=False,
+                                      minimumSortingOrderForScene=FREE)]),
+        obj("ItemMover", comps=[comp("ItemMover", leftStop="LeftStop", rightStop="RightStop", interactableLayer=2,
+                                     isScalingEffectUse=False)]),
+        obj("House", comps=[comp("WorldHouseScript", barHolder="BarHolder", penDesk="Table/Desk", penCase="PenCase",
+                                 penParts=["PenCase/Pen", "PenCase/PenCap"],
+                                 penPartsOut=[[-0.75, 0.6, 0], [0.95, 0.6, 0]])]),
+    ]
+
+
+def floor_cloth(name, tag, variant, at):
+    c = cloth(name, tag, variant, at=at, folded=True)
+    cloth_comp = c["components"][-1]
+    cloth_comp["ChildOfPAO"] = False
+    cloth_comp["isAlreadyOnGround"] = True
+    c["components"][0]["sortingOrder"] = FREE
+    return c
+
+
+def scene():
+    cam = camera("#E8C9A0")
+    cam["components"].append(comp("CameraController"))
+    ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
+                 anchor=(1, 1)),
+          button("FriendsButton", W + "button_friends.svg", (0, 80), (130, 130), anchor=(0.5, 0)),
+          settings_popup(home=True, back=False)]
+    objects = [cam, event_system(), sound_service(), music()] + world() + [canvas("UI", ui)]
+    write_scene("WorldHouse", objects)
+
+
+if __name__ == "__main__":
+    write_clips()
+    scene()
