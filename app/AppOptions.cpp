@@ -18,6 +18,8 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
   app.add_option("--frames", o.frames, "run this many frames, then exit (with --out: a screenshot at the end)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("-v,--verbose", o.verbose, "echo the engine's log to stderr");
+  app.add_flag("--promo-server", o.promoServer,
+               "serve sample icon adverts of our own on loopback and fetch the cross-promotion list from there");
   app.footer("Bad content exits with status 3.");
   try {
     app.parse(argc, argv);

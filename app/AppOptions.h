@@ -18,6 +18,7 @@ struct AppOptions {
   std::string contentDir;  // --content (empty: the built-in content folder)
   std::optional<int> frames;
   bool verbose = false;    // echo the engine's log to stderr (headless runs are quiet otherwise)
+  bool promoServer = false;  // --promo-server: icon adverts from a sample server of our own on loopback
 
   // The options, or the exit status to stop with at once (0 after --help, 2 for bad options).
   static std::variant<AppOptions, int> parse(int argc, char** argv);

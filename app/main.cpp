@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/AppOptions.h"
+#include "app/PromoServer.h"
 #include "engine/content/ContentError.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptRunner.h"
@@ -86,6 +89,17 @@ int run(const vet::AppOptions& o) {
   }
   eng::Log::setEcho(o.verbose || !o.headless);
   eng::Engine engine(config);
+  std::unique_ptr<vet::PromoServer> promo;
+  if (o.promoServer) {
+    promo = std::make_unique<vet::PromoServer>(config.contentDir);
+    if (promo->url().empty()) {
+      std::fprintf(stderr, "could not start the promotion server on loopback\n");
+      return kExitFailed;
+    }
+    eng::PlatformConfig platform = engine.platform().config();
+    platform.crossPromotionAddress = promo->url();
+    engine.platform().setConfig(platform);
+  }
   if (!o.scene.empty() && !engine.scenes().hasScene(o.scene)) {
     std::fprintf(stderr, "no scene %s in the scene list\n", o.scene.c_str());
     return kExitUsage;

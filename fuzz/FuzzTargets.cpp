@@ -17,6 +17,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Texture.h"
 #include "engine/script/ScriptParser.h"
+#include "game/ads/IconAd.h"
 
 namespace fuzz {
 namespace {
@@ -111,12 +112,21 @@ void picture(const std::uint8_t* data, std::size_t size) {
   eng::Texture::fromFile(file, error);
 }
 
+// The cross-promotion server's reply, and a downloaded icon picture as the fetcher decodes it.
+void advertList(const std::uint8_t* data, std::size_t size) { vet::IconAd::ParseList(text(data, size)); }
+
+void iconPicture(const std::uint8_t* data, std::size_t size) {
+  std::string error;
+  eng::Texture::fromPngBytes(std::string_view(reinterpret_cast<const char*>(data), size), 1024, error);
+}
+
 }  // namespace
 
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
       {"scene_file", &sceneFile},     {"content_lists", &contentLists}, {"play_script", &playScript},
       {"anim_clip", &animClip},       {"settings_file", &settingsFile}, {"picture", &picture},
+      {"advert_list", &advertList},   {"icon_picture", &iconPicture},
   };
   return all;
 }

@@ -32,10 +32,12 @@ seed anim_clip "" "$here"/content/anims/*.json
 seed settings_file "" "$here/fuzz/seeds/settings.json"
 seed picture 1 "$here"/content/sprites/ui/button_*.svg
 seed picture 0 "$here"/fuzz/seeds/*.png
+seed advert_list "" "$here/fuzz/seeds/adverts.json"
+seed icon_picture "" "$here"/fuzz/seeds/*.png
 
 export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp:print_suppressions=0"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene_file content_lists play_script anim_clip settings_file picture)
+[ ${#targets[@]} -gt 0 ] || targets=(scene_file content_lists play_script anim_clip settings_file picture advert_list icon_picture)
 failed=0
 for t in "${targets[@]}"; do
   mkdir -p "$out/$t"

@@ -13,6 +13,10 @@ rm -rf "$out" && mkdir -p "$out/data"
 for script in $(grep -v '^#' "$here/tests/play/demo.list"); do
   "$here/build/app/vetgame" --headless --play "$here/tests/play/$script.play" --out "$out" --data-dir "$out/data" "$@"
 done
+# Icon adverts served by the game's own sample server on loopback, on a fresh device of their own.
+mkdir -p "$out/promo/data"
+"$here/build/app/vetgame" --headless --promo-server --play "$here/tests/promo/icons.play" --out "$out" \
+  --data-dir "$out/promo/data" "$@"
 # The contact sheet: the whole game played through from a fresh launch on a device of its own, every activity
 # at its start and at its happy end on one picture.
 sheet="$out/contact"

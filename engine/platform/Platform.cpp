@@ -4,6 +4,8 @@
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/BuiltInRatePrompt.h"
 #include "engine/platform/DesktopDevice.h"
+#include "engine/platform/LinkGate.h"
+#include "engine/platform/WebClient.h"
 
 namespace eng {
 
@@ -11,7 +13,9 @@ Platform::Platform(const EngineConfig& config)
     : config_(PlatformConfig::load(config.contentDir)),
       // The SDK asks whichever device is in place at the time, so a swapped device is honoured.
       ads_(std::make_unique<BuiltInAdsSdk>([this] { return device_->isNetworkReachable(); })),
-      ratePrompt_(std::make_unique<BuiltInRatePrompt>()) {
+      ratePrompt_(std::make_unique<BuiltInRatePrompt>()),
+      web_(std::make_unique<WebClient>()),
+      linkGate_(std::make_unique<LinkGate>(config.seed, [this](const std::string& a) { return device_->openAddress(a); })) {
   auto device = std::make_unique<DesktopDevice>(config.headless, config_.applicationId);
   device->setQuitHandler([this] { quitRequested_ = true; });
   device_ = std::move(device);
@@ -23,8 +27,17 @@ void Platform::setDevice(std::unique_ptr<Device> device) { device_ = std::move(d
 void Platform::setAds(std::unique_ptr<AdsSdk> ads) { ads_ = std::move(ads); }
 void Platform::setRatePrompt(std::unique_ptr<RatePrompt> prompt) { ratePrompt_ = std::move(prompt); }
 
+void Platform::openLink(const std::string& address, std::function<void()> onOpened) {
+  if (!config_.grownUpGate) {
+    if (device_->openAddress(address) && onOpened) onOpened();
+    return;
+  }
+  linkGate_->ask(address, std::move(onOpened));
+}
+
 void Platform::update(float realDelta) {
   device_->update();
+  linkGate_->update(realDelta);
   ads_->update(realDelta);
 }
 

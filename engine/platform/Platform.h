@@ -1,8 +1,12 @@
 #pragma once
 // Platform: the device services, the ads SDK and the rate prompt, each behind an interface, and the build's
 // platform settings (PlatformConfig). On this machine: DesktopDevice, BuiltInAdsSdk and BuiltInRatePrompt.
-// Tests may swap any of them.
+// Tests may swap any of them. Also the web client (plain GETs off the main thread) and the grown-up gate
+// that stands before every address leaving the game.
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/platform/PlatformConfig.h"
 
@@ -12,6 +16,8 @@ struct EngineConfig;
 class Device;
 class AdsSdk;
 class RatePrompt;
+class WebClient;
+class LinkGate;
 
 class Platform {
  public:
@@ -23,10 +29,18 @@ class Platform {
   Device& device() { return *device_; }
   AdsSdk& ads() { return *ads_; }
   RatePrompt& ratePrompt() { return *ratePrompt_; }
+  WebClient& web() { return *web_; }
+  LinkGate& linkGate() { return *linkGate_; }
+
+  // Opens `address` in the browser or the store behind the grown-up gate (at once when the build switches
+  // the gate off); `onOpened` runs only when the address was opened. Every link leaving the game goes here.
+  void openLink(const std::string& address, std::function<void()> onOpened = {});
 
   void setDevice(std::unique_ptr<Device> device);
   void setAds(std::unique_ptr<AdsSdk> ads);
   void setRatePrompt(std::unique_ptr<RatePrompt> prompt);
+  // Replaces the settings read from platform.json (a command line that points at another server).
+  void setConfig(PlatformConfig config) { config_ = std::move(config); }
 
   // Once per frame with real seconds: asynchronous work of the stand-ins completes here.
   void update(float realDelta);
@@ -39,6 +53,8 @@ class Platform {
   std::unique_ptr<Device> device_;
   std::unique_ptr<AdsSdk> ads_;
   std::unique_ptr<RatePrompt> ratePrompt_;
+  std::unique_ptr<WebClient> web_;
+  std::unique_ptr<LinkGate> linkGate_;
   bool quitRequested_ = false;
 };
 

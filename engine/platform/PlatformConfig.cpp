@@ -61,6 +61,10 @@ PlatformConfig PlatformConfig::parse(const std::string& text, const std::string&
   readString(root, "storeWebAddress", config.storeWebAddress, source);
   readString(root, "websiteAddress", config.websiteAddress, source);
   readString(root, "crossPromotionAddress", config.crossPromotionAddress, source);
+  if (auto gate = root.find("grownUpGate"); gate != root.end()) {
+    if (gate->is_boolean()) config.grownUpGate = gate->get<bool>();
+    else Log::warning(source + ": \"grownUpGate\" must be true or false; the gate stays on");
+  }
   auto ads = root.find("ads");
   if (ads != root.end() && ads->is_object()) {
     readString(*ads, "bannerUnit", config.bannerUnit, source);

@@ -8,6 +8,7 @@
 //     "storeWebAddress": "https://store.example",
 //     "websiteAddress": "https://www.example.com",
 //     "crossPromotionAddress": "https://promo.example.com/ads",
+//     "grownUpGate": true,
 //     "ads": {
 //       "bannerUnit": "...", "interstitialUnits": ["...", "..."], "rewardedUnit": "...", "testRewardedUnit": "..."
 //     }
@@ -24,7 +25,8 @@ struct PlatformConfig {
   std::string storeLinkPrefix;        // followed by an application identifier: that app's store page
   std::string storeWebAddress;        // the store's web pages (host, no trailing slash)
   std::string websiteAddress;         // the maker's website (host, no trailing slash)
-  std::string crossPromotionAddress;  // the cross-promotion server's list of adverts
+  std::string crossPromotionAddress;  // the cross-promotion server's list of adverts ("" fetches nothing)
+  bool grownUpGate = true;            // links leaving the game ask a grown-up first (off only for adult builds)
   std::string bannerUnit;
   std::vector<std::string> interstitialUnits;
   std::string rewardedUnit;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/AdsSdk.h"
+#include "engine/platform/LinkGate.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RatePrompt.h"
 #include "engine/render/Camera.h"
@@ -122,6 +123,10 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
   AdsSdk& ads = platform.ads();
   RatePrompt& prompt = platform.ratePrompt();
   int w = Camera::screenWidth(), h = Camera::screenHeight();
+  if (platform.linkGate().isShowing()) {
+    platform.linkGate().press(screen, w, h);
+    return true;
+  }
   if (fullScreenAdUp(ads)) {
     if (fullScreenCloseRect(w, h).contains(screen)) {
       if (ads.isInterstitialShowing()) ads.closeInterstitial();
@@ -135,6 +140,32 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
   }
   return ads.isBannerVisible() && bannerRect(w, h).contains(screen);
 }
+
+void PlatformOverlay::handleRelease(Platform& platform) { platform.linkGate().release(); }
+
+namespace {
+
+void drawGate(const LinkGate& gate, DrawList& out, int w, int h) {
+  fill(out, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kShade, h);
+  OverlayRect d = PlatformOverlay::dialogRect(w, h);
+  fill(out, d, kDialog, h);
+  label(out, "For grown-ups", 36, d.x + d.w / 2, d.y + d.h * 0.84f, kInk, h);
+  label(out, "Hold the answer to " + std::to_string(gate.first()) + " + " + std::to_string(gate.second()) +
+                 " for three seconds",
+        26, d.x + d.w / 2, d.y + d.h * 0.70f, kInk, h);
+  for (int slot = 0; slot < LinkGate::kAnswers; ++slot) {
+    OverlayRect r = LinkGate::answerRect(slot, w, h);
+    fill(out, r, kAdPanel, h);
+    label(out, std::to_string(gate.answer(slot)), 64, r.x + r.w / 2, r.y + r.h / 2, kInk, h);
+  }
+  OverlayRect first = LinkGate::answerRect(0, w, h), last = LinkGate::answerRect(LinkGate::kAnswers - 1, w, h);
+  float width = last.x + last.w - first.x;
+  fill(out, {first.x, d.y + d.h * 0.1f, width, 16}, {kInk.r, kInk.g, kInk.b, 0.2f}, h);
+  fill(out, {first.x, d.y + d.h * 0.1f, width * gate.holdProgress(), 16}, kStarRim, h);
+  closeButton(out, PlatformOverlay::dialogCloseRect(w, h), h);
+}
+
+}  // namespace
 
 void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
   const AdsSdk& ads = platform.ads();
@@ -163,6 +194,7 @@ void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
     label(out, "Do you enjoy the game?", 36, d.x + d.w / 2, d.y + d.h * 0.72f, kInk, h);
     closeButton(out, dialogCloseRect(w, h), h);
   }
+  if (platform.linkGate().isShowing()) drawGate(platform.linkGate(), out, w, h);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // PlatformOverlay: draws what the platform stand-ins show over the game — the test banner at the top of the
-// screen, a full-screen advert with its close button, and the rate-the-app dialog — and takes the presses
+// screen, a full-screen advert with its close button, the rate-the-app dialog and the grown-up gate in front of
+// links (LinkGate, drawn over everything) — and takes the presses
 // meant for them. While a full-screen advert or the dialog is up it takes every press, so nothing under it
 // reacts; presses on the banner are taken too (a child's tap on an advert opens nothing).
 //
@@ -23,6 +24,8 @@ class PlatformOverlay {
  public:
   // True when a press at `screen` belongs to the overlay (and closes what its close button closes).
   static bool handlePress(Platform& platform, Vec2 screen);
+  // The pointer that pressed the overlay lifted.
+  static void handleRelease(Platform& platform);
   static void submit(Platform& platform, DrawList& out, int screenWidth, int screenHeight);
 
   static OverlayRect bannerRect(int screenWidth, int screenHeight);

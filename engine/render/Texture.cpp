@@ -78,6 +78,25 @@ Texture::Texture(int width, int height)
 
 Texture::~Texture() { dropGpu(); }
 
+// Takes `loaded` (freed here) into a new texture; nullptr and `error` when it cannot be converted.
+static std::shared_ptr<Texture> fromSurface(SDL_Surface* loaded, const std::string& name, std::string& error) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = "cannot convert picture \"" + name + "\": " + SDL_GetError();
+    return nullptr;
+  }
+  auto texture = Texture::create(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(texture->mutablePixels() + static_cast<std::size_t>(y) * rowBytes,
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string& error, float svgScale) {
   std::string refused;
   SDL_Surface* loaded = loadSurface(file, svgScale, refused);
@@ -85,21 +104,58 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string&
     error = "cannot read picture \"" + file + "\": " + (refused.empty() ? IMG_GetError() : refused);
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = "cannot convert picture \"" + file + "\": " + SDL_GetError();
+  return fromSurface(loaded, file, error);
+}
+
+std::shared_ptr<Texture> Texture::fromPngBytes(std::string_view bytes, int maxSide, std::string& error) {
+  std::string refused;
+  auto info = PictureInfo::read(bytes, /*svgByName=*/false, refused);
+  if (info && info->format != PictureInfo::Format::Png) refused = "not a PNG picture";
+  else if (info && (info->width > maxSide || info->height > maxSide))
+    refused = "declares " + std::to_string(static_cast<long long>(info->width)) + " x " +
+              std::to_string(static_cast<long long>(info->height)) + " pixels, more than " +
+              std::to_string(maxSide) + " a side";
+  else if (info) refused = info->refusal();
+  if (!refused.empty()) {
+    error = "picture refused: " + refused;
     return nullptr;
   }
-  auto texture = create(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(texture->pixels_.data() + static_cast<std::size_t>(y) * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return texture;
+  if (bytes.size() > (1u << 30)) {
+    error = "picture refused: too many bytes";
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, /*freesrc=*/1, "PNG") : nullptr;
+  if (!loaded) {
+    error = std::string("cannot decode picture: ") + IMG_GetError();
+    return nullptr;
+  }
+  return fromSurface(loaded, "downloaded picture", error);
+}
+
+std::string Texture::encodePng() const {
+  if (width_ <= 0 || height_ <= 0) return "";
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_,
+                                                            32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return "";
+  std::string bytes;
+  SDL_RWops* out = SDL_AllocRW();
+  out->type = SDL_RWOPS_UNKNOWN;
+  out->hidden.unknown.data1 = &bytes;
+  out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  out->close = [](SDL_RWops* rw) -> int {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  bool saved = IMG_SavePNG_RW(surface, out, /*freedst=*/1) == 0;
+  SDL_FreeSurface(surface);
+  return saved ? bytes : "";
 }
 
 std::shared_ptr<Texture> Texture::loadAsset(Assets& assets, const std::string& path, std::string& error) {

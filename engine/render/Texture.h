@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Texture;
@@ -39,6 +40,11 @@ class Texture {
   static std::shared_ptr<Texture> create(int width, int height) { return std::make_shared<Texture>(width, height); }
   // PNG or SVG file (SVG rasterised at its viewBox size times `svgScale`); nullptr and `error` on failure.
   static std::shared_ptr<Texture> fromFile(const std::string& file, std::string& error, float svgScale = 1);
+  // A PNG held in memory (a download): refused, before anything is decoded, when it is not a PNG or declares
+  // more than `maxSide` pixels a side; nullptr and `error` on failure.
+  static std::shared_ptr<Texture> fromPngBytes(std::string_view bytes, int maxSide, std::string& error);
+  // The pixels as a PNG file's bytes ("" when it cannot be written).
+  std::string encodePng() const;
   // As an asset (meshes): "textures/floor.png", optionally with a sidecar "<file>.json" holding
   // { "filter": "Point" | "Linear", "wrap": "Clamp" | "Repeat" }.
   static std::shared_ptr<Texture> loadAsset(Assets& assets, const std::string& path, std::string& error);

@@ -121,7 +121,10 @@ void Engine::frame(float realDelta) {
 void Engine::routePointer() {
   if (input_->primaryDown()) overlayHoldsPointer_ = PlatformOverlay::handlePress(*platform_, input_->primaryPosition());
   if (overlayHoldsPointer_) {
-    if (!input_->primaryHeld()) overlayHoldsPointer_ = false;
+    if (!input_->primaryHeld()) {
+      overlayHoldsPointer_ = false;
+      PlatformOverlay::handleRelease(*platform_);
+    }
     return;
   }
   ui_->dispatch();

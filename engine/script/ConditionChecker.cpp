@@ -75,6 +75,10 @@ std::optional<std::string> ConditionChecker::failure(const ScriptCondition& c) c
       for (const std::string& line : logged_)
         if (line.find(c.name) != std::string::npos) return std::nullopt;
       return "nothing logged contains " + quoted(c.name);
+    case Kind::NotLogged:
+      for (const std::string& line : logged_)
+        if (line.find(c.name) != std::string::npos) return "logged: " + line;
+      return std::nullopt;
   }
   return "unknown condition";
 }

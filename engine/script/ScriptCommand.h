@@ -10,13 +10,13 @@ namespace eng {
 
 struct ScriptCondition {
   enum class Kind { Scene, Active, Inactive, Gone, Game, Setting, Interactable, NotInteractable, Sprite, Alpha, Logged,
-                    Inside };
+                    Inside, NotLogged };
   enum class Compare { Less, LessEqual, Equal, GreaterEqual, Greater };
 
   Kind kind = Kind::Scene;
   ScriptTarget target;  // Active, Inactive, Gone, Interactable, NotInteractable, Sprite, Alpha, Inside
   ScriptTarget area;    // Inside: the object whose screen rectangle must hold the target's point
-  std::string name;     // Scene: the scene; Game, Setting: the field or key; Sprite: the asset; Logged: the text
+  std::string name;     // Scene: the scene; Game, Setting: the field or key; Sprite: the asset; Logged, NotLogged: the text
   std::string value;    // Game: the expected value as written
   int number = 0;       // Setting: the expected value
   Compare compare = Compare::Equal;  // Alpha

@@ -158,9 +158,9 @@ ScriptCondition condition(const Words& all, std::size_t from, std::size_t to) {
     c.kind = CKind::Inside;
     c.target = objectTarget(w[1]);
     c.area = objectTarget(w[2]);
-  } else if (head == "logged") {
-    expectCount(w, 2, "logged \"TEXT\"");
-    c.kind = CKind::Logged;
+  } else if (head == "logged" || head == "not-logged") {
+    expectCount(w, 2, head + " \"TEXT\"");
+    c.kind = head == "logged" ? CKind::Logged : CKind::NotLogged;
     c.name = w[1].text;
   } else {
     fail("unknown condition \"" + head + "\"");

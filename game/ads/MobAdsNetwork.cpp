@@ -330,7 +330,7 @@ void MobAdsNetwork::RateUs() {
     eng::Log::warning("RateUs: \"" + PackageName.substr(0, 100) + "\" is not an application identifier; nothing opened");
     return;
   }
-  platform().device().openAddress(link);
+  platform().openLink(link);
 }
 
 ENG_COMPONENT(MobAdsNetwork) {

@@ -73,8 +73,8 @@ eng::Sequence MainMenu::wait() {
 
 void MainMenu::RateUsButton() {
   SoundManager::Effect(&SoundManager::NormalButtonSound);
-  eng::Device& device = eng::Engine::get().platform().device();
-  device.openAddress("market://details?id=" + device.applicationId());
+  eng::Platform& platform = eng::Engine::get().platform();
+  platform.openLink("market://details?id=" + platform.device().applicationId());
 }
 
 }  // namespace vet

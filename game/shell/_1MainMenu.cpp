@@ -111,7 +111,7 @@ void _1MainMenu::PolicyOkBtnPress() {
 
 void _1MainMenu::RateUsNow() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Engine::get().platform().device().openAddress("market://details?id=" + GooglePackageLoc);
+  eng::Engine::get().platform().openLink("market://details?id=" + GooglePackageLoc);
 }
 
 void _1MainMenu::YesBtnPress() {
@@ -128,13 +128,13 @@ void _1MainMenu::NoBtnPress() {
 void _1MainMenu::VisitWebsite() {
   SoundManager::Effect(&SoundManager::buttonClick);
   eng::Platform& platform = eng::Engine::get().platform();
-  platform.device().openAddress(platform.config().websiteAddress + "/privacy-policy.html");
+  platform.openLink(platform.config().websiteAddress + "/privacy-policy.html");
 }
 
 void _1MainMenu::VisitWebsitePolicy() {
   SoundManager::Effect(&SoundManager::buttonClick);
   eng::Platform& platform = eng::Engine::get().platform();
-  platform.device().openAddress(platform.config().websiteAddress + "/index.html");
+  platform.openLink(platform.config().websiteAddress + "/index.html");
 }
 
 }  // namespace vet

@@ -18,6 +18,7 @@ import creatures as cr  # noqa: E402
 from registry import SPRITES, SIZES, sprite  # noqa: E402
 import ui_art, selection_art, vet_art, elephant_art, scenery, loading_art, dress_art, pony_art, lion_care_art  # noqa: E402,F401
 import mask_art  # noqa: E402,F401
+import promo_art  # noqa: E402,F401
 import world_art  # noqa: E402,F401
 
 

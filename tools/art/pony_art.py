@@ -284,18 +284,19 @@ def badge(s, colour, drawing):
     s.add(circle(c, c, c - 8, "white", dark(colour), 10), circle(c, c, c - 24, light(colour, 0.6)), drawing)
 
 
-HOOF_SHAPE = "M -46,-40 L 46,-40 Q 58,10 64,40 Q 68,58 48,58 L -48,58 Q -68,58 -64,40 Q -58,10 -46,-40 Z"
+HOOF_SHAPE = "M -40,-40 Q 0,-48 40,-40 Q 54,8 60,40 Q 64,58 46,58 L -46,58 Q -64,58 -60,40 Q -54,8 -40,-40 Z"
 
 
 def hoof_front(fill=HOOF, sw=8):
-    """The lower leg and hoof seen from the front, about 130 x 150 around (0, 0): the pink leg, a fluffy
-    fetlock, the hoof with a shine and a lighter rim where it meets the ground."""
+    """The lower leg and hoof seen from the front, about 130 x 210 around (0, 0): the pink leg narrowing to a
+    fluffy fetlock, the hoof with a shine and a lighter rim where it meets the ground."""
     fluff = light(PINK, 0.35)
-    return [rect(-30, -100, 60, 80, PINK, rx=14, line=dark(PINK), sw=sw),
-            outlined(lambda f, l, w: [circle(x, -36, 20, f, l, w) for x in (-34, -12, 12, 34)], fluff, sw * 0.7),
+    return [path("M -38,-94 L 38,-94 Q 33,-62 30,-34 L -30,-34 Q -33,-62 -38,-94 Z", PINK, dark(PINK), sw),
+            outlined(lambda f, l, w: [circle(x, -38, 15, f, l, w) for x in (-30, -10, 10, 30)], fluff, sw * 0.7),
             path(HOOF_SHAPE, fill, dark(fill), sw),
+            path("M -40,-38 Q 0,-28 40,-38", "none", dark(fill, 0.8), 6),
             path("M -52,44 Q 0,52 52,44", "none", light(fill, 0.35), 7),
-            path("M -30,-26 Q -40,10 -42,36", "none", light(fill, 0.4), 7)]
+            path("M -30,-22 Q -40,10 -42,36", "none", light(fill, 0.4), 7)]
 
 
 @sprite("pony/opener_foot", 200, 200)
@@ -464,7 +465,10 @@ def shoe_broken(s):
 
 @sprite("pony/leg", 400, 360)
 def leg(s):
-    s.add(place(hoof_front("#C99A6E"), 200, 180, 3.0))
+    # laid over the middle hoof of hooves_panel once its shoe is off: the hoof, freshly trimmed
+    fresh = "#C99A6E"
+    s.add(place([path(HOOF_SHAPE, fresh, dark(fresh), 8), path("M -40,-38 Q 0,-28 40,-38", "none", dark(fresh, 0.8), 6),
+                 path("M -30,-22 Q -40,10 -42,36", "none", light(fresh, 0.4), 7)], 200, 180, 3.0))
 
 
 @sprite("pony/leg_mud", 300, 200)

@@ -42,15 +42,25 @@ def privacy_box(ok_target, ok_component, ok_operation):
         button("OkButton", UI + "button_ok.svg", (0, -160), (130, 130), ok_target, ok_component, ok_operation)])
 
 
-def exit_panel(name, yes, no, active=True, with_dim=False):
+def exit_panel(name, yes, no, active=True, with_dim=False, extra=()):
     """The exit confirmation: a door, a green yes and a coral no. `yes` and `no` are (name, binding) pairs."""
     children = [dim()] if with_dim else []
     children += [
         image("Panel", UI + "panel.svg", size=(640, 420), imageType="Sliced"),
         image("ExitIcon", UI + "button_exit.svg", pos=(0, 90), size=(150, 150), raycast=False),
         button(yes[0], UI + "button_yes.svg", (-130, -100), (140, 140), *yes[1]),
-        button(no[0], UI + "button_no.svg", (130, -100), (140, 140), *no[1])]
+        button(no[0], UI + "button_no.svg", (130, -100), (140, 140), *no[1])] + list(extra)
     return obj(name, active=active, comps=[rect((0, 0), stretch=True)], children=children)
+
+
+def icon_slot(name, ad_id, pos, size=110):
+    """A place for the icon advert `ad_id`: hidden until its picture is in, then a button with a frame."""
+    frame = image(name + "Frame", UI + "icon_frame.svg", size=(size * 1.3, size * 1.3), active=False, raycast=False)
+    return button(name, None, pos, (size, size), children=[frame], extra=[comp("TSIconAds", indexOfAd=ad_id)])
+
+
+# The icon places of the main menu (ServerIconAD.iconsPlacements 0 and 1) and of its exit pop-up (2).
+ICON_PLACES = ["UI/MenuIconLeft", "UI/MenuIconRight", "UI/ExitPopBg/PopupIcon"]
 
 
 def loading_ui(bar_name):
@@ -71,13 +81,16 @@ def main_menu():
         button("RateButton", UI + "button_rate.svg", (-460, -240), (130, 130), "UI", "MainMenu", "RateUsButton"),
         button("PrivacyButton", UI + "privacy_shield.svg", (460, -240), (130, 130), "UI", "PrivacyPolicy",
                "ShowPrivacy"),
+        icon_slot("MenuIconLeft", 1, (-470, -60)),
+        icon_slot("MenuIconRight", 2, (470, -60)),
         privacy_box("UI", "PrivacyPolicy", "PrivacyOkay"),
         dim("BlackTexture", active=True),
         exit_panel("ExitPopBg", ("YesButton", ("UI", "ExitPopUp", "YesButton")),
-                   ("NoButton", ("UI", "ExitPopUp", "NoButton"))),
+                   ("NoButton", ("UI", "ExitPopUp", "NoButton")), extra=[icon_slot("PopupIcon", 3, (-222, 110), 100)]),
     ]
     objects = common("sprites/ui/menu_background.svg", ui, home=False, back=False)
     objects.insert(2, ad_service())
+    objects.insert(3, obj("IconAds", comps=[comp("ServerIconAD", iconsPlacements=ICON_PLACES)]))
     ui_root = objects[-1]
     ui_root["components"] += [
         comp("MainMenu", PrivacyBox="UI/PrivacyBox", SettingButton="UI/SettingPopup/OpenButton",

@@ -280,10 +280,13 @@ def script():
 
 
 def pony_sounds():
-    """The sound service, with the pony's own loops: hammering, hoof cutting and the hose's water."""
+    """The sound service with the pony's own loops: the scrubbing loop (Soap) is the brush's and the sponge's
+    brushing, the FireSound loop the hammer's knocks, the Cutter loop the hoof cutter's nips and the hose's
+    LetsPlay loop its running water."""
     service = sound_service()
     fields = service["components"][0]
-    fields.update(FireSound=SFX + "hammer.wav", Cutter=SFX + "hoof_cut.wav", LetsPlay=SFX + "water.wav")
+    fields.update(Soap=SFX + "brushing.wav", FireSound=SFX + "hammer.wav", Cutter=SFX + "hoof_cut.wav",
+                  LetsPlay=SFX + "water.wav")
     return service
 
 

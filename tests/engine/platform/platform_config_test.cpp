@@ -12,7 +12,8 @@ TEST(PlatformConfig, ReadsTheShippedFile) {
   EXPECT_EQ(config.applicationId, "com.kidsvet.animalcare");
   EXPECT_EQ(config.storeLink(config.applicationId), "market://details?id=com.kidsvet.animalcare");
   EXPECT_FALSE(config.websiteAddress.empty());
-  EXPECT_FALSE(config.crossPromotionAddress.empty());
+  EXPECT_TRUE(config.crossPromotionAddress.empty()) << "the shipped build asks no server for icon adverts";
+  EXPECT_TRUE(config.grownUpGate);
   EXPECT_FALSE(config.bannerUnit.empty());
   EXPECT_FALSE(config.interstitialUnits.empty());
   EXPECT_FALSE(config.rewardedUnit.empty());
@@ -23,11 +24,14 @@ TEST(PlatformConfig, WrongTypesAreLeftEmptyWithAWarning) {
   eng::Log::setEcho(false);
   eng::Log::clear();
   PlatformConfig config = PlatformConfig::parse(
-      R"({"applicationId": 5, "websiteAddress": "https://w.example", "ads": {"interstitialUnits": ["a", 1]}})", "t");
+      R"({"applicationId": 5, "websiteAddress": "https://w.example", "grownUpGate": "no",
+          "ads": {"interstitialUnits": ["a", 1]}})", "t");
   EXPECT_EQ(config.applicationId, "");
   EXPECT_EQ(config.websiteAddress, "https://w.example");
   EXPECT_TRUE(config.interstitialUnits.empty());
   EXPECT_TRUE(eng::Log::contains("\"applicationId\" must be a string"));
+  EXPECT_TRUE(config.grownUpGate) << "a gate that is not plainly switched off stays on";
+  EXPECT_FALSE(PlatformConfig::parse(R"({"grownUpGate": false})", "t").grownUpGate);
   EXPECT_TRUE(PlatformConfig::parse("{broken", "t").applicationId.empty());
   EXPECT_TRUE(eng::Log::contains("not a JSON object"));
 }

@@ -151,6 +151,10 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
          EXPECT_EQ(c.condition.kind, CKind::Logged);
          EXPECT_EQ(c.condition.name, "Exit Button Pressed");
        }},
+      {"expect not-logged \"open address:\"", [](auto& c) {
+         EXPECT_EQ(c.condition.kind, CKind::NotLogged);
+         EXPECT_EQ(c.condition.name, "open address:");
+       }},
       {"set game CatergorySelection 2", [](auto& c) {
          EXPECT_EQ(c.kind, Kind::SetGame);
          EXPECT_EQ(c.name, "CatergorySelection");

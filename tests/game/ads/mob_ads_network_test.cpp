@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LinkGate.h"
+#include "engine/platform/PlatformOverlay.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "game/ads/MobAdsNetwork.h"
@@ -240,15 +242,22 @@ TEST_F(AdServiceTest, ARewardedAdvertRewardsOnlyTheCallerThatShowedIt) {
   EXPECT_EQ(success + fail, 2) << "the advert that loads afterwards answers no one";
 }
 
-TEST_F(AdServiceTest, RateUsOpensTheStorePageOfAValidPackageNameOnly) {
+TEST_F(AdServiceTest, RateUsOpensTheStorePageOfAValidPackageNameOnlyPastTheGrownUpGate) {
   MobAdsNetwork* service = makeService();
   service->RateUs();
+  eng::LinkGate& gate = engine.platform().linkGate();
+  ASSERT_TRUE(gate.isShowing());
+  EXPECT_FALSE(eng::Log::contains("open address:"));
+  eng::OverlayRect r = eng::LinkGate::answerRect(gate.rightSlot(), 1280, 720);
+  gate.press({r.x + r.w / 2, r.y + r.h / 2}, 1280, 720);
+  gate.update(eng::LinkGate::kHoldSeconds);
   EXPECT_TRUE(eng::Log::contains("open address: market://details?id=com.kidsvet.animalcare"));
   eng::Log::clear();
   service->PackageName = "com.kidsvet.animalcare&referrer=x";
   service->RateUs();
   service->PackageName = "";
   service->RateUs();
+  EXPECT_FALSE(gate.isShowing());
   EXPECT_FALSE(eng::Log::contains("open address:"));
 }
 
