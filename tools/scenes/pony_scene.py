@@ -12,7 +12,7 @@ positions are world positions.
 from mask_scene import canvas as mask_canvas
 from scenekit import (obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
                       settings_popup, write_scene, rect, clip, curve, wiggle, write_clips, hand_pointing_at,
-                      win_effects, idle_hint, TOOL_IN, TOOL_WAIT_X, DRAG)
+                      win_effects, idle_hint, back_key, TOOL_IN, TOOL_WAIT_X, DRAG)
 
 PONY = "sprites/pony/"
 LION = "sprites/lion/"
@@ -298,7 +298,7 @@ def scene():
           + [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), SCRIPT, HUB, "BackToScene1",
                     active=False),
              settings_popup()])
-    world = [pony()] + first_check() + hoof_treatment() + bath() + hints() + effects() + [idle_hint(), script()]
+    world = [pony()] + first_check() + hoof_treatment() + bath() + hints() + effects() + [idle_hint(), script(), back_key()]
     objects = [camera("#FBE3EE"), event_system(), pony_sounds(), music(),
                sprite("Background", PONY + "background.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
     write_scene("HorsePonyWorkingScene", objects)
