@@ -328,10 +328,13 @@ void CharacterBarController::park(CharacterManager& character) {
   }
   if (auto* own = o.getComponent<PlacingObjectData>()) own->setEnabled(false);
   for (auto* area : o.getComponentsInChildren<PlacingObjectData>(false))
-    for (const auto& point : area->arrayOfPoints)
+    for (const auto& point : area->arrayOfPoints) {
+      std::vector<Interactable*> items;
       if (point)
-        for (Interactable* item : point->getComponentsInChildren<Interactable>(false))
-          if (item->gameObject().parent() == point.get()) item->ResetMe();
+        for (const auto& child : point->children())
+          if (auto* item = child->getComponent<Interactable>()) items.push_back(item);
+      for (Interactable* item : items) item->ResetMe();  // a reset takes the item off the point
+    }
   if (auto* col = o.getComponent<eng::Collider>()) col->setEnabled(true);
 }
 

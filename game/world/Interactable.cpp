@@ -478,6 +478,7 @@ void Interactable::DetectNearestGround(bool onGround) {
 // ---- reset
 
 void Interactable::ResetMe() {
+  OnReset.raise();
   if (deleteOnReset) {
     eng::destroy(&gameObject());
     lock(false);

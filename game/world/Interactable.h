@@ -97,6 +97,7 @@ class Interactable : public eng::Component {
 
   OnTocuhStart OnTouchDown;
   OnTocuhEnded OnTouchEnded;
+  eng::Event<> OnReset;  // raised by ResetMe, before the object goes back (a glass empties itself)
 
   void onCreate() override;
   void onStart() override;

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import dress_art  # noqa: E402
 from make_scenes import common  # noqa: E402
-from scenekit import obj, comp, button, image, sprite, write_scene  # noqa: E402
+from scenekit import obj, comp, button, image, sprite, write_scene, back_key  # noqa: E402
 
 DRESS = "sprites/dress/"
 UI = "sprites/ui/"
@@ -104,7 +104,7 @@ def dress_scene(name, kind, picture, back_operation):
             AllDecorationBtn=[f"UI/Categories/Category{k}" for k in range(5)],
             nextBtn="UI/NextBtn", TaskComplete="TaskComplete", winParticle="WinParticle", Hint="UI/Hint",
             **{WORN_FIELD[cat]: [f"Animal/{WORN_NAME[cat]}{i}" for i in range(dress_art.ITEMS)]
-               for cat in dress_art.CATEGORIES})])]
+               for cat in dress_art.CATEGORIES})]), back_key()]
     ui = [category_column()] + [item_panel(k, cat) for k, cat in enumerate(dress_art.CATEGORIES)] + [
         button("NextBtn", UI + "button_next.svg", (-120, 110), (160, 160), SCRIPT, "ElephantDessingScript",
                back_operation, anchor=(1, 0), active=False),

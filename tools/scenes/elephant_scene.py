@@ -13,7 +13,7 @@ import json
 import os
 
 from scenekit import (CONTENT, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
-                      sound_service, music, event_system, settings_popup, write_scene, idle_hint, clip, curve,
+                      sound_service, music, event_system, settings_popup, write_scene, idle_hint, back_key, clip, curve,
                       player, hand_pointing_at, arrow_pointing_at, win_effects)
 from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, fading
 
@@ -327,9 +327,7 @@ def scene():
              + [obj("PLaceArea", pos=list(PLACE_AREA)), trunk_popup(), ant_popup(), treatment_popup(), tray(),
                 bottle(), ant_button, pain_button, hand5, hand3] + hints() + win_effects(LION + "sparkle.svg")
              + [magnifier(), trimmer(), tweezers(), dropper(), spray(), sponge(), pipe(), towel(), script(),
-                idle_hint(),
-                # The device's back key leaves for the selection screen, whatever the activity.
-                obj("BackKey", comps=[comp("BackButtonScript", goToSceneName="SelectionScene")])])
+                idle_hint(), back_key()])
     objects = [camera("#F6D7A7"), event_system(), sound_service(), music(),
                sprite("Background", "sprites/common/vet_room.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
     # The elephant's loops: the trimmer hums, the spray hisses, the hose runs.

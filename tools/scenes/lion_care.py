@@ -4,7 +4,7 @@ import json
 import os
 
 from scenekit import CONTENT, obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
-    settings_popup, idle_hint, write_scene
+    settings_popup, idle_hint, back_key, write_scene
 from lion_scene import ANIMS, DRAG, UI, clip, curve, wiggle
 
 LION = "sprites/lion/"
@@ -40,6 +40,6 @@ def care_scene(name, script, script_type, background, world, camera_colour, soun
                  active=False),
           settings_popup()]
     objects = [camera(camera_colour), event_system(), sound, music(),
-               sprite("Background", background, order=-100, layer="Background")] + list(world) + [idle_hint(),
-                                                                                               canvas("UI", ui)]
+               sprite("Background", background, order=-100, layer="Background")] + list(world) + [
+        idle_hint(), back_key(), canvas("UI", ui)]
     write_scene(name, objects)

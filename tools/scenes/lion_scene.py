@@ -10,7 +10,7 @@ scene script gives the swellings and the bowl (which is a root too) line up with
 """
 import scenekit
 from scenekit import (ANIMS, DRAG, TOOL_WAIT_X, obj, comp, camera, sprite, box, canvas, button, sound_service,
-                      music, event_system, settings_popup, idle_hint, write_scene, clip, curve, event, wiggle,
+                      music, event_system, settings_popup, idle_hint, back_key, write_scene, clip, curve, event, wiggle,
                       player, hint, hand_pointing_at, arrow_pointing_at, win_effects)
 
 LION = "sprites/lion/"
@@ -261,7 +261,7 @@ def scene():
                  "BackToScene", active=False),
           settings_popup()]
     world = (lion() + [popup(), bowl(), tray(), bottle()] + hints() + effects()
-             + [magnifier(), tweezers(), knife(), dropper(), script(), idle_hint()])
+             + [magnifier(), tweezers(), knife(), dropper(), script(), idle_hint(), back_key()])
     objects = [camera("#F6D7A7"), event_system(), sound_service(), music(),
                sprite("Background", LION + "background.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
     write_scene("LionWorkingScene", objects)

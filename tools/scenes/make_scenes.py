@@ -2,7 +2,7 @@
 """Writes the shell scenes of the game: main menus, loading screens and the selection screen.
 Run from anywhere: python3 tools/scenes/make_scenes.py"""
 from scenekit import (obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service, music,
-                      event_system, settings_popup, write_scene, rect)
+                      event_system, settings_popup, write_scene, rect, back_key)
 
 UI = "sprites/ui/"
 SEL = "sprites/selection/"
@@ -173,7 +173,7 @@ def selection():
                                 image("Overlay", UI + "lock_overlay.svg", size=(160, 160), raycast=False)]))
     ui = [obj("Cards", comps=[rect((0, 0), stretch=True)], children=cards)]
     objects = common("sprites/ui/selection_background.svg", ui, home=True, back=False)
-    objects.append(obj("BackKey", comps=[comp("BackButtonScript", goToSceneName="MainMenu")]))
+    objects.append(back_key("MainMenu"))
     objects[-2]["components"].append(comp(
         "SelectionScript",
         AllBlacks=["UI/Cards/Activity%d/Overlay" % k for k in range(15)],

@@ -12,7 +12,7 @@ positions are world positions.
 from mask_scene import canvas as mask_canvas
 from scenekit import (obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
                       settings_popup, write_scene, rect, clip, curve, wiggle, write_clips, hand_pointing_at,
-                      win_effects, idle_hint, TOOL_IN, TOOL_WAIT_X, DRAG)
+                      win_effects, idle_hint, back_key, TOOL_IN, TOOL_WAIT_X, DRAG)
 
 PONY = "sprites/pony/"
 LION = "sprites/lion/"
@@ -280,10 +280,13 @@ def script():
 
 
 def pony_sounds():
-    """The sound service, with the pony's own loops: hammering, hoof cutting and the hose's water."""
+    """The sound service with the pony's own loops: the scrubbing loop (Soap) is the brush's and the sponge's
+    brushing, the FireSound loop the hammer's knocks, the Cutter loop the hoof cutter's nips and the hose's
+    LetsPlay loop its running water."""
     service = sound_service()
     fields = service["components"][0]
-    fields.update(FireSound=SFX + "hammer.wav", Cutter=SFX + "hoof_cut.wav", LetsPlay=SFX + "water.wav")
+    fields.update(Soap=SFX + "brushing.wav", FireSound=SFX + "hammer.wav", Cutter=SFX + "hoof_cut.wav",
+                  LetsPlay=SFX + "water.wav")
     return service
 
 
@@ -295,7 +298,7 @@ def scene():
           + [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), SCRIPT, HUB, "BackToScene1",
                     active=False),
              settings_popup()])
-    world = [pony()] + first_check() + hoof_treatment() + bath() + hints() + effects() + [idle_hint(), script()]
+    world = [pony()] + first_check() + hoof_treatment() + bath() + hints() + effects() + [idle_hint(), script(), back_key()]
     objects = [camera("#FBE3EE"), event_system(), pony_sounds(), music(),
                sprite("Background", PONY + "background.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
     write_scene("HorsePonyWorkingScene", objects)

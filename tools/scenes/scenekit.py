@@ -279,6 +279,11 @@ def idle_hint(order=60):
         sprite("IdleHand", "sprites/ui/hint_hand.svg", order=order, layer=DRAG, scale=0.7, active=False)])
 
 
+def back_key(to="SelectionScene"):
+    """The device's back key: it leaves for the scene `to` (from an activity, the selection screen)."""
+    return obj("BackKey", comps=[comp("BackButtonScript", goToSceneName=to)])
+
+
 def write_scene(name, objects, templates=None):
     doc = {"objects": objects}
     if templates:

@@ -5,7 +5,8 @@
 // and gets its drag component when the one before it has left. The washing contacts (WashCollision on the
 // sponge, the stream "Shower" and the towel; the rows in LionBathRows.cpp) call the step operations below.
 //
-// A scene without one of the tools logs it and skips that tool's step, so the bath still ends.
+// A scene without one of the tools, or with one under another name, logs it and skips that tool's step, so
+// the bath still ends.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"

@@ -3,7 +3,8 @@
 // the tangles are gone; then the happy lion and the next button show. The script brings the brush in; the
 // tangled hair's contact (HairCollision; the rows in LionHairRows.cpp) fades the tangles and calls Brushed.
 //
-// A scene without the brush logs it and ends the activity at once, so it never stops on a missing tool.
+// A scene without the brush (or with one under another name) logs it and ends the activity at once, so it
+// never stops on a missing tool.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"

@@ -1,9 +1,14 @@
 #include "game/vetscenes/lion/LionTeathTreatment.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Registry.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
@@ -11,6 +16,7 @@
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/RateRequest.h"
+#include "game/vettools/SawalloCollision.h"
 
 namespace vet {
 
@@ -69,6 +75,8 @@ const eng::Vec3 kBottleIn{-13.78f, -1.99f, 0};  // in the bottle's shelf frame
 const eng::Vec3 kAway{25.78f, -1.99f, 0};        // where the bottle and the laser go once their step is done
 const eng::Vec3 kToolRest{5.78f, -1.99f, 0};     // the laser's and the brush's resting place
 const eng::Vec3 kFinalTooth{-1.41f, -0.98f, 0};
+// Each replacement tooth that fits, and the tag of its socket.
+constexpr std::pair<const char*, const char*> kFits[] = {{"Tooth1Drag", "Plastic"}, {"Tooth2Drag", "PlastiK"}};
 
 }  // namespace
 
@@ -123,7 +131,8 @@ void LionTeathTreatment::DecayDone() {
 
 eng::Sequence LionTeathTreatment::PlasticWork() {
   co_await eng::WaitSeconds{0.5f};
-  bringIn(PlasticPanelCome, "PlasticPanelCome", kPanelIn, &L::panelArrived, &L::SocketsFilled);
+  // Without the panel its arrival finds no teeth on it and counts both sockets as filled.
+  bringIn(PlasticPanelCome, "PlasticPanelCome", kPanelIn, &L::panelArrived, nullptr);
 }
 
 void LionTeathTreatment::panelArrived() {
@@ -132,7 +141,17 @@ void LionTeathTreatment::panelArrived() {
   VetActions::Show(Tooth1);
   VetActions::Show(Tooth2);
   VetActions::Show(Arrow1);
-  HintNextSocket();
+  // A socket the scene lacks, or whose tooth is not on the panel, can never be filled: it counts as filled.
+  const auto sockets = eng::Engine::get().scenes().findComponents<SawalloCollision>(true);
+  for (const auto& [tooth, tag] : kFits) {
+    bool onPanel = std::any_of(AllPlasticOBj.begin(), AllPlasticOBj.end(), [&](const Ref& t) { return t && t->name() == tooth; });
+    bool socket = std::any_of(sockets.begin(), sockets.end(), [&](const SawalloCollision* s) { return s->gameObject().compareTag(tag); });
+    if (onPanel && socket) continue;
+    VetActions::ReportMissing(*this, "LionTeathTreatment", onPanel ? tag : tooth);
+    ++plasticCount;
+  }
+  if (plasticCount >= kSockets) SocketsFilled();
+  else HintNextSocket();
 }
 
 // ---- both sockets are filled: the medicine
@@ -281,7 +300,7 @@ void LionTeathTreatment::bringIn(const Ref& tool, const char* field, eng::Vec3 r
   if (!tool) {
     VetActions::ReportMissing(*this, "LionTeathTreatment", field);
     (this->*arrived)();
-    (this->*skip)();
+    if (skip) (this->*skip)();
     return;
   }
   eng::Handle<L> self(this);

@@ -7,8 +7,8 @@
 // The script owns the scene's objects and brings each tool in when its step begins; the tooth contacts
 // (SawalloCollision on the decayed teeth and the sockets, BlueToothCollision on the treated teeth; their rows
 // are in LionTeethRows.cpp) change its lists and counters and call the step operations below when a kind of
-// spot is complete. A scene without one of the tools logs it and skips that tool's step, so the activity
-// still ends.
+// spot is complete. A scene without one of the tools (or with one under another name), the panel, the bottle
+// or a socket logs it and skips that step, so the activity still ends.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -80,7 +80,8 @@ class LionTeathTreatment : public eng::Component, public Published<LionTeathTrea
   void BackToScene();
 
  private:
-  // Entry tween of `tool` to `rest`, then `arrived`; without the tool, a log line and `skip`.
+  // Entry tween of `tool` to `rest`, then `arrived`; without the tool, a log line, `arrived` and `skip` (if
+  // any): the step counts as done.
   void bringIn(const Ref& tool, const char* field, eng::Vec3 rest, void (LionTeathTreatment::*arrived)(),
                void (LionTeathTreatment::*skip)());
   // Ends a tool's step and moves it out; nothing without it.

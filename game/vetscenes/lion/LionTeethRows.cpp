@@ -29,19 +29,18 @@ using S = ToolSteps;
 constexpr Activity kThis = Activity::LionTeeth;
 constexpr float kDecayRate = 15, kDecayDone = 0.1f;     // per new contact: 0.3 of a 0.02 s step
 constexpr float kBuildRate = 2, kBuildDone = 0.98f;     // per physics step while touching
-const char* const kReplacementTeeth[] = {"Tooth1Drag", "Tooth2Drag", "Tooth3", "Tooth4"};
+// Before kTools, which it is used in: constants of one file are made in order.
+const std::vector<std::string> kReplacementTeeth = {"Tooth1Drag", "Tooth2Drag", "Tooth3", "Tooth4"};
 
 L* teeth() { return L::instance.get(); }
 
 // ---- tools
 
-std::vector<std::string> replacementTeeth() { return {std::begin(kReplacementTeeth), std::end(kReplacementTeeth)}; }
-
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
     {ToolPhase::Press, {"MedicToolDrag"}, kThis,
      {S::Show(&L::Arrow1), S::Highlight(&L::BlueTooth, "FadeEffect"), S::PlayClip(&L::TeethToolDrag, "KnifeIdealAnim")}},
     {ToolPhase::Press, {"DecayTool"}, std::nullopt, {S::AnimatorOff(), S::Highlight(&L::CavityTooth, "FadeEffect")}},
-    {ToolPhase::Press, replacementTeeth(), std::nullopt, {S::AnimatorOff(), S::Hide(&L::Arrow1)}},
+    {ToolPhase::Press, kReplacementTeeth, std::nullopt, {S::AnimatorOff(), S::Hide(&L::Arrow1)}},
     {ToolPhase::Press, {"LaserMachineDrag"}, std::nullopt,
      {S::AnimatorOff(), S::Show(&L::Arrow1), S::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay),
       S::Highlight(&L::WhiteTooth, "FadeEffect"), S::ShowSprite(&L::LAser, true)}},
@@ -51,7 +50,7 @@ std::vector<std::string> replacementTeeth() { return {std::begin(kReplacementTee
      {S::Hide(&L::Arrow1), S::Highlight(&L::BlueTooth, "FadeIdelAnim"), S::PlayClip(&L::TeethToolDrag, "KnifeAnim")}},
     {ToolPhase::Release, {"DecayTool"}, std::nullopt,
      {S::ReturnGlide(), S::AnimatorOn(), S::Highlight(&L::CavityTooth, "FadeIdelAnim")}},
-    {ToolPhase::Release, replacementTeeth(), std::nullopt, {S::ReturnGlide(), S::AnimatorOn(), S::Show(&L::Arrow1)}},
+    {ToolPhase::Release, kReplacementTeeth, std::nullopt, {S::ReturnGlide(), S::AnimatorOn(), S::Show(&L::Arrow1)}},
     {ToolPhase::Release, {"LaserMachineDrag"}, std::nullopt,
      {S::ReturnGlide(), S::AnimatorOn(), S::Highlight(&L::WhiteTooth, "FadeIdelAnim"), S::Hide(&L::Arrow1),
       S::Sound(&SoundManager::StopLoop), S::ShowSprite(&L::LAser, false)}},

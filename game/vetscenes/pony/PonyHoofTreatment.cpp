@@ -102,20 +102,16 @@ void PonyHoofTreatment::groupDone(int group) {
   });
 }
 
-eng::Sequence PonyHoofTreatment::Make() {
-  co_await eng::WaitSeconds{H::kStep};
-  hub.Celebrate();
-  VetActions::ScaleThen(hub.Hoove2Dots, 1, H::kStep, eng::Ease::InBounce, [this] {
-    setHintColour(5);
-    hintNextDot();
-  });
-}
+eng::Sequence PonyHoofTreatment::Make() { return nextHoof(hub.Hoove2Dots, 5); }
+eng::Sequence PonyHoofTreatment::Make1() { return nextHoof(hub.Hoove3Dots, 0); }
 
-eng::Sequence PonyHoofTreatment::Make1() {
+// A hoof is done: after a pause and the sparkles, the next hoof's dots pop up and the hint asks for the colour
+// of its first dot.
+eng::Sequence PonyHoofTreatment::nextHoof(H::Ref dots, int colour) {
   co_await eng::WaitSeconds{H::kStep};
   hub.Celebrate();
-  VetActions::ScaleThen(hub.Hoove3Dots, 1, H::kStep, eng::Ease::InBounce, [this] {
-    setHintColour(0);
+  VetActions::ScaleThen(dots, 1, H::kStep, eng::Ease::InBounce, [this, colour] {
+    setHintColour(colour);
     hintNextDot();
   });
 }

@@ -37,6 +37,7 @@ class PonyHoofTreatment : public HubStage<HorseWorkingScript> {
   eng::Sequence Make();
   eng::Sequence Make1();
   eng::Sequence Make2();
+  eng::Sequence nextHoof(eng::Handle<eng::GameObject> dots, int colour);
   void setHintColour(int colour);
 
   std::size_t next_ = 0;

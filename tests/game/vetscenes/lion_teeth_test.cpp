@@ -174,6 +174,7 @@ TEST_F(LionTeeth, WithoutItsToolsTheActivityStillEnds) {
   for (const char* field : {"DecayTool", "PlasticPanelCome", "LiquidBottle", "TeethToolDrag", "WhiteTeethToolDrag",
                             "TeethBrushToolDrag"})
     EXPECT_TRUE(eng::Log::contains(std::string("has no object for ") + field)) << field;
+  EXPECT_EQ(teeth->plasticCount, 2) << "sockets that cannot be filled count as filled";
   EXPECT_EQ(rateAsks(), 1);
   EXPECT_EQ(vet::GameManager::Instance().addcount, 0) << "only the next button writes the progress";
   teeth->BackToScene();

@@ -1,0 +1,119 @@
+#include "game/containers/CurtainHandler.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/containers/StoredObjects.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/MainScript.h"
+#include "game/foundation/SoundManager.h"
+#include "game/world/CameraController.h"
+#include "game/world/ItemMover.h"
+
+namespace vet {
+
+ENG_COMPONENT(CurtainHandler) {
+  t.field("arrayOfAreaUnderConsidration", &CurtainHandler::arrayOfAreaUnderConsidration);
+  t.field("isToHideAlsoWhenClosed", &CurtainHandler::isToHideAlsoWhenClosed);
+  t.field("isWorkingIndependently", &CurtainHandler::isWorkingIndependently);
+  t.field("isColliderBased", &CurtainHandler::isColliderBased);
+  t.field("CurtainObject", &CurtainHandler::CurtainObject);
+  t.field("OpenClip", &CurtainHandler::OpenClip);
+  t.field("CloseClip", &CurtainHandler::CloseClip);
+  t.field("openingSound", &CurtainHandler::openingSound);
+  t.field("closingSound", &CurtainHandler::closingSound);
+}
+
+void CurtainHandler::CurrentState(curtainState state) {
+  currentState = state;
+  if (state == curtainState::close) CloseTheLocker();
+  if (state == curtainState::open) OpenTheLocker();
+}
+
+void CurtainHandler::LockObjects() {
+  StoredObjects::Switch(arrayOfAreaUnderConsidration, true, isToHideAlsoWhenClosed, false);
+}
+
+void CurtainHandler::UnlockObjects() {
+  StoredObjects::Switch(arrayOfAreaUnderConsidration, false, isToHideAlsoWhenClosed, false);
+}
+
+void CurtainHandler::playState(const std::shared_ptr<eng::AnimationClip>& clip) const {
+  if (!clip || !CurtainObject) return;
+  if (auto* animator = CurtainObject->getComponent<eng::Animator>()) animator->play(clip->name);
+}
+
+void CurtainHandler::CloseTheLocker() {
+  ++generation_;
+  if (isfirst) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(closingSound);
+  } else {
+    isfirst = true;
+  }
+  playState(CloseClip);
+  LockObjects();
+}
+
+void CurtainHandler::OpenTheLocker() {
+  unsigned generation = ++generation_;
+  if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(openingSound);
+  playState(OpenClip);
+  startSequence(unlockLater(generation));
+}
+
+eng::Sequence CurtainHandler::unlockLater(unsigned generation) {
+  co_await eng::WaitSeconds{kUnlockDelay};
+  if (generation == generation_ && currentState == curtainState::open) UnlockObjects();
+}
+
+eng::Bounds CurtainHandler::curtainBox() const {
+  if (!CurtainObject) return {};
+  if (isColliderBased)
+    if (auto* c = CurtainObject->getComponent<eng::Collider>()) return c->bounds();
+  if (auto* r = CurtainObject->getComponent<eng::SpriteRenderer>()) return r->bounds();
+  return {};
+}
+
+void CurtainHandler::onStart() {
+  isfirst = false;
+  LockObjects();
+  openStateBound = curtainBox();
+  if (CurtainObject) CurtainObject->setLocalScale({1, 1, 1});
+  closeStateBound = curtainBox();
+  currentState = curtainState::close;
+  CloseTheLocker();
+}
+
+void CurtainHandler::onEnable() {
+  if (!isWorkingIndependently || subscribed_) return;
+  MainScript::TouchBegin.subscribe(this, &CurtainHandler::OnTouchBegin);
+  MainScript::TouchEnded.subscribe(this, &CurtainHandler::OnTouchEnded);
+  subscribed_ = true;
+}
+
+void CurtainHandler::onDisable() {
+  if (!subscribed_) return;
+  MainScript::TouchBegin.unsubscribe(this, &CurtainHandler::OnTouchBegin);
+  MainScript::TouchEnded.unsubscribe(this, &CurtainHandler::OnTouchEnded);
+  subscribed_ = false;
+}
+
+void CurtainHandler::OnTouchBegin(eng::Vec3 screenPosition) {
+  if (StoredObjects::TapsBlocked()) return;
+  eng::Vec2 p = StoredObjects::WorldPoint(screenPosition);
+  bool closed = currentState == curtainState::close;
+  if (!(closed ? closeStateBound : openStateBound).contains(p)) return;
+  CameraController::stop = true;
+  ItemMover::stop = true;
+  CurrentState(closed ? curtainState::open : curtainState::close);
+}
+
+void CurtainHandler::OnTouchEnded() {
+  const GameManager& game = GameManager::Instance();
+  if (game.ForUI || game.ForMiniGame) return;
+  CameraController::stop = false;
+  ItemMover::stop = false;
+}
+
+}  // namespace vet

@@ -1,0 +1,173 @@
+#include "game/containers/LockerObject.h"
+
+#include <cmath>
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/containers/StoredObjects.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/MainScript.h"
+#include "game/foundation/SoundManager.h"
+#include "game/world/CameraController.h"
+#include "game/world/ItemMover.h"
+
+namespace vet {
+
+ENG_COMPONENT(LockerObject) {
+  t.field("arrayOfAreaUnderConsidration", &LockerObject::arrayOfAreaUnderConsidration);
+  t.field("isToHideAlsoWhenClosed", &LockerObject::isToHideAlsoWhenClosed);
+  t.field("isWorkingIndependently", &LockerObject::isWorkingIndependently);
+  t.field("isAngleBased", &LockerObject::isAngleBased);
+  t.field("rotationAngleY", &LockerObject::rotationAngleY, -180.f, 180.f);
+  t.field("OpenStateImage", &LockerObject::OpenStateImage);
+  t.field("CloseStateImage", &LockerObject::CloseStateImage);
+  t.field("isColliderBased", &LockerObject::isColliderBased);
+  t.field("openingSound", &LockerObject::openingSound);
+  t.field("closingSound", &LockerObject::closingSound);
+  t.op("OpenTheLocker", &LockerObject::OpenTheLocker);
+  t.op("CloseTheLocker", &LockerObject::CloseTheLocker);
+}
+
+namespace {
+void play(const Clip& clip) {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(clip);
+}
+}  // namespace
+
+void LockerObject::CurrentState(lockerState state) {
+  currentState = state;
+  if (state == lockerState::close) CloseTheLocker();
+  if (state == lockerState::open) OpenTheLocker();
+}
+
+void LockerObject::LockObjects() { StoredObjects::Switch(arrayOfAreaUnderConsidration, true, isToHideAlsoWhenClosed, true); }
+
+void LockerObject::UnlockObjects() {
+  StoredObjects::Switch(arrayOfAreaUnderConsidration, false, isToHideAlsoWhenClosed, true);
+}
+
+void LockerObject::CloseTheLocker() {
+  ++generation_;
+  if (isfirst) play(closingSound);
+  else isfirst = true;
+  LockObjects();
+  if (!isAngleBased) {
+    for (auto& o : OpenStateImage)
+      if (o) o->setActive(false);
+    if (CloseStateImage) CloseStateImage->setActive(true);
+    return;
+  }
+  swingTo(defaultRotationY, false);
+}
+
+void LockerObject::OpenTheLocker() {
+  unsigned generation = ++generation_;
+  play(openingSound);
+  if (!isAngleBased) {
+    if (CloseStateImage) CloseStateImage->setActive(false);
+    for (auto& o : OpenStateImage)
+      if (o) o->setActive(true);
+    startSequence(unlockLater(generation));
+    return;
+  }
+  swingTo(rotationAngleY, true);
+}
+
+eng::Sequence LockerObject::unlockLater(unsigned generation) {
+  co_await eng::WaitSeconds{kUnlockDelay};
+  if (generation == generation_ && currentState == lockerState::open) UnlockObjects();
+}
+
+void LockerObject::swingTo(float degrees, bool unlockWhenDone) {
+  // The door turns about its upright axis: seen from the front its width follows the cosine of the angle.
+  constexpr float kRad = 3.14159265f / 180.f;
+  eng::Tween::kill(gameObject());
+  unsigned generation = generation_;
+  eng::Handle<LockerObject> self(this);
+  eng::Tween::scaleX(gameObject(), baseScaleX * std::cos(degrees * kRad), kSwingSeconds).onComplete([self, generation,
+                                                                                                    unlockWhenDone] {
+    if (!self) return;
+    self->stop = false;
+    if (unlockWhenDone && generation == self->generation_ && self->currentState == lockerState::open)
+      self->UnlockObjects();
+  });
+}
+
+eng::Bounds LockerObject::boxOf(eng::GameObject& o, bool fromCollider) {
+  if (fromCollider)
+    if (auto* c = o.getComponent<eng::Collider>()) return c->bounds();
+  if (auto* r = o.getComponent<eng::SpriteRenderer>()) return r->bounds();
+  return {};
+}
+
+void LockerObject::onStart() {
+  defaultRotationY = 0;
+  baseScaleX = gameObject().localScale().x;
+  isfirst = false;
+  openStateBound.assign(OpenStateImage.size(), {});
+  LockObjects();
+  if (!isAngleBased) {
+    for (std::size_t i = 0; i < OpenStateImage.size(); ++i)
+      if (OpenStateImage[i]) openStateBound[i] = boxOf(*OpenStateImage[i], isColliderBased);
+    if (CloseStateImage) closeStateBound = boxOf(*CloseStateImage, isColliderBased);
+  }
+  currentState = lockerState::close;
+  CloseTheLocker();
+}
+
+void LockerObject::onEnable() {
+  if (!isWorkingIndependently || subscribed_) return;
+  MainScript::TouchBegin.subscribe(this, &LockerObject::OnTouchBegin);
+  MainScript::TouchEnded.subscribe(this, &LockerObject::OnTouchEnded);
+  subscribed_ = true;
+}
+
+void LockerObject::onDisable() {
+  if (!subscribed_) return;
+  MainScript::TouchBegin.unsubscribe(this, &LockerObject::OnTouchBegin);
+  MainScript::TouchEnded.unsubscribe(this, &LockerObject::OnTouchEnded);
+  subscribed_ = false;
+}
+
+void LockerObject::OnTouchBegin(eng::Vec3 screenPosition) {
+  if (StoredObjects::TapsBlocked()) return;
+  eng::Vec2 p = StoredObjects::WorldPoint(screenPosition);
+  if (isAngleBased) {
+    auto* box = gameObject().getComponent<eng::Collider>();
+    if (!box || !box->bounds().contains(p)) return;
+    CameraController::stop = true;
+    if (stop) return;
+    stop = true;
+    bool closing = currentState != lockerState::close;
+    CurrentState(closing ? lockerState::close : lockerState::open);
+    eng::Log::info(closing ? "Close" : "Open");
+    return;
+  }
+  if (currentState != lockerState::close) {
+    for (const eng::Bounds& b : openStateBound) {
+      if (!b.contains(p)) continue;
+      CameraController::stop = true;
+      ItemMover::stop = true;
+      CurrentState(lockerState::close);
+    }
+    return;
+  }
+  if (closeStateBound.contains(p)) {
+    CameraController::stop = true;
+    ItemMover::stop = true;
+    CurrentState(lockerState::open);
+    eng::Log::info("Open");
+  }
+}
+
+void LockerObject::OnTouchEnded() {
+  const GameManager& game = GameManager::Instance();
+  if (game.ForUI || game.ForMiniGame) return;
+  CameraController::stop = false;
+  ItemMover::stop = false;
+}
+
+}  // namespace vet

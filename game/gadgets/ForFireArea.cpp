@@ -1,0 +1,41 @@
+#include "game/gadgets/ForFireArea.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "game/foundation/SoundManager.h"
+
+namespace vet {
+
+ENG_COMPONENT(ForFireArea) {
+  t.field("checkForChild", &ForFireArea::checkForChild);
+  t.field("Fire", &ForFireArea::Fire);
+  t.field("FireSound", &ForFireArea::FireSound);
+}
+
+void ForFireArea::onUpdate() {
+  if (!CanBurn && HasWood) {
+    CanBurn = true;
+    eng::Log::info("left Here");
+  }
+  if (HasWood) return;
+  for (auto& point : checkForChild) {
+    if (point && point->childCount() > 0) {
+      eng::Log::info("right Here");
+      HasWood = true;
+      break;
+    }
+  }
+}
+
+void ForFireArea::onTriggerBegin(const eng::Contact& contact) {
+  if (!CanBurn || !contact.otherObject().compareTag(kLighterTag)) return;
+  eng::Log::info("Here");
+  if (Fire) Fire->play();
+  if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(FireSound);
+  HasWood = false;
+  CanBurn = false;
+}
+
+}  // namespace vet
