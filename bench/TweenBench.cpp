@@ -1,6 +1,8 @@
-// Cost of the tween step: many endless tweens on live objects, and tweens made and finished each frame.
+// Cost of the tween step: many endless tweens on live objects, and tweens made and finished each frame. Each is
+// read against the literal loop that writes the same values straight into the objects.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "Baseline.h"
 
 namespace {
 
@@ -38,7 +41,21 @@ void BM_RunningTweens(benchmark::State& state) {
     eng::Tween::move(o, {5, 3, 0}, 1.0f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
     eng::Tween::rotate(o, 90, 0.7f).loops(-1, eng::LoopType::Yoyo);
   }
+  // The literal loop: the same eased positions and rotations written into the same objects.
+  std::vector<eng::GameObject*> objects;
+  for (auto& root : b.engine.scenes().active()->roots()) objects.push_back(root.get());
+  float t = 0;
+  bench::Baseline plain([&] {
+    t += 1.0f / 60;
+    const float f = 0.5f - 0.5f * std::cos(t * 3.14159265f);
+    for (eng::GameObject* o : objects) {
+      o->setPosition({5 * f, 3 * f, 0});
+      o->setLocalRotation(90 * f);
+    }
+  });
+  plain.start();
   for (auto _ : state) b.engine.tweens().update(1.0f / 60, 1.0f / 60);
+  plain.report(state);
   state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_RunningTweens)->Arg(100)->Arg(1000);
@@ -47,10 +64,16 @@ void BM_ShortTweensMadeEachFrame(benchmark::State& state) {
   BenchEngine b;
   std::vector<eng::GameObject*> objects;
   for (int i = 0; i < state.range(0); ++i) objects.push_back(&b.make());
+  // The literal loop: the end value written at once.
+  bench::Baseline plain([&] {
+    for (eng::GameObject* o : objects) o->setLocalScale({1.2f, 1.2f, 1});
+  });
+  plain.start();
   for (auto _ : state) {
     for (eng::GameObject* o : objects) eng::Tween::scale(*o, 1.2f, 0).onComplete([] {});
     b.engine.tweens().update(1.0f / 60, 1.0f / 60);
   }
+  plain.report(state);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ShortTweensMadeEachFrame)->Arg(100);

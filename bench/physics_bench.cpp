@@ -1,8 +1,10 @@
 // Physics: 500 colliders moved by their transforms every step, overlapping their neighbours, with a contact
-// hook on each; and the cost of a circle query among them (each query first places every body).
+// hook on each; and the cost of a circle query among them (each query first places every body). Each is read
+// against the literal algorithm: every pair of boxes tested for overlap, every box tested against the circle.
 // engine_bench links benchmark_main: bench files define no main of their own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "Baseline.h"
 
 namespace {
 
@@ -64,6 +67,19 @@ struct Field {
     }
   }
 
+  // The literal pair test: how many of the boxes (0.9 units wide) overlap another.
+  long overlappingPairs() const {
+    long pairs = 0;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const eng::Vec3 a = objects[i]->position();
+      for (std::size_t j = i + 1; j < objects.size(); ++j) {
+        const eng::Vec3 b = objects[j]->position();
+        pairs += std::abs(a.x - b.x) < 0.9f && std::abs(a.y - b.y) < 0.9f;
+      }
+    }
+    return pairs;
+  }
+
   eng::Engine engine;
   std::vector<eng::GameObject*> objects;
 };
@@ -75,11 +91,18 @@ void BM_StepMovingColliders(benchmark::State& state) {
   field.engine.physics().step(0.02f);
   CountContacts::reports = 0;
   double contacts = 0;
+  int baselineFrame = 0;
+  bench::Baseline plain([&] {
+    field.move(++baselineFrame);
+    benchmark::DoNotOptimize(field.overlappingPairs());
+  });
+  plain.start();
   for (auto _ : state) {
     field.move(++frame);
     field.engine.physics().step(0.02f);
     contacts += static_cast<double>(field.engine.physics().contactCount());
   }
+  plain.report(state);
   state.counters["contacts/step"] = benchmark::Counter(contacts, benchmark::Counter::kAvgIterations);
   state.counters["reports/step"] =
       benchmark::Counter(static_cast<double>(CountContacts::reports), benchmark::Counter::kAvgIterations);
@@ -92,10 +115,23 @@ void BM_OverlapCircleAmong500(benchmark::State& state) {
   field.move(0);
   field.engine.physics().step(0.02f);
   float x = 0;
+  bench::Baseline plain([&] {
+    x = x > 8 ? -8 : x + 0.37f;
+    int hits = 0;
+    for (eng::GameObject* o : field.objects) {
+      const eng::Vec3 p = o->position();
+      const float dx = std::max(std::abs(p.x - x) - 0.45f, 0.0f), dy = std::max(std::abs(p.y) - 0.45f, 0.0f);
+      hits += dx * dx + dy * dy <= 0.25f;
+    }
+    benchmark::DoNotOptimize(hits);
+  });
+  x = 0;
+  plain.start();
   for (auto _ : state) {
     x = x > 8 ? -8 : x + 0.37f;
     benchmark::DoNotOptimize(field.engine.physics().overlapCircle({x, 0}, 0.5f));
   }
+  plain.report(state);
 }
 BENCHMARK(BM_OverlapCircleAmong500)->Unit(benchmark::kMicrosecond);
 

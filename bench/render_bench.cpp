@@ -3,12 +3,14 @@
 //   render_bench [--benchmark_filter=...]
 //
 // Counters per frame: SDL_RenderGeometry calls, heap allocations (expected 0 once warm) and texture uploads
-// (expected 0: nothing changes).
+// (expected 0: nothing changes); and the baseline: the frame cleared with a memset, then every sprite's pixels
+// copied into it row by row with memcpy, unscaled and unblended.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <random>
 
@@ -23,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
+#include "Baseline.h"
 
 // ---- heap allocations, counted for the whole program (this benchmark is its own executable)
 namespace {
@@ -102,11 +105,26 @@ void BM_Draw2000SpritesFrom20Textures(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) renderer.draw();  // buffers reach their size, textures are uploaded
   long allocations = 0;
   const auto uploadsBefore = Texture::gpuUploads();
+  std::vector<std::uint8_t> frame(static_cast<std::size_t>(renderer.width()) * renderer.height() * 4);
+  const std::vector<std::uint8_t>& pixels = sprites.front()->texture->pixels();
+  const std::size_t row = static_cast<std::size_t>(kTextureSize) * 4, stride = static_cast<std::size_t>(renderer.width()) * 4;
+  bench::Baseline plain([&] {
+    std::memset(frame.data(), 0, frame.size());
+    for (int i = 0; i < kSprites; ++i) {
+      const std::size_t at = static_cast<std::size_t>((i * 37) % (renderer.height() - kTextureSize)) * stride +
+                             static_cast<std::size_t>((i * 53) % (renderer.width() - kTextureSize)) * 4;
+      for (int y = 0; y < kTextureSize; ++y)
+        std::memcpy(frame.data() + at + static_cast<std::size_t>(y) * stride, pixels.data() + static_cast<std::size_t>(y) * row, row);
+    }
+    benchmark::DoNotOptimize(frame.data());
+  });
+  plain.start();
   for (auto _ : state) {
     const long before = gAllocations.load(std::memory_order_relaxed);
     renderer.draw();
     allocations += gAllocations.load(std::memory_order_relaxed) - before;
   }
+  plain.report(state);
   const double frames = static_cast<double>(state.iterations());
   state.counters["geometryCalls"] = renderer.lastFrame().geometryCalls;
   state.counters["allocations/frame"] = static_cast<double>(allocations) / frames;

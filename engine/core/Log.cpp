@@ -6,7 +6,7 @@ namespace eng {
 namespace {
 
 struct LogState {
-  std::vector<LogLine> lines;
+  std::deque<LogLine> lines;
   bool echo = true;
   std::function<void(const LogLine&)> sink;
 };
@@ -33,12 +33,13 @@ void Log::error(const std::string& text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, const std::string& text) {
   LogState& s = state();
+  if (s.lines.size() == Log::kKeptLines) s.lines.pop_front();
   s.lines.push_back({level, text});
   if (s.echo) std::fprintf(stderr, "[%s] %s\n", prefix(level), text.c_str());
   if (s.sink) s.sink(s.lines.back());
 }
 
-const std::vector<LogLine>& Log::lines() { return state().lines; }
+const std::deque<LogLine>& Log::lines() { return state().lines; }
 void Log::clear() { state().lines.clear(); }
 
 bool Log::contains(const std::string& text) {

@@ -1,8 +1,11 @@
 #pragma once
-// Log: info, warning and error lines, kept in memory so that play scripts and tests can read what was written.
+// Log: info, warning and error lines. The most recent kKeptLines stay in memory for tests and diagnostics (older
+// ones drop off, so a long session does not grow without end); a sink sees every line as it is written (the
+// play-script runner keeps its own record of all lines since its script began).
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace eng {
 
@@ -20,10 +23,12 @@ class Log {
   static void error(const std::string& text);
   static void write(LogLevel level, const std::string& text);
 
-  // Every line written since the last clear(), oldest first.
-  static const std::vector<LogLine>& lines();
+  static constexpr std::size_t kKeptLines = 2000;
+
+  // The lines written since the last clear(), oldest first: the most recent kKeptLines of them.
+  static const std::deque<LogLine>& lines();
   static void clear();
-  // True when any line written since clear() contains `text`.
+  // True when any of lines() contains `text`.
   static bool contains(const std::string& text);
 
   // Lines also go to stderr unless silenced (tests and headless runs keep the console quiet).

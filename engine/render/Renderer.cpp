@@ -200,6 +200,13 @@ void Renderer::flush() {
   for (const DrawList::Batch& batch : list_.batches()) {
     SDL_Texture* texture = batch.texture ? batch.texture->sdlTexture(sdl) : nullptr;
     if (batch.texture && !texture) continue;  // could not be made on this renderer: skip, do not draw white
+    if (texture) {
+      // Blending costs most of a software frame; an opaque picture drawn at full alpha does not need it.
+      const auto first = sdlVertices_.begin() + batch.firstVertex;
+      const bool opaque = batch.texture->opaque() &&
+                          std::all_of(first, first + batch.vertexCount, [](const SDL_Vertex& v) { return v.color.a == 255; });
+      SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (SDL_RenderGeometry(sdl, texture, sdlVertices_.data() + batch.firstVertex, batch.vertexCount,
                            list_.indices().data() + batch.firstIndex, batch.indexCount) == 0)
       ++stats_.geometryCalls;

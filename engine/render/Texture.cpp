@@ -97,6 +97,14 @@ static std::shared_ptr<Texture> fromSurface(SDL_Surface* loaded, const std::stri
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::withOpacity(std::shared_ptr<Texture> decoded) {
+  if (!decoded) return nullptr;
+  bool opaque = true;
+  for (std::size_t i = 3; i < decoded->pixels_.size() && opaque; i += 4) opaque = decoded->pixels_[i] == 255;
+  decoded->opaque_ = opaque;
+  return decoded;
+}
+
 std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string& error, float svgScale) {
   std::string refused;
   SDL_Surface* loaded = loadSurface(file, svgScale, refused);
@@ -104,7 +112,7 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string&
     error = "cannot read picture \"" + file + "\": " + (refused.empty() ? IMG_GetError() : refused);
     return nullptr;
   }
-  return fromSurface(loaded, file, error);
+  return withOpacity(fromSurface(loaded, file, error));
 }
 
 std::shared_ptr<Texture> Texture::fromPngBytes(std::string_view bytes, int maxSide, std::string& error) {
@@ -130,7 +138,7 @@ std::shared_ptr<Texture> Texture::fromPngBytes(std::string_view bytes, int maxSi
     error = std::string("cannot decode picture: ") + IMG_GetError();
     return nullptr;
   }
-  return fromSurface(loaded, "downloaded picture", error);
+  return withOpacity(fromSurface(loaded, "downloaded picture", error));
 }
 
 std::string Texture::encodePng() const {
@@ -193,6 +201,7 @@ bool Texture::upload(const std::uint8_t* rgba, std::size_t size) {
 }
 
 void Texture::markDirty() {
+  opaque_ = false;
   ++version_;
   gpuStale_ = {0, 0, width_, height_};
 }
@@ -209,6 +218,7 @@ std::size_t Texture::uploadRect(const std::uint8_t* rgba, std::size_t size, Rect
     std::memcpy(pixels_.data() + static_cast<std::size_t>(to) * stride + column,
                 rgba + static_cast<std::size_t>(row) * stride + column, rowBytes);
   }
+  opaque_ = false;
   ++version_;
   Rect inTexture = rect;
   if (order == RowOrder::BottomUp) inTexture.y = height_ - rect.y - rect.height;

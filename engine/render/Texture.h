@@ -55,6 +55,9 @@ class Texture {
   Wrap wrap() const { return wrap_; }
   void setFilter(Filter f);
   void setWrap(Wrap w) { wrap_ = w; }
+  // Every pixel fully opaque: found once when a picture file is decoded, and dropped by any later write of
+  // pixels. The renderer draws an opaque texture without blending where its vertices are opaque too.
+  bool opaque() const { return opaque_; }
 
   // Replaces every pixel from an RGBA buffer of width*height*4 bytes (streaming upload); false on a size mismatch.
   bool upload(const std::uint8_t* rgba, std::size_t size);
@@ -82,6 +85,8 @@ class Texture {
   static std::uint64_t gpuUploadBytes();
 
  private:
+  // Marks a freshly decoded picture opaque when every pixel is.
+  static std::shared_ptr<Texture> withOpacity(std::shared_ptr<Texture> decoded);
   void dropGpu();
 
   int width_, height_;
@@ -89,6 +94,7 @@ class Texture {
   Wrap wrap_ = Wrap::Clamp;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 1;
+  bool opaque_ = false;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
   std::uint64_t gpuVersion_ = 0;

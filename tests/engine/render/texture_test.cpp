@@ -157,3 +157,28 @@ TEST(Texture, LoadsPngAndSvgFiles) {
   EXPECT_FALSE(Texture::fromFile(rendertest::fixtures() + "/sprites/none.png", error));
   EXPECT_NE(error.find("none.png"), std::string::npos) << error;
 }
+
+// A decoded picture whose every pixel is opaque is drawn without blending, unless its sprite is faded.
+TEST(Texture, OpaquePicturesAreFoundWhenDecodedAndStillBlendWhenFaded) {
+  std::string error;
+  auto opaque = Texture::fromPngBytes(rendertest::solid(8, 8, {1, 0, 0, 1})->encodePng(), 64, error);
+  ASSERT_TRUE(opaque) << error;
+  EXPECT_TRUE(opaque->opaque());
+  auto seeThrough = Texture::fromPngBytes(rendertest::solid(8, 8, {1, 0, 0, 0.5f})->encodePng(), 64, error);
+  ASSERT_TRUE(seeThrough) << error;
+  EXPECT_FALSE(seeThrough->opaque());
+  EXPECT_FALSE(rendertest::solid(8, 8, {1, 0, 0, 1})->opaque()) << "only decoded pictures are looked at";
+
+  RenderWorld world;
+  world.camera({0, 0, 0}, 4.5f);  // blue background
+  SpriteRenderer* shown = world.sprite("S", Sprite::fromTexture(opaque, {}, {0.5f, 0.5f}, 1), {});
+  const int cx = Camera::screenWidth() / 2, cy = Camera::screenHeight() / 2;
+  EXPECT_EQ(pixelAt(*world.renderer().readScreen(), cx, cy), (Rgba{255, 0, 0, 255}));
+  shown->color.a = 0.5f;
+  Rgba faded = pixelAt(*world.renderer().readScreen(), cx, cy);
+  EXPECT_NEAR(faded.r, 128, 2);
+  EXPECT_NEAR(faded.b, 127, 2);
+
+  opaque->markDirty();
+  EXPECT_FALSE(opaque->opaque()) << "pixels written later may be transparent";
+}

@@ -251,6 +251,19 @@ TEST_F(ScriptRunnerTest, RunsChecksAndReportsFailuresByLine) {
   EXPECT_EQ(gLevel, 4);
 }
 
+// The engine's log keeps only its latest lines; a script's logged checks still see every line since it began.
+TEST_F(ScriptRunnerTest, LoggedSeesEveryLineThoughTheLogKeepsOnlyTheLatest) {
+  const float seconds = static_cast<float>(eng::Log::kKeptLines) / 60 + 2;  // a probe line each frame
+  auto parsed = eng::ScriptParser::parse("wait " + std::to_string(seconds) + "\nexpect logged \"probe frame 1\"\n", "t.play");
+  ASSERT_TRUE(parsed.ok());
+  std::ostringstream out;
+  eng::ScriptRunner runner(*engine_, parsed.script, data_.string(), out);
+  runner.run("Start");
+  EXPECT_EQ(runner.exitStatus(), 0) << out.str();
+  EXPECT_EQ(eng::Log::lines().size(), eng::Log::kKeptLines);
+  EXPECT_NE(eng::Log::lines().front().text, "probe frame 1");
+}
+
 TEST_F(ScriptRunnerTest, PassingScriptExitsZeroAndStartsAtTheGivenScene) {
   auto parsed = eng::ScriptParser::parse("expect scene Other\nuntil scene Other within 0\nnetwork off\n", "t.play");
   std::ostringstream out;

@@ -1,0 +1,128 @@
+// Frame times while the all-activities play script runs headless at 1280 x 720, every frame drawn in software
+// as a window would show it: the longest frame, the 99th percentile, the median, and the time spent in frames
+// that changed the scene. The baseline, measured in the same run, is a frame of the same engine drawing an
+// empty scene (what a frame costs before any content).
+//
+//   frames_bench [script]   (default: tests/play/all_fifteen.play)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptRunner.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Drives the engine for the script and times every frame, drawing included.
+class TimedHost final : public eng::ScriptHost {
+ public:
+  explicit TimedHost(eng::Engine& engine) : engine_(engine) {
+    engine_.scenes().sceneLoaded.subscribe([this](const std::string&) { sceneChanged_ = true; });
+  }
+
+  const eng::EngineConfig& config() const override { return engine_.config(); }
+  void start(const std::string& name) override { engine_.start(name); }
+  void frame() override {
+    sceneChanged_ = false;
+    const auto begin = Clock::now();
+    engine_.frame();
+    engine_.renderer().draw();
+    const double ms = millis(Clock::now() - begin);
+    frames.push_back(ms);
+    if (sceneChanged_) sceneChangeMs += ms;
+  }
+  eng::SceneManager& scenes() override { return engine_.scenes(); }
+  eng::Input& input() override { return engine_.input(); }
+  eng::Renderer& renderer() override { return engine_.renderer(); }
+  eng::Settings& settings() override { return engine_.settings(); }
+  eng::Platform& platform() override { return engine_.platform(); }
+
+  std::vector<double> frames;
+  double sceneChangeMs = 0;
+
+ private:
+  eng::Engine& engine_;
+  bool sceneChanged_ = false;
+};
+
+double percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+// Median of frames of an empty scene on the same kind of engine.
+double emptyFrameMs(const std::string& dataDir) {
+  eng::EngineConfig config;
+  config.loadSceneList = false;
+  config.dataDir = dataDir;
+  eng::Engine engine(config);
+  engine.scenes().setBuilder([](const std::string& name) { return std::make_unique<eng::Scene>(name); });
+  engine.scenes().loadNow("Empty");
+  std::vector<double> frames;
+  for (int i = 0; i < 300; ++i) {
+    const auto begin = Clock::now();
+    engine.frame();
+    engine.renderer().draw();
+    frames.push_back(millis(Clock::now() - begin));
+  }
+  return percentile(frames, 0.5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string file = argc > 1 ? argv[1] : std::string(VETGAME_SOURCE_DIR) + "/tests/play/all_fifteen.play";
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = eng::ScriptParser::parse(text.str(), file);
+  if (!in || !parsed.ok()) {
+    std::fprintf(stderr, "cannot read the play script %s\n", file.c_str());
+    return 2;
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  eng::Log::setEcho(false);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("frames_bench_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+
+  const double baseline = emptyFrameMs((dir / "empty").string());
+  eng::EngineConfig config;
+  config.contentDir = VETGAME_CONTENT_DIR;
+  config.dataDir = (dir / "data").string();
+  eng::Engine engine(config);
+  TimedHost host(engine);
+  std::ostringstream report;
+  eng::ScriptRunner runner(host, parsed.script, (dir / "out").string(), report);
+  const auto begin = Clock::now();
+  runner.run();
+  const double total = millis(Clock::now() - begin);
+  std::filesystem::remove_all(dir);
+
+  const std::vector<double>& f = host.frames;
+  if (f.empty()) return 1;
+  std::printf("%s: %zu frames, %d checks passed, %d failed, %.0f ms in all\n", file.c_str(), f.size(), runner.passed(),
+              runner.failed(), total);
+  std::printf("  longest frame      %8.2f ms   (%.1f x the empty frame)\n", percentile(f, 1.0), percentile(f, 1.0) / baseline);
+  std::printf("  99th percentile    %8.2f ms   (%.1f x)\n", percentile(f, 0.99), percentile(f, 0.99) / baseline);
+  std::printf("  median             %8.2f ms   (%.1f x)\n", percentile(f, 0.5), percentile(f, 0.5) / baseline);
+  std::printf("  scene changes      %8.2f ms in all\n", host.sceneChangeMs);
+  std::printf("  empty frame        %8.2f ms   (baseline: the same engine drawing an empty scene)\n", baseline);
+  return runner.exitStatus();
+}
