@@ -22,7 +22,9 @@ void CollisionForWater::onTriggerStay(const eng::Contact& contact) {
   if (auto* bed = contact.otherObject().getComponent<MudDigging>()) bed->FlowerGrowing();
 }
 
-void CollisionForWater::onTriggerEnd(const eng::Contact&) {
+void CollisionForWater::onTriggerEnd(const eng::Contact& contact) {
+  // Only leaving the bed stops the watering: brushing past a tool lying beside it must not.
+  if (!contact.otherObject().compareTag(MudDigging::kTag)) return;
   if (WC) WC->StopWatering();
   isTriggered = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // CollisionForWater: the watering can's spout trigger. Over a bed ("MudArea") it tips the can; while water
-// pours it grows the bed's flower each physics step; leaving anything stops the watering.
+// pours it grows the bed's flower each physics step; leaving the bed stops the watering (objects the spout
+// brushes past do not).
 #include "engine/core/Component.h"
 
 namespace vet {

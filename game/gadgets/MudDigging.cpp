@@ -21,7 +21,7 @@ void MudDigging::FlowerGrowing() {
   if (s.x >= 1) return;
   float grow = kGrowRate * eng::Time::deltaTime();
   Flower->setLocalScale({s.x + grow, s.y + grow, 1});
-  if (s.x + grow >= 1) eng::Log::info("The flower in \"" + gameObject().name() + "\" has grown");
+  if (s.x + grow >= 1) eng::Log::info("The flower in " + gameObject().name() + " has grown");
 }
 
 bool MudDigging::grown() const { return Flower && Flower->localScale().x >= 1; }

@@ -2,6 +2,8 @@
 way-out sign). Each room is one screen, 18 x 10 world units, drawn at 50 pixels a unit (its sidecar says so);
 every other sprite is at the usual 100 pixels a unit. Objects the child touches carry an outline.
 """
+import math
+
 import icons as ic
 from registry import sprite
 from svgkit import circle, dark, ellipse, light, path, place, rect, stroke_path
@@ -298,3 +300,130 @@ def tap(s):
 @sprite(K + "drop", 30, 40)
 def drop(s):
     s.add(path("M 15,2 Q 28,24 15,38 Q 2,24 15,2 Z", "water"))
+
+
+# ---------------------------------------------------------------- the garden
+
+@sprite(K + "garden", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU)
+def garden(s):
+    ground = ry(-2.0)
+    s.add(rect(0, 0, ROOM_W * ROOM_PPU, ground, light("sky", 0.35)),
+          circle(rx(6.5), ry(3.6), 46, "yellow"),
+          ellipse(rx(-3), ry(3.4), 70, 24, "white"), ellipse(rx(2), ry(2.8), 56, 20, "white"))
+    for x in range(0, ROOM_W * ROOM_PPU, 34):  # the fence
+        s.add(rect(x + 4, ry(0.2), 22, ry(-2.0) - ry(0.2), light("wood", 0.35), rx=8))
+    s.add(rect(0, ry(-0.5), ROOM_W * ROOM_PPU, 10, light("wood", 0.2)),
+          rect(0, ground, ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU - ground, light("germ", 0.3)))
+    for x in range(10, ROOM_W * ROOM_PPU, 70):
+        s.add(path(f"M {x},{ground + 40} l 6,-14 l 6,14 Z", dark("germ", 0.9)))
+
+
+def _soil(fill):
+    def draw(s):
+        s.add(ellipse(150, 70, 144, 60, fill, dark("wood", 0.8), SW))
+    return draw
+
+
+sprite(K + "bed_soil", 300, 140)(_soil(dark("wood", 0.95)))
+sprite(K + "bed_mound", 300, 140)(lambda s: s.add(ellipse(150, 74, 144, 58, dark("wood", 0.95), dark("wood", 0.7), SW),
+                                                  ellipse(150, 60, 60, 24, "wood", dark("wood", 0.8), 4)))
+
+
+@sprite(K + "bed_dug", 300, 140)
+def bed_dug(s):
+    s.add(ellipse(150, 70, 144, 60, dark("wood", 0.95), dark("wood", 0.7), SW), ellipse(150, 74, 50, 22, "ink"),
+          ellipse(240, 50, 46, 26, "wood", dark("wood", 0.8), 4))
+
+
+def _flower(petal):
+    def draw(s):
+        s.add(stroke_path("M 60,190 L 60,80", dark("germ"), 10), ellipse(84, 150, 22, 10, "germ"),
+              ellipse(36, 130, 22, 10, "germ"))
+        for k in range(6):
+            a = math.radians(k * 60)
+            s.add(circle(60 + 28 * math.cos(a), 60 + 28 * math.sin(a), 20, petal, dark(petal), 4))
+        s.add(circle(60, 60, 18, "yellow", dark("gold"), 4))
+    return draw
+
+
+for _k, _petal in enumerate(("pink", "medicine")):
+    sprite(K + "flower_%d" % _k, 120, 200)(_flower(_petal))
+@sprite(K + "shovel", 90, 200)
+def shovel(s):
+    s.add(rect(38, 6, 14, 120, "wood", rx=6, line=dark("wood"), sw=4), rect(20, 4, 50, 18, "coral", rx=8),
+          path("M 14,120 L 76,120 L 70,180 Q 45,200 20,180 Z", "grey", dark("grey"), SW))
+
+
+@sprite(K + "shovel_dirt", 90, 200)
+def shovel_dirt(s):
+    s.add(ellipse(45, 150, 26, 16, dark("wood", 0.9)))
+
+
+def _bag(colour, petal):
+    def draw(s):
+        s.add(path("M 14,30 L 86,30 L 92,126 L 8,126 Z", colour, dark(colour), SW),
+              rect(14, 18, 72, 16, light(colour, 0.4), rx=6))
+        s.add(circle(50, 78, 20, petal, dark(petal), 4), circle(50, 78, 8, "yellow"))
+    return draw
+
+
+for _k, (_c, _petal) in enumerate((("sand", "pink"), ("cream", "medicine"))):
+    sprite(K + "seed_bag_%d" % _k, 100, 140)(_bag(_c, _petal))
+
+
+@sprite(K + "seed", 24, 24)
+def seed(s):
+    s.add(ellipse(12, 12, 7, 10, dark("wood", 0.8)))
+
+
+@sprite(K + "can", 200, 150)
+def can(s):
+    c = "mint"
+    s.add(stroke_path("M 150,70 L 192,30", dark(c), 16), stroke_path("M 150,70 L 192,30", c, 10),
+          rect(30, 40, 120, 104, c, rx=18, line=dark(c), sw=SW, opacity=0.6),
+          stroke_path("M 40,44 Q 90,-10 140,44", dark(c), 10), rect(30, 40, 120, 104, "none", rx=18, line=dark(c), sw=SW))
+
+
+@sprite(K + "can_water", 100, 100)
+def can_water(s):
+    s.add(rect(0, 0, 100, 100, "water"))
+
+
+@sprite(K + "garden_tap", 140, 300)
+def garden_tap(s):
+    s.add(rect(50, 40, 40, 256, "wood", rx=10, line=dark("wood"), sw=SW),
+          path("M 70,70 L 126,70 Q 136,70 136,84 L 136,110 L 116,110 L 116,92 L 70,92 Z", "grey", dark("grey"), SW))
+
+
+@sprite(K + "tap_handle", 110, 60)
+def tap_handle(s):
+    s.add(rect(10, 16, 90, 30, "coral", rx=14, line=dark("coral"), sw=SW), circle(55, 31, 9, "white"))
+
+
+@sprite(K + "stream", 30, 200)
+def stream(s):
+    s.add(rect(6, 0, 18, 200, "water", rx=8, opacity=0.8))
+
+
+@sprite(K + "puddle", 200, 60)
+def puddle(s):
+    s.add(ellipse(100, 30, 94, 24, light("water", 0.3), "water", 4))
+
+
+@sprite(K + "gate_closed", 180, 300)
+def gate_closed(s):
+    w = "wood"
+    for x in (14, 58, 102, 146):
+        s.add(rect(x, 20, 26, 270, light(w, 0.1), rx=10, line=dark(w), sw=4))
+    s.add(rect(6, 70, 168, 24, w, rx=8, line=dark(w), sw=4), rect(6, 210, 168, 24, w, rx=8, line=dark(w), sw=4))
+
+
+@sprite(K + "gate_open", 180, 300)
+def gate_open(s):
+    w = "wood"
+    s.add(rect(6, 20, 168, 270, light("germ", 0.45), rx=12), path("M 6,20 L 50,40 L 50,280 L 6,290 Z", w, dark(w), 4))
+
+
+@sprite(K + "blank", 20, 20)
+def blank(s):
+    """Nothing to see: a flower before its seeds are sown."""

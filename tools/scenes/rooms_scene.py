@@ -261,6 +261,80 @@ def kitchen():
     write_room("Kitchen", "#FFF4E0", world)
 
 
+# ---- the garden
+
+GARDEN_Y = -3.3   # where things lie on the grass
+BEDS = [("Bed1", 0.9), ("Bed2", 4.9)]
+FLOWER_START = 0.3
+TAP_CLIPS = [
+    {"name": "TapOff", "length": 0.2, "loop": False,
+     "curves": [{"property": "rotation", "keys": [[0, 90], [0.2, 0]]}]},
+    {"name": "TapOn", "length": 0.2, "loop": False,
+     "curves": [{"property": "rotation", "keys": [[0, 0], [0.2, 90]]}]},
+]
+
+
+def bed(name, x):
+    me = name
+    areas = [points_area(a, (0, 0), (3.0, 1.6), [(0, 0.1)], reference=me + "/" + me + "Soil", parent=me + "/")
+             for a in ("DigArea", "SeedArea", "AfterDigArea")]
+    areas[1]["components"][0]["isTrigger"] = True
+    for a in areas[1:]:
+        a["components"][0]["enabled"] = False
+    flower = sprite(me + "Flower", R + "blank.svg", pos=(0, 0.1), order=FURNITURE + 3,
+                    scale=[FLOWER_START, FLOWER_START, 1])
+    return obj(name, pos=[x, -2.6], tag="MudArea", children=[
+        flower,
+        sprite(me + "Mound", R + "bed_mound.svg", order=FURNITURE, active=False),
+        sprite(me + "Soil", R + "bed_soil.svg", order=FURNITURE),
+        sprite(me + "Dirt", R + "bed_dug.svg", order=FURNITURE, active=False)] + areas,
+        comps=[box((3.0, 1.4)), comp("MudDigging", DigArea=me + "/DigArea", SeedArea=me + "/SeedArea",
+                                     AfterDigArea=me + "/AfterDigArea", Flower=me + "/" + me + "Flower",
+                                     FlowerImage=[R + "flower_0.svg", R + "flower_1.svg"])])
+
+
+def garden():
+    shovel_areas = ["%s/%s" % (b, a) for b, _ in BEDS for a in ("DigArea", "AfterDigArea")]
+    shovel = item("Shovel", "shovel.svg", (0.9, 2.0), at=(7.6, GARDEN_Y), on_floor=True, areas=shovel_areas,
+                  children=[sprite("ShovelDirt", R + "shovel_dirt.svg", order=FREE + 1, color=[1, 1, 1, 0])],
+                  extra=[comp("ShovalCollision", Shoval="Shovel")])
+    bags = [item("SeedBag%d" % k, "seed_bag_%d.svg" % k, (1.0, 1.4), at=(x, GARDEN_Y), on_floor=True,
+                 areas=["%s/SeedArea" % b for b, _ in BEDS],
+                 children=[particles("Seeds%d" % k, "seed.svg", (0.45, 0.6), rate=16, speed=0.8, direction=-60,
+                                     spread=30, gravity=3, lifetime=0.6, startSize=0.15)],
+                 extra=[comp("SeedBag", numberOfBag=k)])
+            for k, x in enumerate((-2.0, -0.9))]
+    water = [sprite(n, R + "can_water.svg", pos=(-0.2, -0.55), order=FREE - 1) for n in ("CanLower", "CanUpper")]
+    water[1]["position"] = [-0.2, 0.11]
+    for w in water:
+        w["components"][0].update(drawMode="Sliced", size=[1.1, 0])
+    spout = obj("CanSpout", pos=[0.95, 0.4], comps=[box((0.8, 0.8), trigger=True), comp("CollisionForWater",
+                                                                                     WC="Can")])
+    shower = particles("Shower", "drop.svg", (0.95, 0.6), rate=26, speed=1.2, direction=-60, spread=20, gravity=4,
+                       lifetime=0.6, startSize=0.18)
+    can = item("Can", "can.svg", (1.8, 1.3), at=(-3.4, GARDEN_Y), on_floor=True, areas=["TapSpot"],
+               children=water + [spout, shower],
+               extra=[comp("WaterCan", LowerLayer="Can/CanLower", UpperLayer="Can/CanUpper", CanToRotate="Can",
+                           waterParticles="Can/Shower", WaterSound=SFX + "water.wav", CFW="Can/CanSpout")])
+    handle = sprite("TapHandle", R + "tap_handle.svg", pos=(0, 1.15), order=FURNITURE + 2,
+                    children=[sprite("TapStream", R + "stream.svg", pos=(0.65, -0.2), order=FURNITURE + 1)],
+                    extra=[box((1.3, 1.2)), comp("Animator", clips=[ANIMS + c["name"] + ".json" for c in TAP_CLIPS])])
+    tap = sprite("GardenTap", R + "garden_tap.svg", pos=(-5.6, -1.2), order=FURNITURE, children=[handle],
+                 extra=[comp("AudioSource", clip=SFX + "water.wav", loop=True, volume=0.5),
+                        comp("WaterCanFill", WaterCan="Can", CheckChildOf="TapSpot/Point0",
+                             TapToPress="GardenTap/TapHandle", TapOn=ANIMS + "TapOn.json", TapOff=ANIMS + "TapOff.json",
+                             GroundSplash="Puddle", TapClick=SFX + "select_click.wav")])
+    world = services("garden.svg") + [
+        grounds([("Grass", GARDEN_Y, 18, 0)]),
+        sprite("Puddle", R + "puddle.svg", pos=(-4.9, -3.9), order=FURNITURE - 1, scale=[0, 0, 1]),
+        tap,
+        points_area("TapSpot", (-4.9, -3.0), (1.8, 1.6), [(0, -0.2)]),
+    ] + [bed(n, x) for n, x in BEDS] + [shovel, can] + bags + [
+        exit_door("ExitGate", (-8.0, -1.9), "WorldHouse", look="gate")]
+    write_room("Garden", "#8ED1FC", world)
+
+
 if __name__ == "__main__":
-    write_clips(KITCHEN_CLIPS)
+    write_clips(KITCHEN_CLIPS + TAP_CLIPS)
     kitchen()
+    garden()

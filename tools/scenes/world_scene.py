@@ -125,13 +125,13 @@ def table():
 
 # ---- the doors to the other rooms
 
-def exit_door(name, at, next_scene, parent=""):
+def exit_door(name, at, next_scene, parent="", look="door"):
     """A door the child opens with a tap; the arrow sign over the open door leads to `next_scene`. `parent`:
-    the path of the object it stands under."""
+    the path of the object it stands under; `look`: "door" or "gate"."""
     me = parent + name
     return obj(name, pos=list(at), children=[
-        sprite(name + "Closed", ROOMS + "door_closed.svg", order=FURNITURE),
-        sprite(name + "Open", ROOMS + "door_open.svg", order=FURNITURE, active=False),
+        sprite(name + "Closed", ROOMS + look + "_closed.svg", order=FURNITURE),
+        sprite(name + "Open", ROOMS + look + "_open.svg", order=FURNITURE, active=False),
         sprite(name + "Sign", ROOMS + "sign.svg", pos=(0, 2.6), order=FURNITURE + 6, active=False,
                extra=[box((1.3, 1.3)), comp("TapOperation", target=me, component="DoorScripts",
                                              operation="GoToNextScene")])],
@@ -285,7 +285,8 @@ def world():
         obj("Doors", children=[
             obj("DoorPlaceLeft", pos=[-25.5, -0.4],
                 children=[exit_door("KitchenDoor", (0, 0), "Kitchen", "Doors/DoorPlaceLeft/")]),
-            obj("DoorPlaceRight", pos=[25.5, -0.4])]),
+            obj("DoorPlaceRight", pos=[25.5, -0.4],
+                children=[exit_door("GardenDoor", (0, 0), "Garden", "Doors/DoorPlaceRight/", "gate")])]),
         obj("LeftStop", pos=[-ROOM_HALF_W + 0.7, 0]), obj("RightStop", pos=[ROOM_HALF_W - 0.7, 0]),
         # bedroom
         seat("Bed", "bed.svg", (-20, -2.2), (4.6, 3.0), (4.2, 1.8), (0, 0), [(-0.9, 0.45), (0.9, 0.45)],

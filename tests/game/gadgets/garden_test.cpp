@@ -135,6 +135,13 @@ TEST_F(Garden, TheCanFillsOnlyUnderTheOpenTapAndWatersWhileOverTheBed) {
   seconds(1.5f);
   EXPECT_TRUE(can->IsEmpty);
   EXPECT_GT(bed->Flower->localScale().x, 0.2f);
+  GameObject* rake = make("Rake", {9, 0, 0});  // brushes past the spout: the watering goes on
+  rake->addComponent<eng::BoxCollider>();
+  rake->setPosition({0, -2, 0});
+  frames(2);
+  rake->setPosition({9, 0, 0});
+  frames(2);
+  EXPECT_TRUE(can->IsEmpty);
   c->setPosition({6, 3, 0});  // lifted off: the pour stops at once
   frames(2);
   EXPECT_FALSE(can->IsEmpty);
