@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/script/ScriptParser.h"
@@ -99,6 +100,8 @@ int run(const vet::AppOptions& o) {
     eng::PlatformConfig platform = engine.platform().config();
     platform.crossPromotionAddress = promo->url();
     engine.platform().setConfig(platform);
+    // The server is on this machine: it is reachable even where no other network is up.
+    engine.platform().device().setNetworkOverride(true);
   }
   if (!o.scene.empty() && !engine.scenes().hasScene(o.scene)) {
     std::fprintf(stderr, "no scene %s in the scene list\n", o.scene.c_str());

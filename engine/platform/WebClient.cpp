@@ -176,10 +176,7 @@ void WebClient::run() {
     }
     curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
   }
-  for (auto& job : running) {
-    if (job->easy) finish(*job, {false, 0, "", "the web client stopped"});
-    else job->request->finish({false, 0, "", "the web client stopped"});
-  }
+  for (auto& job : running) finish(*job, {false, 0, "", "the web client stopped"});
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/world/Interactable.h"
 
@@ -25,7 +26,10 @@ void FillingGlass::FillMe() {
   if (isFilled || !MyFillingLayer) return;
   eng::Vec2& size = MyFillingLayer->size;
   if (size.y < kFull) size.y += kFlow * eng::Time::deltaTime();
-  else isFilled = true;
+  else if (!isFilled) {
+    isFilled = true;
+    eng::Log::info(gameObject().name() + " is full");
+  }
 }
 
 void FillingGlass::ResetMe() {

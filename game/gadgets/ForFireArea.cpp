@@ -34,6 +34,7 @@ void ForFireArea::onTriggerBegin(const eng::Contact& contact) {
   eng::Log::info("Here");
   if (Fire) Fire->play();
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(FireSound);
+  eng::Log::info("The fire is lit");
   HasWood = false;
   CanBurn = false;
 }

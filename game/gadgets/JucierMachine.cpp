@@ -4,6 +4,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
@@ -66,6 +67,8 @@ void JucierMachine::onUpdate() {
     if (jugBox && jugBox->bounds().contains(p) && JUGCollider) JUGCollider->setActive(true);
   }
   if (input.primaryUp() && JUGCollider && JUGCollider->activeSelf()) JUGCollider->setActive(false);
+  // A landing may cut the tilt back short (it stops the jug's tweens): a jug that is not pouring stands up.
+  if (JUG && !tilted_ && JUG->rotation() != 0 && eng::Tween::countOn(*JUG) == 0) JUG->setRotation(0);
 }
 
 void JucierMachine::startJuicing() {
@@ -100,6 +103,7 @@ void JucierMachine::juiced() {
   if (occupied(JucierChild))
     if (auto* fruit = JucierChild->child(0)->getComponent<Interactable>()) fruit->ResetMe();
   isEmpty = false;
+  eng::Log::info("The juice is ready");
   if (auto* jug = JUG ? JUG->getComponent<Interactable>() : nullptr) jug->isAllowToDrag = true;
   if (button) button->flipX = false;
   if (Cap) Cap->setEnabled(true);
@@ -128,7 +132,10 @@ void JucierMachine::StopFilling() {
 void JucierMachine::EmptyMe() {
   eng::SpriteRenderer* layer = juice();
   if (layer && layer->size.y > 0) layer->size.y = std::max(0.f, layer->size.y - kFlow * eng::Time::deltaTime());
-  else isEmpty = true;
+  else if (!isEmpty) {
+    isEmpty = true;
+    eng::Log::info("The jug is empty");
+  }
 }
 
 }  // namespace vet

@@ -20,6 +20,7 @@ import ui_art, selection_art, vet_art, elephant_art, scenery, loading_art, dress
 import mask_art  # noqa: E402,F401
 import promo_art  # noqa: E402,F401
 import world_art  # noqa: E402,F401
+import rooms_art  # noqa: E402,F401
 
 
 # ================================================================ animals

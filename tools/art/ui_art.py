@@ -124,8 +124,9 @@ def paw(fill, s=1.0, pad=None, sw=0):
 @sprite("ui/title_logo", 1000, 560)
 def title_logo(s):
     def cloud(f, l, w):
+        # the middle puff stays inside the picture, outline included (a clipped puff reads as cut off)
         return [ellipse(500, 300, 430, 190, f, l, w), circle(260, 210, 140, f, l, w),
-                circle(500, 160, 160, f, l, w), circle(740, 210, 140, f, l, w)]
+                circle(500, 172, 150, f, l, w), circle(740, 210, 140, f, l, w)]
     s.add(outlined(cloud, "cream", 10),
           place(cr.elephant_head("happy"), 230, 270, 1.05),
           place(cr.pony_head("happy"), 770, 270, 1.05),

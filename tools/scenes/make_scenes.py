@@ -73,9 +73,16 @@ def loading_ui(bar_name):
     ]
 
 
+def title():
+    """The menus' title picture. Its top (260 units above the middle) stays clear of the banner advert on every
+    phone shape: a 20:9 screen 1080 pixels high shows 322 units above the middle, and its 90-pixel banner
+    takes 54 of them."""
+    return image("Title", UI + "title_logo.svg", pos=(0, 115), size=(580, 290), raycast=False)
+
+
 def main_menu():
     ui = [
-        image("Title", UI + "title_logo.svg", pos=(0, 140), size=(640, 320), raycast=False),
+        title(),
         button("PlayButton", UI + "button_play.svg", (0, -150), (220, 220), "UI", "MainMenu", "PlayFunction"),
         button("HouseButton", "sprites/world/button_house.svg", (270, -150), (200, 200), "UI", "HouseDoor", "GoIn"),
         button("RateButton", UI + "button_rate.svg", (-460, -240), (130, 130), "UI", "MainMenu", "RateUsButton"),
@@ -108,7 +115,7 @@ def main_menu():
 def first_main_menu():
     """The menu that binds its own buttons and plays through the loading screen by number."""
     ui = [
-        image("Title", UI + "title_logo.svg", pos=(0, 140), size=(640, 320), raycast=False),
+        title(),
         button("PlayBtn", UI + "button_play.svg", (0, -100), (220, 220)),
         button("RateNow", UI + "button_rate.svg", (-460, -240), (130, 130)),
         button("PolicyBtn", UI + "privacy_shield.svg", (460, -240), (130, 130)),

@@ -24,6 +24,7 @@ from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, e
                       music, settings_popup, write_scene)
 
 W = "sprites/world/"
+ROOMS = "sprites/rooms/"
 SFX = "sounds/"
 ANIMS = "anims/"
 
@@ -120,6 +121,23 @@ def table():
                                                                                       arrayOfObjectPlacedSounds=POP)],
                children=kids)
     return sprite("Table", W + "table.svg", pos=(-6.8, -2.3), order=FURNITURE, children=[desk])
+
+
+# ---- the doors to the other rooms
+
+def exit_door(name, at, next_scene, parent=""):
+    """A door the child opens with a tap; the arrow sign over the open door leads to `next_scene`. `parent`:
+    the path of the object it stands under."""
+    me = parent + name
+    return obj(name, pos=list(at), children=[
+        sprite(name + "Closed", ROOMS + "door_closed.svg", order=FURNITURE),
+        sprite(name + "Open", ROOMS + "door_open.svg", order=FURNITURE, active=False),
+        sprite(name + "Sign", ROOMS + "sign.svg", pos=(0, 2.6), order=FURNITURE + 6, active=False,
+               extra=[box((1.3, 1.3)), comp("TapOperation", target=me, component="DoorScripts",
+                                             operation="GoToNextScene")])],
+        comps=[comp("DoorScripts", openDoor=me + "/" + name + "Open", closeDoor=me + "/" + name + "Closed",
+                    nextButton=me + "/" + name + "Sign",
+                    nextSceneName=next_scene, openingSound=SFX + "drop.wav", closingSound=SFX + "clip.wav")])
 
 
 # ---- things to carry
@@ -264,7 +282,10 @@ def world():
     return [
         sprite("Room", W + "room.svg", order=-100, layer="Background"),
         floor_room,
-        obj("Doors", children=[obj("DoorPlaceLeft", pos=[-25.5, -0.4]), obj("DoorPlaceRight", pos=[25.5, -0.4])]),
+        obj("Doors", children=[
+            obj("DoorPlaceLeft", pos=[-25.5, -0.4],
+                children=[exit_door("KitchenDoor", (0, 0), "Kitchen", "Doors/DoorPlaceLeft/")]),
+            obj("DoorPlaceRight", pos=[25.5, -0.4])]),
         obj("LeftStop", pos=[-ROOM_HALF_W + 0.7, 0]), obj("RightStop", pos=[ROOM_HALF_W - 0.7, 0]),
         # bedroom
         seat("Bed", "bed.svg", (-20, -2.2), (4.6, 3.0), (4.2, 1.8), (0, 0), [(-0.9, 0.45), (0.9, 0.45)],

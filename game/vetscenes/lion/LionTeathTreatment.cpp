@@ -143,7 +143,10 @@ void LionTeathTreatment::panelArrived() {
   VetActions::Show(Arrow1);
   // A socket the scene lacks, or whose tooth is not on the panel, can never be filled: it counts as filled.
   const auto sockets = eng::Engine::get().scenes().findComponents<SawalloCollision>(true);
-  for (const auto& [tooth, tag] : kFits) {
+  for (const auto& fit : kFits) {
+    // Named copies: lambdas cannot capture structured bindings on every compiler the project builds with.
+    const auto& tooth = fit.first;
+    const auto& tag = fit.second;
     bool onPanel = std::any_of(AllPlasticOBj.begin(), AllPlasticOBj.end(), [&](const Ref& t) { return t && t->name() == tooth; });
     bool socket = std::any_of(sockets.begin(), sockets.end(), [&](const SawalloCollision* s) { return s->gameObject().compareTag(tag); });
     if (onPanel && socket) continue;

@@ -16,7 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const eng::WebReply& await(const std::shared_ptr<const eng::WebRequest>& request, double seconds = 10) {
+eng::WebReply await(const std::shared_ptr<const eng::WebRequest>& request, double seconds = 10) {
   auto until = Clock::now() + std::chrono::duration<double>(seconds);
   while (!request->done() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   EXPECT_TRUE(request->done()) << "no answer within " << seconds << " s";
@@ -67,13 +67,13 @@ class WebClientTest : public ::testing::Test {
 };
 
 TEST_F(WebClientTest, AWholeReplyComesWithItsStatusAndRedirectsAreFollowed) {
-  const eng::WebReply& ok = await(client.get(server.url("/ok")));
+  eng::WebReply ok = await(client.get(server.url("/ok")));
   EXPECT_TRUE(ok.ok());
   EXPECT_EQ(ok.body, "hello");
-  const eng::WebReply& hop = await(client.get(server.url("/hop")));
+  eng::WebReply hop = await(client.get(server.url("/hop")));
   EXPECT_TRUE(hop.ok());
   EXPECT_EQ(hop.body, "hello");
-  const eng::WebReply& error = await(client.get(server.url("/error")));
+  eng::WebReply error = await(client.get(server.url("/error")));
   EXPECT_TRUE(error.transferred);
   EXPECT_EQ(error.status, 500);
   EXPECT_FALSE(error.ok());
@@ -95,7 +95,7 @@ TEST_F(WebClientTest, BrokenTooLongOrStalledRepliesFailWithinTheirLimits) {
     auto started = Clock::now();
     auto request = client.get(server.url(c.path), quick);
     EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(200)) << c.path << ": get() returns at once";
-    const eng::WebReply& reply = await(request);
+    eng::WebReply reply = await(request);
     EXPECT_FALSE(reply.ok()) << c.path << ": " << c.why;
     EXPECT_TRUE(reply.body.size() <= quick.maxBodyBytes) << c.path << ": bounded memory";
     EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(3000)) << c.path << ": within the limits";

@@ -79,7 +79,10 @@ class IconWorld : public ::testing::Test {
     server.start();
   }
 
-  // A scene with the fetcher and one slot a id.
+  // Stalled handlers read the fields below: the server stops before they go.
+  ~IconWorld() override { server.stop(); }
+
+  // A scene with the fetcher and one slot an id.
   void open(std::map<int, TSIconAds*>* slots = nullptr, std::initializer_list<int> ids = {3}) {
     std::string address = server.url("/list");
     engine.scenes().setBuilder([address, ids](const std::string& name) {

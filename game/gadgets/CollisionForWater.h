@@ -1,0 +1,20 @@
+#pragma once
+// CollisionForWater: the watering can's spout trigger. Over a bed ("MudArea") it tips the can; while water
+// pours it grows the bed's flower each physics step; leaving anything stops the watering.
+#include "engine/core/Component.h"
+
+namespace vet {
+
+class WaterCan;
+
+class CollisionForWater : public eng::Component {
+ public:
+  bool isTriggered = false;
+  eng::Handle<WaterCan> WC;
+
+  void onTriggerBegin(const eng::Contact& contact) override;
+  void onTriggerStay(const eng::Contact& contact) override;
+  void onTriggerEnd(const eng::Contact& contact) override;
+};
+
+}  // namespace vet

@@ -1,0 +1,300 @@
+"""The rooms next to the pretend-play house: the kitchen (and, shared by every room, the exit door with its
+way-out sign). Each room is one screen, 18 x 10 world units, drawn at 50 pixels a unit (its sidecar says so);
+every other sprite is at the usual 100 pixels a unit. Objects the child touches carry an outline.
+"""
+import icons as ic
+from registry import sprite
+from svgkit import circle, dark, ellipse, light, path, place, rect, stroke_path
+
+ROOM_W, ROOM_H, ROOM_PPU = 18, 10, 50
+SW = 6
+K = "rooms/"
+
+
+def rx(x):
+    return (x + ROOM_W / 2) * ROOM_PPU
+
+
+def ry(y):
+    return (ROOM_H / 2 - y) * ROOM_PPU
+
+
+# ---------------------------------------------------------------- shared: the exit door and its sign
+
+@sprite(K + "door_closed", 180, 360)
+def door_closed(s):
+    w = "wood"
+    s.add(rect(6, 6, 168, 348, w, rx=20, line=dark(w), sw=SW),
+          rect(28, 30, 124, 130, light(w, 0.25), rx=14), rect(28, 190, 124, 140, light(w, 0.25), rx=14),
+          circle(140, 190, 13, "gold", dark("gold"), 4))
+
+
+@sprite(K + "door_open", 180, 360)
+def door_open(s):
+    s.add(rect(6, 6, 168, 348, light("sky", 0.35), rx=20, line=dark("wood"), sw=SW),
+          rect(6, 250, 168, 104, light("mint", 0.3), rx=6),
+          place(ic.star("yellow", 22, 4), 70, 80), place(ic.star("white", 14, 3), 120, 130),
+          path("M 6,6 L 46,28 L 46,338 L 6,354 Z", "wood", dark("wood"), SW))
+
+
+@sprite(K + "sign", 130, 130)
+def sign(s):
+    s.add(circle(65, 65, 58, "mint", dark("mint"), SW), place(ic.arrow("right", "white", 6), 65, 65, 0.45))
+
+
+# ---------------------------------------------------------------- the kitchen
+
+@sprite(K + "kitchen", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU)
+def kitchen(s):
+    floor = ry(-3.4)
+    s.add(rect(0, 0, ROOM_W * ROOM_PPU, floor, light("yellow", 0.62)))
+    for x in range(0, ROOM_W * ROOM_PPU, 40):  # tiles behind the counter
+        for y in range(int(ry(0.6)), int(floor), 40):
+            s.add(rect(x + 2, y + 2, 36, 36, light("sky", 0.62 if (x + y) % 80 else 0.5), rx=6))
+    s.add(rect(0, floor, ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU - floor, light("coral", 0.55)))
+    for x in range(0, ROOM_W * ROOM_PPU, 60):
+        s.add(rect(x, floor, 30, ROOM_H * ROOM_PPU - floor, light("coral", 0.45)))
+    s.add(rect(0, floor - 10, ROOM_W * ROOM_PPU, 12, light("wood", 0.2)))
+    # a window over the sink
+    s.add(rect(rx(1.2) - 70, ry(3.6), 140, 100, light("wood", 0.4), rx=14),
+          rect(rx(1.2) - 60, ry(3.6) + 10, 120, 80, light("sky", 0.25), rx=10),
+          circle(rx(1.2) + 30, ry(3.6) + 35, 16, "yellow"))
+
+
+@sprite(K + "fridge_body", 260, 520)
+def fridge_body(s):
+    c = "white"
+    s.add(rect(6, 6, 248, 508, light("sky", 0.75), rx=26, line=dark("grey"), sw=SW),
+          rect(22, 22, 216, 476, light("sky", 0.55), rx=16))
+    for y in (190, 390):
+        s.add(rect(22, y, 216, 12, c, rx=6, line=dark("grey", 0.9), sw=3))
+
+
+@sprite(K + "fridge_door", 260, 520)
+def fridge_door(s):
+    c = light("grey", 0.8)
+    s.add(rect(6, 6, 248, 508, c, rx=26, line=dark("grey"), sw=SW), rect(6, 200, 248, 10, dark("grey", 0.95)),
+          rect(200, 70, 22, 100, "grey", rx=10, line=dark("grey"), sw=4),
+          rect(200, 260, 22, 120, "grey", rx=10, line=dark("grey"), sw=4),
+          place(ic.heart("coral", 0.5, 0), 90, 100),
+          place(ic.star("yellow", 24, 4), 110, 330))
+
+
+@sprite(K + "fridge_door_open", 130, 520)
+def fridge_door_open(s):
+    c = light("grey", 0.8)
+    s.add(path("M 8,6 L 122,40 L 122,480 L 8,514 Z", c, dark("grey"), SW),
+          rect(60, 120, 40, 14, "grey", rx=6), rect(60, 340, 40, 14, "grey", rx=6))
+
+
+@sprite(K + "counter", 800, 340)
+def counter(s):
+    w = "wood"
+    s.add(rect(0, 30, 800, 306, light(w, 0.35), rx=10, line=dark(w), sw=SW),
+          rect(0, 4, 800, 38, light("grey", 0.5), rx=14, line=dark("grey"), sw=SW))
+    for x in (20, 320):  # cupboard recesses
+        s.add(rect(x, 60, 260, 230, dark(w, 0.8), rx=14))
+    s.add(rect(640, 4, 120, 20, dark("grey", 0.9), rx=8),  # the sink
+          rect(620, 60, 160, 230, light(w, 0.25), rx=14, line=dark(w), sw=4), circle(700, 175, 10, dark(w)))
+
+
+@sprite(K + "cupboard_door", 270, 240)
+def cupboard_door(s):
+    c = "mint"
+    s.add(rect(6, 6, 258, 228, c, rx=20, line=dark(c), sw=SW), rect(26, 26, 218, 188, light(c, 0.3), rx=14),
+          circle(230, 120, 13, "white", dark(c), 4))
+
+
+@sprite(K + "cupboard_door_open", 120, 240)
+def cupboard_door_open(s):
+    c = "mint"
+    s.add(path("M 8,6 L 112,30 L 112,210 L 8,234 Z", c, dark(c), SW), circle(40, 120, 10, "white", dark(c), 3))
+
+
+@sprite(K + "juicer", 160, 220)
+def juicer(s):
+    c = "coral"
+    s.add(rect(20, 150, 120, 64, c, rx=20, line=dark(c), sw=SW),
+          path("M 50,150 L 40,60 L 120,60 L 110,150 Z", light(c, 0.3), dark(c), SW),
+          ellipse(80, 56, 60, 18, light("sky", 0.5), dark("grey"), SW), rect(130, 96, 26, 16, dark(c), rx=6))
+
+
+@sprite(K + "juicer_button", 80, 80)
+def juicer_button(s):
+    s.add(circle(40, 40, 32, "yellow", dark("gold"), SW), path("M 30,24 L 56,40 L 30,56 Z", "white"))
+
+
+@sprite(K + "jug", 130, 160)
+def jug(s):
+    glass = light("sky", 0.4)
+    s.add(path("M 20,20 L 110,20 L 100,150 L 30,150 Z", glass, dark("sky"), SW, opacity=0.55),
+          path("M 20,20 L 110,20 L 100,150 L 30,150 Z", "none", dark("sky"), SW),
+          path("M 110,22 L 128,10 L 112,40 Z", glass, dark("sky"), 4),
+          stroke_path("M 26,46 Q -6,80 30,116", dark("sky"), 10))
+
+
+@sprite(K + "glass", 90, 120)
+def glass(s):
+    s.add(path("M 10,10 L 80,10 L 70,112 L 20,112 Z", light("sky", 0.45), dark("sky"), SW, opacity=0.45),
+          path("M 10,10 L 80,10 L 70,112 L 20,112 Z", "none", dark("sky"), SW))
+
+
+JUICES = (("apple", "germ"), ("banana", "yellow"), ("orange", "mane"), ("melon", "coral"))
+
+
+def _juice(colour):
+    def draw(s):
+        s.add(rect(0, 0, 100, 100, colour), rect(0, 0, 100, 14, light(colour, 0.4)))
+    return draw
+
+
+for _name, _colour in JUICES:
+    sprite(K + "juice_" + _name, 100, 100)(_juice(_colour))
+
+
+@sprite(K + "apple", 100, 100)
+def apple(s):
+    s.add(circle(50, 56, 38, "germ", dark("germ"), SW), path("M 50,20 Q 70,4 78,18 Q 62,26 50,20 Z", "mint"),
+          stroke_path("M 50,22 L 48,10", dark("wood"), 6), ellipse(36, 44, 10, 6, "white", opacity=0.45))
+
+
+@sprite(K + "banana", 110, 100)
+def banana(s):
+    s.add(path("M 12,30 Q 40,92 100,70 Q 96,60 90,62 Q 44,70 26,24 Z", "yellow", dark("gold"), SW),
+          rect(14, 18, 14, 14, dark("wood"), rx=4))
+
+
+@sprite(K + "orange", 100, 100)
+def orange(s):
+    s.add(circle(50, 54, 40, "mane", dark("mane"), SW), ellipse(56, 14, 14, 7, "mint"),
+          ellipse(36, 40, 10, 6, "white", opacity=0.45))
+
+
+@sprite(K + "melon", 120, 90)
+def melon(s):
+    s.add(path("M 8,20 L 112,20 Q 60,120 8,20 Z", "germ", dark("germ"), SW),
+          path("M 18,24 L 102,24 Q 60,96 18,24 Z", "coral"))
+    for x in (40, 60, 80):
+        s.add(ellipse(x, 40, 4, 6, "ink"))
+
+
+@sprite(K + "cake_raw", 140, 100)
+def cake_raw(s):
+    s.add(rect(10, 40, 120, 54, "grey", rx=14, line=dark("grey"), sw=SW),
+          ellipse(70, 42, 58, 16, light("cream", 0.1), dark("sand"), 4))
+
+
+@sprite(K + "cake_baked", 140, 100)
+def cake_baked(s):
+    s.add(rect(10, 40, 120, 54, "grey", rx=14, line=dark("grey"), sw=SW),
+          path("M 14,46 Q 70,-8 126,46 Z", "mane", dark("mane"), SW), ellipse(70, 14, 30, 8, "pink"),
+          circle(70, 6, 8, "coral"))
+
+
+@sprite(K + "oven", 260, 340)
+def oven(s):
+    c = "grey"
+    s.add(rect(6, 6, 248, 328, light(c, 0.5), rx=22, line=dark(c), sw=SW),
+          rect(20, 18, 220, 56, light(c, 0.2), rx=14))
+    for x, col in ((60, "coral"), (130, "yellow"), (200, "mint")):
+        s.add(circle(x, 46, 18, col, dark(col), 4))
+    s.add(rect(26, 100, 208, 210, dark(c, 0.55), rx=16), rect(36, 220, 188, 8, light(c, 0.3)))
+
+
+@sprite(K + "oven_door", 240, 240)
+def oven_door(s):
+    c = "grey"
+    s.add(rect(6, 6, 228, 228, light(c, 0.6), rx=18, line=dark(c), sw=SW),
+          rect(36, 60, 168, 120, light("sky", 0.3), rx=14, line=dark(c), sw=4),
+          rect(50, 18, 140, 18, dark(c, 0.9), rx=9))
+
+
+@sprite(K + "oven_door_open", 120, 240)
+def oven_door_open(s):
+    c = "grey"
+    s.add(path("M 8,6 L 112,30 L 112,210 L 8,234 Z", light(c, 0.6), dark(c), SW),
+          rect(70, 60, 14, 120, dark(c, 0.9), rx=6))
+
+
+@sprite(K + "oven_glow", 200, 140)
+def oven_glow(s):
+    s.add(rect(0, 0, 200, 140, "mane", rx=20, opacity=0.75), ellipse(100, 70, 80, 50, "yellow", opacity=0.8))
+
+
+@sprite(K + "hearth", 180, 130)
+def hearth(s):
+    s.add(path("M 10,120 L 30,40 L 150,40 L 170,120 Z", "coral", dark("coral"), SW))
+    for x in (48, 90, 132):
+        s.add(rect(x - 16, 70, 32, 18, dark("coral", 0.85), rx=4))
+    s.add(ellipse(90, 42, 64, 12, dark("ink", 1.0)))
+
+
+@sprite(K + "wood", 120, 50)
+def wood(s):
+    s.add(rect(6, 8, 108, 34, "wood", rx=16, line=dark("wood"), sw=SW), circle(96, 25, 10, light("wood", 0.4)))
+
+
+@sprite(K + "lighter", 100, 70)
+def lighter(s):
+    s.add(rect(10, 24, 70, 40, "medicine", rx=12, line=dark("medicine"), sw=SW),
+          rect(70, 14, 26, 18, "grey", rx=6, line=dark("grey"), sw=4))
+
+
+@sprite(K + "flame", 60, 60)
+def flame(s):
+    s.add(path("M 30,4 Q 54,34 30,56 Q 6,34 30,4 Z", "mane"), path("M 30,24 Q 42,40 30,52 Q 18,40 30,24 Z", "yellow"))
+
+
+@sprite(K + "bubble_machine", 160, 130)
+def bubble_machine(s):
+    c = "pink"
+    s.add(rect(10, 50, 140, 74, c, rx=22, line=dark(c), sw=SW), circle(120, 40, 26, light("sky", 0.5), dark("sky"), SW),
+          circle(50, 88, 12, "white", dark(c), 4))
+
+
+@sprite(K + "bubble", 50, 50)
+def bubble(s):
+    s.add(circle(25, 25, 20, "white", "white", 3, opacity=0.55), ellipse(18, 17, 6, 4, "white"))
+
+
+def _bottle(colour):
+    def draw(s):
+        s.add(rect(14, 36, 52, 70, colour, rx=14, line=dark(colour), sw=SW), rect(28, 10, 24, 30, "white", rx=6,
+                                                                                   line=dark("grey"), sw=4))
+    return draw
+
+
+for _name, _colour in (("blue", "medicine"), ("red", "coral")):
+    sprite(K + "bottle_" + _name, 80, 110)(_bottle(_colour))
+
+
+@sprite(K + "curtain", 300, 190)
+def curtain(s):
+    c = "pink"
+    s.add(rect(0, 0, 300, 24, dark("wood", 0.9), rx=10))
+    for x in range(0, 300, 50):
+        s.add(path(f"M {x},20 L {x + 50},20 L {x + 46},186 Q {x + 25},176 {x + 4},186 Z", c, dark(c), 4))
+
+
+@sprite(K + "lamp", 140, 160)
+def lamp(s):
+    s.add(stroke_path("M 70,0 L 70,60", dark("grey"), 6), path("M 20,130 L 48,60 L 92,60 L 120,130 Z", "yellow",
+                                                                 dark("gold"), SW), circle(70, 136, 14, "white"))
+
+
+@sprite(K + "lamp_glow", 300, 300)
+def lamp_glow(s):
+    for r, a in ((140, 0.15), (100, 0.2), (60, 0.3)):
+        s.add(circle(150, 150, r, "yellow", opacity=a))
+
+
+@sprite(K + "tap", 120, 110)
+def tap(s):
+    s.add(rect(10, 20, 24, 60, "grey", rx=8, line=dark("grey"), sw=4),
+          path("M 30,30 L 100,30 Q 112,30 112,44 L 112,70 L 94,70 L 94,48 L 30,48 Z", "grey", dark("grey"), SW),
+          rect(50, 4, 40, 16, "coral", rx=8, line=dark("coral"), sw=4))
+
+
+@sprite(K + "drop", 30, 40)
+def drop(s):
+    s.add(path("M 15,2 Q 28,24 15,38 Q 2,24 15,2 Z", "water"))

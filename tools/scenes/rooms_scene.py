@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+"""Writes the rooms next to the pretend-play house: "Kitchen" (reached by the exit door at the house's left
+end) and the exit doors of the house itself are placed by world_scene.py with `exit_door` from here.
+Run from anywhere: python3 tools/scenes/rooms_scene.py
+
+Each room is one screen (18 x 10 units, the camera does not pan). Every room has an exit door a child can find
+(a tap opens it, the round arrow sign over it leads out), a home button and the back key, both back to the
+house. Names of places and numbers are set once, below.
+
+The kitchen, left to right: the fridge (fruit on two shelves, the bubble machine on top), the counter (the
+juicer with its jug on a stand, two glasses, the hearth, the tap over the sink; under it two cupboards, one
+with the cake, one with the lighter and a log), the curtained paint shelf on the wall, the oven with the lamp
+over it, and the exit door.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+
+from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
+                      music, settings_popup, write_scene)
+from world_scene import area_comp, exit_door  # noqa: E402
+
+R = "sprites/rooms/"
+W = "sprites/world/"
+SFX = "sounds/"
+ANIMS = "anims/"
+
+FURNITURE, INSIDE, FRONT, FREE = 5, 6, 9, 20   # sorting orders: furniture, what it holds, its doors, free objects
+FLOOR_Y = -3.9                                 # where things fall to in front of the furniture
+COUNTER_Y = -0.35                              # where things stand on the counter
+POP = [SFX + "pop.wav"]
+PICK = SFX + "select_click.wav"
+OPEN, CLOSE = SFX + "drop.wav", SFX + "clip.wav"
+
+
+# ---- shared pieces
+
+def points_area(name, at, size, points, holding=(), reference=None, offset=(0, 0), guard=None, parent="",
+                **fields):
+    """A placing area with points; `holding` lists (point index, object); `guard` names the locker whose
+    points keep what comes back to them locked while it is closed; `parent`: the path it stands under."""
+    kids = [obj("Point%d" % k, pos=list(p)) for k, p in enumerate(points)]
+    for k, thing in holding:
+        kids[k]["children"] = [thing]
+    if guard:
+        for k in kids:
+            k["components"] = [comp("ForHandlingLockerOnReset", myLocker=guard)]
+    return obj(name, pos=list(at), children=kids, comps=[
+        box(size, offset, trigger=True),
+        area_comp(["%s%s/Point%d" % (parent, name, k) for k in range(len(points))], reference, **fields)])
+
+
+def item(name, picture, size, at=(0, 0), tag=None, areas=(), on_floor=False, order=None, children=(), extra=(),
+         **fields):
+    f = dict(arrayOfAreasToCollideWith=list(areas), tappingSound=PICK, arrayOfObjectPlacedSounds=POP,
+             isAlreadyOnGround=on_floor, ChildOfPAO=not on_floor)
+    f.update(fields)
+    return sprite(name, R + picture, pos=at, order=order if order is not None else (FREE if on_floor else INSIDE),
+                  tag=tag, objlayer="InteractableObject", children=children,
+                  extra=[box(size), comp("Interactable", **f)] + list(extra))
+
+
+def picture_locker(name, at, closed_pic, open_pic, open_at, areas, parent=""):
+    """A door in picture mode: the closed picture in front of what the areas hold, the open one beside it."""
+    me = parent + name
+    return obj(name, pos=list(at), children=[
+        sprite(name + "Closed", R + closed_pic, order=FRONT),
+        sprite(name + "Open", R + open_pic, pos=open_at, order=FRONT, active=False)],
+        comps=[comp("LockerObject", isAngleBased=False, CloseStateImage=me + "/" + name + "Closed",
+                    OpenStateImage=[me + "/" + name + "Open"], arrayOfAreaUnderConsidration=list(areas),
+                    openingSound=OPEN, closingSound=CLOSE)])
+
+
+def particles(name, picture, at, **fields):
+    f = dict(sprite=R + picture, rate=14, duration=1, loop=True, playOnStart=False, lifetime=1.0, speed=1.2,
+             startSize=0.3, sortingLayer="Drag_Layer", sortingOrder=30)
+    f.update(fields)
+    return obj(name, pos=list(at), comps=[comp("ParticleSystem", **f)])
+
+
+def grounds(strips):
+    """Ground strips (name, y, width, x) under one parent, as the drop resolution expects."""
+    return obj("FloorRoom", children=[obj(n, pos=[x, y], tag="Ground", comps=[box((w, 0.6), (0, -0.25))])
+                                      for n, y, w, x in strips])
+
+
+def services(room_picture):
+    """What every room has: the touch source, the drag service, the room script (home and back key)."""
+    return [
+        sprite("Room", R + room_picture, order=-100, layer="Background"),
+        obj("MainScript", comps=[comp("MainScript", bgTransform="Room", multiTouch=False,
+                                      minimumSortingOrderForScene=FREE)]),
+        # before every locker: a tap on something lying in an open cupboard takes it and leaves the door be
+        obj("ItemMover", comps=[comp("ItemMover", leftStop="LeftStop", rightStop="RightStop", interactableLayer=2,
+                                     isScalingEffectUse=False)]),
+        obj("LeftStop", pos=[-8.4, 0]), obj("RightStop", pos=[8.4, 0]),
+        obj("House", comps=[comp("WorldHouseScript", homeScene="WorldHouse")]),
+    ]
+
+
+def write_room(name, background, world):
+    cam = camera(background)
+    cam["components"].append(comp("CameraController"))
+    ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
+                 anchor=(1, 1)),
+          settings_popup(home=True, back=False)]
+    write_scene(name, [cam, event_system(), sound_service(), music()] + world + [canvas("UI", ui)])
+
+
+def write_clips(clips):
+    for c in clips:
+        with open(os.path.join(CONTENT, "anims", c["name"] + ".json"), "w") as f:
+            json.dump(c, f, indent=1)
+            f.write("\n")
+
+
+# ---- the kitchen
+
+FRUITS = [("Apple", "apple.svg", (0.9, 0.9)), ("Banana", "banana.svg", (1.0, 0.9)),
+          ("Orange", "orange.svg", (0.9, 0.9)), ("Melon", "melon.svg", (1.1, 0.8))]
+JUICES = ["apple", "banana", "orange", "melon"]
+JUICE_COLOURS = [[0.55, 0.76, 0.29, 1], [1, 0.84, 0.31, 1], [0.85, 0.51, 0.17, 1], [1, 0.48, 0.42, 1]]
+CURTAIN_OPEN_X = 0.25  # the drawn-back curtain's width, of its full width
+KITCHEN_CLIPS = [
+    {"name": "CurtainClose", "length": 0.4, "loop": False,
+     "curves": [{"property": "localScale", "keys": [[0, [CURTAIN_OPEN_X, 1]], [0.4, [1, 1]]]}]},
+    {"name": "CurtainOpen", "length": 0.4, "loop": False,
+     "curves": [{"property": "localScale", "keys": [[0, [1, 1]], [0.4, [CURTAIN_OPEN_X, 1]]]}]},
+]
+FRIDGE_AREAS = ["Fridge/FridgeTop", "Fridge/FridgeLow"]
+FRUIT_AREAS = FRIDGE_AREAS + ["Juicer/Bowl"]
+
+
+def fridge():
+    fruit = [item(n, p, s, tag=n, areas=FRUIT_AREAS) for n, p, s in FRUITS]
+    shelves = [points_area("FridgeTop", (0, 1.2), (2.2, 1.2), [(-0.55, 0), (0.55, 0)], [(0, fruit[0]), (1, fruit[1])],
+                           reference="Fridge", guard="Fridge/FridgeDoor", parent="Fridge/"),
+               points_area("FridgeLow", (0, -0.85), (2.2, 1.2), [(-0.55, 0), (0.55, 0)],
+                           [(0, fruit[2]), (1, fruit[3])], reference="Fridge", guard="Fridge/FridgeDoor", parent="Fridge/")]
+    door = picture_locker("FridgeDoor", (0, 0), "fridge_door.svg", "fridge_door_open.svg", (1.95, 0), FRIDGE_AREAS,
+                          parent="Fridge/")
+    return sprite("Fridge", R + "fridge_body.svg", pos=(-7.5, -1.2), order=FURNITURE, children=shelves + [door])
+
+
+def bubble_machine():
+    bubbles = particles("Bubbles", "bubble.svg", (0.4, 0.5), rate=8, speed=0.9, direction=70, spread=40,
+                        lifetime=2.4, gravity=-0.2, startSize=0.45)
+    return sprite("BubbleMachine", R + "bubble_machine.svg", pos=(-6.95, 2.05), order=FURNITURE, children=[bubbles],
+                  extra=[box((1.6, 1.3), trigger=True),
+                         comp("SwitcherObject", isParticleSystemBased=True, arrayOfParticleSystems=["BubbleMachine/Bubbles"],
+                              tappingSound=SFX + "soap.wav"),
+                         comp("ForBublleMachine", myBubbles="BubbleMachine/Bubbles")])
+
+
+def counter():
+    cake = item("Cake", "cake_raw.svg", (1.4, 1.0), areas=["Oven/OvenShelf", "CupboardA"])
+    lighter = item("Lighter", "lighter.svg", (1.2, 1.0), tag="Lighter", areas=["CupboardB"])
+    log = item("Log", "wood.svg", (1.2, 0.8), areas=["Hearth", "CupboardB"])
+    return [
+        sprite("Counter", R + "counter.svg", pos=(-0.8, -2.6), order=FURNITURE - 1),
+        points_area("CupboardA", (-3.3, -2.9), (2.4, 1.8), [(0.45, 0)], [(0, cake)], reference="Counter",
+                    guard="CupboardADoor"),
+        points_area("CupboardB", (-0.3, -2.9), (2.4, 1.8), [(0.5, 0.45), (0.5, -0.35)], [(0, lighter), (1, log)],
+                    reference="Counter", guard="CupboardBDoor"),
+        picture_locker("CupboardADoor", (-3.3, -2.65), "cupboard_door.svg", "cupboard_door_open.svg", (-0.8, 0),
+                       ["CupboardA"]),
+        picture_locker("CupboardBDoor", (-0.3, -2.65), "cupboard_door.svg", "cupboard_door_open.svg", (-0.8, 0),
+                       ["CupboardB"]),
+    ]
+
+
+def juicer():
+    jug_kids = [
+        sprite("JugJuice", R + "juice_orange.svg", pos=(0, -0.62), order=FREE - 1),
+        obj("Spout", pos=[0.75, 0.45], comps=[box((0.9, 0.9), trigger=True),
+                                              comp("CollisionForJuiceMachine", JM="Juicer")]),
+        particles("Pour", "drop.svg", (0.7, 0.55), rate=24, speed=1.5, direction=-80, spread=10, gravity=4,
+                  lifetime=0.6, startSize=0.2),
+    ]
+    jug_kids[0]["components"][0].update(drawMode="Sliced", size=[0.8, 0], color=[1, 1, 1, 0])
+    jug = item("Jug", "jug.svg", (1.3, 1.6), order=FREE, areas=["JugStand"], children=jug_kids)
+    glasses = []
+    for k, x in enumerate((-1.4, -0.5)):
+        name = "Glass%d" % (k + 1)
+        juice = sprite(name + "Juice", R + "juice_orange.svg", pos=(0, -0.5), order=FREE - 1)
+        juice["components"][0].update(drawMode="Sliced", size=[0.55, 0])
+        glasses.append(item(name, "glass.svg", (0.9, 1.2), at=(x, COUNTER_Y), tag="Glass", on_floor=True,
+                            children=[juice], extra=[comp("FillingGlass", MyFillingLayer=name + "/" + name + "Juice")]))
+    bowl = points_area("Bowl", (0, 0.6), (1.4, 1.0), [(0, 0.2)], reference="Juicer", parent="Juicer/")
+    return [
+        sprite("Juicer", R + "juicer.svg", pos=(-4.0, 0.25), order=FURNITURE, children=[
+            bowl, sprite("JuicerButton", R + "juicer_button.svg", pos=(0, -0.72), order=FURNITURE + 1)],
+            extra=[box((1.3, 1.0), (0, -0.7)), comp(
+                "JucierMachine", myChild="JugStand/Point0", JucierChild="Juicer/Bowl/Point0", button="Juicer/JuicerButton",
+                juiceLayer="JugStand/Point0/Jug/JugJuice", JUG="JugStand/Point0/Jug",
+                JUGCollider="JugStand/Point0/Jug/Spout",
+                jucieLayeimages=[R + "juice_%s.svg" % j for j in JUICES],
+                jucieGlassLayerimages=[R + "juice_%s.svg" % j for j in JUICES], ParticleColor=JUICE_COLOURS,
+                pouring="JugStand/Point0/Jug/Pour", JucierSound=SFX + "trim.wav")]),
+        points_area("JugStand", (-2.55, -0.2), (1.4, 1.6), [(0, 0)], [(0, jug)]),
+    ] + glasses
+
+
+def curtain_shelf():
+    bottles = [item("BottleBlue", "bottle_blue.svg", (0.8, 1.1), tag="Blue", areas=["PaintShelf"]),
+               item("BottleRed", "bottle_red.svg", (0.8, 1.1), tag="Red", areas=["PaintShelf"])]
+    return [
+        sprite("PaintShelfBoard", W + "shelf.svg", pos=(-1.6, 2.3), order=FURNITURE, scale=[0.6, 1, 1]),
+        points_area("PaintShelf", (-1.6, 2.3), (3.0, 1.3), [(-0.7, 0.6), (0.7, 0.6)], [(0, bottles[0]),
+                                                                                      (1, bottles[1])],
+                    reference="PaintShelfBoard", offset=(0, 0.6)),
+        sprite("Curtain", R + "curtain.svg", pos=(-3.15, 2.9), order=FRONT, scale=[CURTAIN_OPEN_X, 1, 1],
+               extra=[comp("Animator", clips=[ANIMS + c["name"] + ".json" for c in KITCHEN_CLIPS])]),
+        obj("CurtainShelf", comps=[comp("CurtainHandler", CurtainObject="Curtain", OpenClip=ANIMS + "CurtainOpen.json",
+                                        CloseClip=ANIMS + "CurtainClose.json",
+                                        arrayOfAreaUnderConsidration=["PaintShelf"], openingSound=OPEN,
+                                        closingSound=CLOSE)]),
+    ]
+
+
+def hearth_and_tap():
+    fire = particles("Fire", "flame.svg", (0, 0.35), rate=18, speed=1.0, direction=90, spread=30, lifetime=0.8,
+                     gravity=-0.5, startSize=0.5)
+    hearth = points_area("Hearth", (0.95, COUNTER_Y), (1.8, 1.3), [(0, 0.05)], reference="HearthStones")
+    hearth["components"].append(comp("ForFireArea", checkForChild=["Hearth/Point0"], Fire="Hearth/Fire",
+                                     FireSound=SFX + "fire.wav"))
+    hearth["children"].append(fire)
+    water = particles("Water", "drop.svg", (0.45, -0.55), rate=20, speed=0.6, direction=-90, spread=8, gravity=5,
+                      lifetime=0.5, startSize=0.18)
+    return [
+        sprite("HearthStones", R + "hearth.svg", pos=(0.95, -0.4), order=FURNITURE),
+        hearth,
+        sprite("Tap", R + "tap.svg", pos=(2.35, 0.3), order=FURNITURE, children=[water],
+               extra=[box((1.3, 1.2)), comp("SwitcherObject", isParticleSystemBased=True,
+                                             arrayOfParticleSystems=["Tap/Water"], tappingSound=SFX + "water.wav")]),
+    ]
+
+
+def oven_and_lamp():
+    return [
+        sprite("Oven", R + "oven.svg", pos=(4.6, -2.5), order=FURNITURE, children=[
+            points_area("OvenShelf", (0, -0.4), (2.0, 1.6), [(0, 0)], reference="Oven", parent="Oven/")]),
+        sprite("OvenGlow", R + "oven_glow.svg", pos=(4.6, -2.85), order=FRONT + 1, color=[1, 1, 1, 0]),
+        picture_locker("OvenDoor", (4.6, -2.85), "oven_door.svg", "oven_door_open.svg", (1.8, 0), ["Oven/OvenShelf"]),
+        obj("OvenKnobs", pos=[4.6, -1.15], comps=[box((2.4, 1.0)), comp(
+            "ForBaking", OvenPlacingArea="Oven/OvenShelf/Point0", BakedChicken=R + "cake_baked.svg", ovenDoor="OvenDoor",
+            Chicken="OvenGlow")]),
+        sprite("LampGlow", R + "lamp_glow.svg", pos=(4.6, 3.1), order=1, active=False),
+        sprite("Lamp", R + "lamp.svg", pos=(4.6, 4.1), order=FURNITURE, extra=[box((1.4, 1.6)), comp(
+            "SwitcherObject", arrayOfToTurnOn=["LampGlow"], isParticleLoopBased=False, tappingSound=PICK)]),
+    ]
+
+
+def kitchen():
+    world = services("kitchen.svg") + [
+        grounds([("Floor", FLOOR_Y, 18, 0), ("CounterTop", COUNTER_Y, 8, -0.8)]),
+        fridge(), bubble_machine()] + counter() + juicer() + curtain_shelf() + hearth_and_tap() + oven_and_lamp() + [
+        exit_door("ExitDoor", (8.0, -2.2), "WorldHouse")]
+    write_room("Kitchen", "#FFF4E0", world)
+
+
+if __name__ == "__main__":
+    write_clips(KITCHEN_CLIPS)
+    kitchen()
