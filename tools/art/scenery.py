@@ -98,7 +98,7 @@ def loading_background(s):
         s.add(place(ic.sparkle("white", rng.uniform(6, 14)), rng.uniform(0, W), rng.uniform(0, H)))
 
 
-def room(s, wall, stripe, floor, floor_line, sign_colour):
+def room(s, wall, stripe, floor, floor_line, sign_colour, vet_sign=(900, 210, 70)):
     s.add(rect(0, 0, W, H, wall))
     for x in range(0, W, 120):
         s.add(rect(x + 20, 0, 40, 700, stripe))
@@ -111,8 +111,9 @@ def room(s, wall, stripe, floor, floor_line, sign_colour):
           place([ellipse(0, 20, 90, 34, "white"), circle(-36, 6, 36, "white"), circle(20, -6, 46, "white")],
                 330, 260, 0.8), circle(480, 210, 36, "yellow"),
           rect(354, 150, 12, 280, light("wood", 0.35)), rect(180, 284, 360, 12, light("wood", 0.35)))
-    # the vet sign and a shelf of bottles
-    s.add(place(ic.cross_badge(70, 0), 900, 210).replace('stroke-width="0"', ""),
+    # the vet sign (x, y, radius) and a shelf of bottles
+    x, y, r = vet_sign
+    s.add(place(ic.cross_badge(r, 0), x, y).replace('stroke-width="0"', ""),
           rect(1280, 330, 420, 26, light("wood", 0.2), rx=10))
     for i, (c, h) in enumerate((("medicine", 110), ("mint", 80), ("coral", 96), ("yellow", 70), ("sky", 100))):
         x = 1310 + i * 78
@@ -121,11 +122,16 @@ def room(s, wall, stripe, floor, floor_line, sign_colour):
     s.add(ellipse(900, 900, 560, 80, light(sign_colour, 0.5), opacity=0.6))
 
 
+# Where the lion and the elephant sit, the middle of the wall is behind them: their sign hangs above the bottles.
+SIGN_ABOVE_SHELF = (1490, 110, 60)
+
+
 @sprite("lion/background", W, H)
 def lion_room(s):
-    room(s, "cream", light("sand", 0.45), light("wood", 0.2), dark(light("wood", 0.2), 0.9), "coral")
+    room(s, "cream", light("sand", 0.45), light("wood", 0.2), dark(light("wood", 0.2), 0.9), "coral",
+         SIGN_ABOVE_SHELF)
 
 
 @sprite("common/vet_room", W, H)
 def vet_room(s):
-    room(s, light("sky", 0.75), light("mint", 0.7), light("sand", 0.1), dark("sand", 0.9), "mint")
+    room(s, light("sky", 0.75), light("mint", 0.7), light("sand", 0.1), dark("sand", 0.9), "mint", SIGN_ABOVE_SHELF)
