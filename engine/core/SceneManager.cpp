@@ -42,6 +42,14 @@ void SceneManager::load(int position) {
   pending_ = sceneList_[static_cast<std::size_t>(position)];
 }
 
+void SceneManager::prepare(const std::string& name) {
+  if (preparer_ && hasScene(name)) preparer_(name);
+}
+
+void SceneManager::prepare(int position) {
+  if (position >= 0 && position < static_cast<int>(sceneList_.size())) prepare(sceneList_[static_cast<std::size_t>(position)]);
+}
+
 void SceneManager::applyPendingChange() {
   if (pending_.empty()) return;
   std::string name = std::move(pending_);

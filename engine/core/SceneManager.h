@@ -21,6 +21,9 @@ class SceneManager {
   ~SceneManager();
 
   void setBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+  // Starts preparing a scene's content ahead of its load (off the main thread); set by the engine.
+  using ScenePreparer = std::function<void(const std::string& name)>;
+  void setPreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
   // Ordered scene names; position 0 opens first.
   void setSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
   const std::vector<std::string>& sceneList() const { return sceneList_; }
@@ -33,6 +36,10 @@ class SceneManager {
   // Same as load(); the scene is ready from the next frame on (progress() reads 0 until then, then 1).
   void loadAsync(const std::string& name) { load(name); }
   bool changePending() const { return !pending_.empty(); }
+  // Asks for the content of a scene that is about to be loaded to be prepared meanwhile (the loading screens
+  // do, while their bar fills). A scene in the list only; loading it works the same with or without this.
+  void prepare(const std::string& name);
+  void prepare(int position);
   // Replaces the active scene now.
   void loadNow(const std::string& name);
   // Engine: performs a pending change, if any. A scene that cannot be built (bad content) is logged and the
@@ -80,6 +87,7 @@ class SceneManager {
   void goHomeInstead(const std::string& why);
 
   SceneBuilder builder_;
+  ScenePreparer preparer_;
   std::vector<std::string> sceneList_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;

@@ -24,6 +24,7 @@
 #include "engine/platform/PlatformOverlay.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 
@@ -65,6 +66,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   });
   scenes_->setBuilder([this](const std::string& name) { return SceneLoader::load(*assets_, name); });
   scenes_->sceneLoaded.subscribe([this](const std::string&) { assets_->releaseUnused(); });
+  // The pictures are what a scene change spends its time on; sprites only read files, so a worker may make them.
+  scenes_->setPreparer([this](const std::string& name) {
+    assets_->prepareScene(name, "sprites/", typeid(Sprite), &FieldCodec<std::shared_ptr<Sprite>>::erasedLoad);
+  });
   // Tweens belong to the scene they were made in and go with it.
   tweens_->setOwnerSource([this]() -> const void* { return scenes_->active(); });
   scenes_->sceneUnloaded.subscribe([this](const Scene* gone) { tweens_->killOwnedBy(gone); });

@@ -45,6 +45,7 @@ void Loading::onStart() {
   if (caption) caption->setActive(true);
   AdsDisplayed = false;
   isLoading = true;
+  eng::Engine::get().scenes().prepare(SceneToLoad);
   if (!Bar) eng::Log::warning("Loading: the scene has no bar; going on to the next scene all the same");
 }
 

@@ -30,6 +30,7 @@ void LoadingMenuScene::GoTo(const std::string& scene) {
 void LoadingMenuScene::onStart() {
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
   ++AdsCounter;
+  eng::Engine::get().scenes().prepare(sceneName);
   showLoadingPicture();
   FillBarFilling();
 }
