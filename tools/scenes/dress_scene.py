@@ -43,8 +43,10 @@ WORN_NAME = {"caps": "Cap", "decorations": "Decoration", "dresses": "Dress", "gl
 # open one stands out to x = 61 (ElephantDessingScript moves them).
 BUTTON_REST_X = 44
 CATEGORY_SIZE, CATEGORY_STEP = 112, 124
-ITEM_SIZE, ITEM_STEP = 136, 150
-PANEL_AT, PANEL_SIZE = (-190, 20), 320
+# The item panel stays left of the settings button's column and between it and the next button even on a 20:9
+# phone (644 reference pixels high), and right of the animal on a 4:3 tablet.
+ITEM_SIZE, ITEM_STEP = 120, 132
+PANEL_AT, PANEL_SIZE = (-270, 0), 284
 
 
 def animal(kind, picture):
