@@ -1,0 +1,25 @@
+#include "game/gadgets/BlinkEffect.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace vet {
+
+ENG_COMPONENT(BlinkEffect) {}
+
+void BlinkEffect::onEnable() { startSequence(blink(++run_)); }
+
+eng::Sequence BlinkEffect::blink(unsigned run) {
+  while (run == run_) {
+    auto* r = gameObject().getComponent<eng::SpriteRenderer>();
+    if (r) r->color = {1, 1, 1, 0};
+    co_await eng::WaitSeconds{eng::Random::range(0.f, kMaxWait)};
+    if (run != run_) co_return;
+    if (r) r->color = {1, 1, 1, 1};
+    co_await eng::WaitSeconds{eng::Random::range(0.f, kMaxWait)};
+  }
+}
+
+}  // namespace vet

@@ -1,0 +1,33 @@
+#pragma once
+// FlipImage: a card that keeps turning over. A turn goes in kSteps steps of kStepDegrees, one every
+// kStepSeconds, the picture swapping at 90 degrees (the back for the face, then the face for the back); it is
+// drawn as the card's width following the cosine of the angle.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace vet {
+
+class FlipImage : public eng::Component {
+ public:
+  static constexpr int kStepDegrees = 10;
+  static constexpr float kStepSeconds = 0.01f;
+
+  std::shared_ptr<eng::Sprite> faceSprite, backSprite;
+
+  void onStart() override;
+
+  bool facedUp() const { return facedUp_; }
+  int angle() const { return angle_; }
+
+ private:
+  eng::Sequence turn();
+  void show(int angle);
+
+  bool facedUp_ = false;
+  int angle_ = 0;
+  float width_ = 1;
+};
+
+}  // namespace vet
