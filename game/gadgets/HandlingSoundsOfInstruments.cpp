@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "game/foundation/GameManager.h"
@@ -21,6 +22,7 @@ bool HandlingSoundsOfInstruments::audible() const {
 
 void HandlingSoundsOfInstruments::sound(bool on) {
   if (!myAudio) return;
+  if (on != audible()) eng::Log::info(on ? "The music spot plays" : "The music spot is quiet");
   myAudio->volume = on ? 1.f : 0.f;
   if (isPlayOnAwake) return;
   if (on && !myAudio->isPlaying()) myAudio->play();

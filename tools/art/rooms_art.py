@@ -427,3 +427,97 @@ def gate_open(s):
 @sprite(K + "blank", 20, 20)
 def blank(s):
     """Nothing to see: a flower before its seeds are sown."""
+
+
+# ---------------------------------------------------------------- the party room
+
+@sprite(K + "party", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU)
+def party(s):
+    floor = ry(-2.6)
+    s.add(rect(0, 0, ROOM_W * ROOM_PPU, floor, light("spot", 0.7)))
+    for x in range(0, ROOM_W * ROOM_PPU, 90):
+        s.add(path(f"M {x},{ry(4.4)} L {x + 45},{ry(3.7)} L {x + 90},{ry(4.4)}", "none", dark("wood"), 3),
+              path(f"M {x + 30},{ry(4.1)} l 15,28 l 15,-28 Z", ("coral", "yellow", "mint", "sky")[(x // 90) % 4]))
+    s.add(rect(0, floor, ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU - floor, light("wood", 0.45)))
+    for y in range(int(floor) + 30, ROOM_H * ROOM_PPU, 40):
+        s.add(rect(0, y, ROOM_W * ROOM_PPU, 3, light("wood", 0.3)))
+
+
+@sprite(K + "easel", 340, 380)
+def easel(s):
+    w = "wood"
+    s.add(stroke_path("M 60,370 L 150,20", dark(w), 16), stroke_path("M 280,370 L 190,20", dark(w), 16),
+          rect(20, 300, 300, 22, w, rx=8, line=dark(w), sw=4))
+
+
+def _picture(shapes):
+    def draw(s):
+        s.add(*shapes)
+    return draw
+
+
+PICTURES = {
+    "drawing_sun": [circle(130, 100, 50, "yellow", dark("gold"), 8)] + [
+        stroke_path(f"M {130 + 70 * math.cos(math.radians(a))},{100 + 70 * math.sin(math.radians(a))} "
+                    f"L {130 + 95 * math.cos(math.radians(a))},{100 + 95 * math.sin(math.radians(a))}", "mane", 8)
+        for a in range(0, 360, 45)],
+    "drawing_house": [rect(70, 90, 120, 90, "coral", line=dark("coral"), sw=8),
+                      path("M 55,95 L 130,30 L 205,95 Z", "medicine", dark("medicine"), 8),
+                      rect(115, 130, 30, 50, "wood")],
+    "drawing_heart": [place(ic.heart("pink", 1.4, 8), 130, 105)],
+}
+for _name, _shapes in PICTURES.items():
+    sprite(K + _name, 260, 200)(_picture(_shapes))
+
+
+@sprite(K + "sheet", 280, 220)
+def sheet(s):
+    s.add(rect(4, 4, 272, 212, "white", rx=10, line=dark("grey"), sw=SW))
+
+
+@sprite(K + "pencil", 60, 200)
+def pencil(s):
+    s.add(rect(16, 10, 28, 150, "yellow", rx=8, line=dark("gold"), sw=4),
+          path("M 16,160 L 44,160 L 30,194 Z", "sand", dark("sand", 0.7), 4), circle(30, 190, 5, "ink"))
+
+
+@sprite(K + "eraser", 110, 70)
+def eraser(s):
+    s.add(rect(6, 10, 98, 50, "pink", rx=14, line=dark("pink"), sw=SW), rect(6, 10, 40, 50, "white", rx=14))
+
+
+@sprite(K + "bulb", 80, 110)
+def bulb(s):
+    s.add(circle(40, 66, 34, "white", dark("grey", 0.9), 4), rect(26, 6, 28, 26, "grey", rx=6))
+
+
+@sprite(K + "star", 100, 100)
+def star(s):
+    s.add(place(ic.star("yellow", 40, 5), 50, 52))
+
+
+@sprite(K + "card_face", 140, 190)
+def card_face(s):
+    s.add(rect(6, 6, 128, 178, "white", rx=16, line=dark("coral"), sw=SW), place(ic.heart("coral", 0.8, 5), 70, 95))
+
+
+@sprite(K + "card_back", 140, 190)
+def card_back(s):
+    s.add(rect(6, 6, 128, 178, "medicine", rx=16, line=dark("medicine"), sw=SW),
+          place(ic.star("white", 30, 4), 70, 95))
+
+
+@sprite(K + "music_spot", 240, 80)
+def music_spot(s):
+    s.add(ellipse(120, 40, 114, 32, light("mint", 0.3), dark("mint"), SW), place(ic.note("mint", 4), 120, 40, 0.25))
+
+
+def _radio(colour):
+    def draw(s):
+        s.add(rect(10, 40, 200, 120, colour, rx=22, line=dark(colour), sw=SW), circle(60, 100, 34, "white", dark(colour), 4),
+              rect(120, 70, 70, 20, "white", rx=8), stroke_path("M 150,40 L 190,4", dark("grey"), 6))
+    return draw
+
+
+for _k, _c in enumerate(("coral", "mint", "sky")):
+    sprite(K + "radio_%d" % _k, 220, 170)(_radio(_c))

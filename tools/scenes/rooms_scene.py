@@ -330,11 +330,55 @@ def garden():
         tap,
         points_area("TapSpot", (-4.9, -3.0), (1.8, 1.6), [(0, -0.2)]),
     ] + [bed(n, x) for n, x in BEDS] + [shovel, can] + bags + [
-        exit_door("ExitGate", (-8.0, -1.9), "WorldHouse", look="gate")]
+        exit_door("ExitGate", (-8.0, -1.9), "WorldHouse", look="gate"),
+        exit_door("PartyDoor", (8.0, -1.6), "PartyRoom")]
     write_room("Garden", "#8ED1FC", world)
+
+
+# ---- the party room
+
+PARTY_Y = -3.3
+LIGHT_COLOURS = [[1, 0.48, 0.42, 1], [1, 0.84, 0.31, 1], [0.48, 0.86, 0.71, 1], [0.56, 0.82, 0.99, 1],
+                 [0.96, 0.6, 0.76, 1]]
+
+
+def party_room():
+    drawings = [R + "drawing_%s.svg" % n for n in ("sun", "house", "heart")]
+    sheet = sprite("Sheet", R + "drawing_sun.svg", pos=(-4.5, 1.0), order=FURNITURE + 2, color=[1, 1, 1, 0],
+                   extra=[box((2.8, 2.2), trigger=True), comp("ForPaperCollision", myChangingImages=drawings)])
+    spot = obj("MusicSpot", pos=[1.6, -3.0], comps=[box((2.4, 1.6), trigger=True), area_comp(
+        ["MusicSpot/SpotPoint"], "MusicSpotRug", arrayOfObjectPlacedSounds=POP)], children=[
+        obj("SpotPoint", pos=[0, 0.2], comps=[
+            comp("AudioSource", clip=SFX + "sitar.wav", loop=True, playOnStart=False, volume=0),
+            comp("HandlingSoundsOfInstruments", myAudio="MusicSpot/SpotPoint", isPlayOnAwake=False)])])
+    world = services("party.svg") + [
+        grounds([("PartyFloor", PARTY_Y, 18, 0)]),
+        sprite("Easel", R + "easel.svg", pos=(-4.5, -0.4), order=FURNITURE),
+        sprite("SheetPaper", R + "sheet.svg", pos=(-4.5, 1.0), order=FURNITURE + 1),
+        sheet,
+        item("Pencil", "pencil.svg", (0.8, 2.0), at=(-2.1, PARTY_Y), tag="Pencile", on_floor=True),
+        item("Eraser", "eraser.svg", (1.2, 0.8), at=(-1.0, PARTY_Y), tag="Eraser", on_floor=True),
+        sprite("MusicSpotRug", R + "music_spot.svg", pos=(1.6, -3.2), order=FURNITURE),
+        spot,
+        sprite("Drum", W + "drum.svg", pos=(4.0, PARTY_Y), order=FREE, objlayer="InteractableObject",
+               extra=[box((1.4, 1.3)), comp("Interactable", arrayOfAreasToCollideWith=["MusicSpot"],
+                                             tappingSound=PICK, arrayOfObjectPlacedSounds=POP, isAlreadyOnGround=True)]),
+        sprite("Radio", R + "radio_0.svg", pos=(6.2, -2.6), order=FURNITURE, extra=[
+            box((2.2, 1.7)), comp("StateChangerObject", isSpriteBased=True, isLopping=True,
+                                  tappingSound=SFX + "music_loop.wav",
+                                  arrayOfSpritesToChangeWith=[R + "radio_%d.svg" % k for k in (1, 2, 0)])]),
+    ] + [sprite("Light%d" % k, R + "bulb.svg", pos=(-2.0 + 1.6 * k, 3.7), order=FURNITURE,
+                extra=[comp("DacingLights", ColorToChange=LIGHT_COLOURS)]) for k in range(5)] + [
+        sprite("Star%d" % k, R + "star.svg", pos=p, order=FURNITURE, extra=[comp("BlinkEffect")])
+        for k, p in enumerate([(5.6, 2.2), (6.8, 2.9), (7.8, 1.9)])] + [
+        sprite("Card%d" % k, R + "card_back.svg", pos=(0.6 + 1.8 * k, 1.0), order=FURNITURE, extra=[
+            comp("FlipImage", faceSprite=R + "card_face.svg", backSprite=R + "card_back.svg")]) for k in range(2)] + [
+        exit_door("ExitDoor", (-8.0, -1.6), "Garden")]
+    write_room("PartyRoom", "#E8D5F0", world)
 
 
 if __name__ == "__main__":
     write_clips(KITCHEN_CLIPS + TAP_CLIPS)
     kitchen()
     garden()
+    party_room()
