@@ -1,9 +1,13 @@
 // The party room's gadgets: the drawing sheet, the turning card and the music spot.
 #include "../world/WorldFixture.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/LineRenderer.h"
 #include "game/gadgets/FlipImage.h"
 #include "game/gadgets/ForPaperCollision.h"
 #include "game/gadgets/HandlingSoundsOfInstruments.h"
+#include "game/gadgets/LineDraw.h"
+#include "game/gadgets/ThreadHandler.h"
+#include "game/gadgets/ThreadRenderer.h"
 
 namespace worldtest {
 namespace {
@@ -95,6 +99,45 @@ TEST_F(Party, AnInstrumentPlaysOnlyWithTheMusicOnAndFallsSilentWhenTakenAway) {
   drum->setParent(nullptr);
   frames();
   EXPECT_FALSE(music->audible());
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+TEST_F(Party, AStringKeepsItsStartAndFollowsItsEndAndAThreadFollowsAllItsPoints) {
+  GameObject* start = make("Start", {1, 1, 0});
+  GameObject* end = make("End", {2, 2, 0});
+  GameObject* s = make("String");
+  s->setActive(false);
+  auto* line = s->addComponent<eng::LineRenderer>();
+  auto* draw = s->addComponent<vet::LineDraw>();
+  draw->StartingPoint = start;
+  draw->EndingPoint = end;
+  GameObject* t = make("Thread");
+  t->setTag("Thread");
+  t->setActive(false);
+  auto* threadLine = t->addComponent<eng::LineRenderer>();
+  t->addComponent<vet::ThreadRenderer>()->arrayOfThreadPoints = {start, end, make("Third", {3, 0, 0})};
+  s->setActive(true);
+  t->setActive(true);
+  frames();
+  start->setPosition({-1, -1, 0});
+  end->setPosition({4, 4, 0});
+  frames();
+  expectNear(line->getPosition(0), {1, 1, 0});
+  expectNear(line->getPosition(1), {4, 4, 0});
+  ASSERT_EQ(threadLine->positionCount(), 3);
+  expectNear(threadLine->getPosition(0), {-1, -1, 0});
+  expectNear(threadLine->getPosition(2), {3, 0, 0});
+
+  pressable("Kite", {0, 3, 0})->addComponent<vet::ThreadHandler>();
+  press({0, 3, 0});
+  release();
+  EXPECT_EQ(threadLine->sortingLayerName, "Drag_Layer");
+  EXPECT_EQ(line->sortingLayerName, "Default");  // not a thread
 }
 
 }  // namespace
