@@ -5,6 +5,8 @@
 #include "game/containers/CurtainHandler.h"
 #include "game/containers/DoorScripts.h"
 #include "game/containers/ForHandlingLockerOnReset.h"
+#include "game/containers/ForSettingClothesInCenter.h"
+#include "game/containers/HandlingBedIssue.h"
 #include "game/containers/LockerObject.h"
 #include "game/containers/StateChangerObject.h"
 #include "game/containers/SwitcherObject.h"
@@ -249,6 +251,31 @@ TEST_F(Lockers, AStateChangerCyclesBackToItsFirstPictureAndTogglesItsLoop) {
   EXPECT_EQ(shown, (std::vector{s->arrayOfSpritesToChangeWith[0], s->arrayOfSpritesToChangeWith[1],
                                 s->arrayOfSpritesToChangeWith[0]}));
   EXPECT_EQ(playing, (std::vector<bool>{true, false, true}));
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+TEST_F(Lockers, ABedIsUntouchableWhileOccupiedAndAHangerKeepsItsClothCentred) {
+  GameObject* bedObject = pressable("Bed", {0, -3, 0});
+  GameObject* point = make("BedPoint", {0, 0, 0}, bedObject);
+  bedObject->addComponent<vet::HandlingBedIssue>()->myChild = point;
+  auto* hanger = make("Hanger", {4, 3, 0});
+  hanger->addComponent<vet::ForSettingClothesInCenter>();
+  GameObject* dress = make("Dress", {0.4f, -0.2f, 0}, hanger);
+  frames();
+  auto* box = bedObject->getComponent<eng::Collider>();
+  EXPECT_TRUE(box->enabled());
+  GameObject* lion = make("Lion", {}, point);
+  frames();
+  EXPECT_FALSE(box->enabled());
+  lion->setParent(nullptr);
+  frames();
+  EXPECT_TRUE(box->enabled());
+  expectNear(dress->localPosition(), {0, 0, 0});
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "game/containers/HandlingBedIssue.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
+namespace vet {
+
+ENG_COMPONENT(HandlingBedIssue) { t.field("myChild", &HandlingBedIssue::myChild); }
+
+void HandlingBedIssue::onUpdate() {
+  bool occupied = myChild && myChild->childCount() > 0;
+  if (occupied == hasChild) return;
+  hasChild = occupied;
+  if (auto* box = gameObject().getComponent<eng::Collider>()) box->setEnabled(!occupied);
+}
+
+}  // namespace vet
