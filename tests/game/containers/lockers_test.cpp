@@ -2,6 +2,7 @@
 #include "../world/WorldFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Settings.h"
+#include "game/containers/ClickHandler.h"
 #include "game/containers/CurtainHandler.h"
 #include "game/containers/DoorScripts.h"
 #include "game/containers/ForHandlingLockerOnReset.h"
@@ -276,6 +277,36 @@ TEST_F(Lockers, ABedIsUntouchableWhileOccupiedAndAHangerKeepsItsClothCentred) {
   frames();
   EXPECT_TRUE(box->enabled());
   expectNear(dress->localPosition(), {0, 0, 0});
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+TEST_F(Lockers, AFridgeDoorTogglesItsShapeAndFoodAndOnlyTheTwoNamedDoorsAct) {
+  for (const char* name : {"UpperDoor", "LowerDoor", "SideDoor"}) {
+    GameObject* shelves = make(std::string(name) + "Shelves");
+    GameObject* shelf = make("Shelf", {}, shelves);
+    GameObject* point = make("Point", {}, shelf);
+    auto* milk = item(std::string(name) + "Milk", {});
+    milk->gameObject().setParent(point, false);
+    milk->isAllowToDrag = false;
+    GameObject* door = pressable(name, {0, 3, 0});
+    auto* click = door->addComponent<vet::ClickHandler>();
+    click->parentObject = shelves;
+    click->fridgeCollider = door->getComponent<eng::BoxCollider>();
+    frames();
+    press({0, 3, 0});
+    release();
+    bool acts = std::string(name) != "SideDoor";
+    EXPECT_EQ(click->isOpen(), acts) << name;
+    EXPECT_EQ(milk->isAllowToDrag, acts) << name;
+    EXPECT_FLOAT_EQ(click->fridgeCollider->size.x, acts ? vet::ClickHandler::kOpenWidth : 2.f) << name;
+    eng::destroy(door);
+    frames();
+  }
 }
 
 }  // namespace
