@@ -83,6 +83,12 @@ std::optional<PictureInfo> readSvg(std::string_view bytes, std::string& error) {
     if (!w) w = std::isfinite(v[2]) ? std::abs(v[2]) : 0;
     if (!h) h = std::isfinite(v[3]) ? std::abs(v[3]) : 0;
   }
+  // Without a stated size the decoder sizes the picture by the bounds of its shapes, which the file can make
+  // as large as it likes.
+  if (*w <= 0 || *h <= 0) {
+    error = "an SVG picture must state its width and height or a viewBox";
+    return std::nullopt;
+  }
   info.width = *w;
   info.height = *h;
   return info;

@@ -4,8 +4,8 @@
 // 65535 x 65535 pixels, 17 GB once decoded).
 //
 // PNG: the width and height of its header chunk. SVG: the root element's width and height (numbers with an
-// optional px, pt, pc, mm, cm or in unit), else its viewBox; a file that states neither is drawn at a small
-// default size by the decoder and reads as 0 x 0 here. Other formats are not read by the engine.
+// optional px, pt, pc, mm, cm or in unit), else its viewBox; a file that states neither is refused, since the
+// decoder would size it by the bounds of its shapes. Other formats are not read by the engine.
 #include <optional>
 #include <string>
 #include <string_view>

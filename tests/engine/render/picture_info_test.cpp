@@ -29,7 +29,6 @@ TEST(PictureInfo, ReadsTheDeclaredSizeWithoutDecoding) {
       {"svg viewBox only", R"(<svg viewBox="0 0 1800,1000" xmlns="x">)", true, 1800, 1000},
       {"svg percentage falls back to the viewBox", R"(<svg width="100%" height="100%" viewBox="0 0 20000 20000">)",
        false, 20000, 20000},
-      {"svg with no size at all", R"(<svg xmlns="x">)", true, 0, 0},
       {"attribute names match whole", R"(<svg stroke-width="9" data-height="9" width="3" height="4">)", true, 3, 4},
   };
   for (const auto& c : cases) {
@@ -43,7 +42,10 @@ TEST(PictureInfo, ReadsTheDeclaredSizeWithoutDecoding) {
 }
 
 TEST(PictureInfo, RefusesWhatItCannotSizeAndWhatIsTooLarge) {
-  for (const std::string& bytes : {std::string("GIF89a....."), pngHeader(1, 1).substr(0, 20), std::string("<svg width=")}) {
+  // An SVG that states no size would be sized by its shapes' bounds, which the file sets (a circle of radius
+  // 47 million asked the decoder for petabytes).
+  for (const std::string& bytes : {std::string("GIF89a....."), pngHeader(1, 1).substr(0, 20), std::string("<svg width="),
+                                   std::string(R"(<svg xmlns="x"><circle r="47100100"/></svg>)")}) {
     std::string error;
     EXPECT_FALSE(PictureInfo::read(bytes, false, error).has_value()) << bytes;
     EXPECT_FALSE(error.empty());
