@@ -108,7 +108,9 @@ std::optional<PictureInfo> PictureInfo::read(std::string_view bytes, bool svgByN
     info.height = bigEndian32(bytes, 20);
     return info;
   }
-  if (svgByName || bytes.find("<svg") != std::string_view::npos) return readSvg(bytes, error);
+  // An SVG is a text document: named so, or starting with its markup (not another format with "<svg" inside).
+  const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+  if (svgByName || (first != std::string_view::npos && bytes[first] == '<')) return readSvg(bytes, error);
   error = "neither a PNG nor an SVG picture";
   return std::nullopt;
 }

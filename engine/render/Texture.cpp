@@ -53,8 +53,11 @@ SDL_Surface* loadSurface(const std::string& file, float svgScale, std::string& r
   if (!info) return nullptr;
   refused = info->refusal(info->format == PictureInfo::Format::Svg ? svgScale : 1);
   if (!refused.empty()) return nullptr;
-  SDL_Surface* natural = IMG_Load(file.c_str());
-  if (!natural || svgScale == 1 || !isSvg(file)) return natural;
+  // Decoded as the format that was checked, never as whatever else the bytes could pass for.
+  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+  const bool svg = info->format == PictureInfo::Format::Svg;
+  SDL_Surface* natural = in ? IMG_LoadTyped_RW(in, /*freesrc=*/1, svg ? "SVG" : "PNG") : nullptr;
+  if (!natural || svgScale == 1 || !svg || !isSvg(file)) return natural;
   int w = std::max(1, static_cast<int>(std::lround(natural->w * svgScale)));
   int h = std::max(1, static_cast<int>(std::lround(natural->h * svgScale)));
   SDL_FreeSurface(natural);
