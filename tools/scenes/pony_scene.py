@@ -168,23 +168,23 @@ def first_check():
 # ---- hoof treatment: three sore hooves and their dots, the cutter and the towel
 
 def dot_group(g):
-    spec = GROUPS[g]
+    group = GROUPS[g]
     colours = dot_colours()
     ops = {(d[1], d[2]): d[0] for d in DOTS}
     first = next(d[2] for d in DOTS if d[1] == g)
     children = []
-    for k in range(spec["children"]):
-        if k in spec["dots"]:
+    for k in range(group["children"]):
+        if k in group["dots"]:
             collider = box((1.4, 1.4))
             collider["enabled"] = (k == first)
-            children.append(sprite("Hoof%dDot%d" % (g + 1, k), PONY + "dot_%d.svg" % colours[(g, k)], pos=spec["dots"][k],
+            children.append(sprite("Hoof%dDot%d" % (g + 1, k), PONY + "dot_%d.svg" % colours[(g, k)], pos=group["dots"][k],
                                    order=O_DOT, scale=0.9, extra=[collider, comp(
                                        "TapOperation", target=SCRIPT, component=HUB, operation=ops[(g, k)])]))
-        elif k in spec["marks"]:
-            children.append(sprite("Hoof%dMark%d" % (g + 1, k), PONY + "dot_mark.svg", pos=spec["marks"][k], order=O_MARK,
+        elif k in group["marks"]:
+            children.append(sprite("Hoof%dMark%d" % (g + 1, k), PONY + "dot_mark.svg", pos=group["marks"][k], order=O_MARK,
                                    scale=0.8, active=False))
         else:
-            children.append(sprite("Hoof%dHeart" % (g + 1), PONY + "hoof_heart.svg", pos=spec["heart_at"], order=O_MARK, scale=0.7))
+            children.append(sprite("Hoof%dHeart" % (g + 1), PONY + "hoof_heart.svg", pos=group["heart_at"], order=O_MARK, scale=0.7))
     return obj("Hoove%dDots" % (g + 1), pos=(HOOF_X[g], -0.1), scale=0, children=children)
 
 
