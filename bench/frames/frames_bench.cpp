@@ -47,6 +47,12 @@ class TimedHost final : public eng::ScriptHost {
     const double ms = millis(Clock::now() - begin);
     frames.push_back(ms);
     if (!changedTo_.empty()) changes.push_back({changedTo_, ms});
+    if (ms > kFrameBudgetMs && slow.size() < 12) {
+      const eng::Scene* active = engine_.scenes().active();
+      slow.push_back({(changedTo_.empty() ? "in " : "change to ") + (active ? active->name() : std::string("-")) +
+                          " (frame " + std::to_string(frames.size()) + ")",
+                      ms});
+    }
   }
   eng::SceneManager& scenes() override { return engine_.scenes(); }
   eng::Input& input() override { return engine_.input(); }
@@ -60,6 +66,7 @@ class TimedHost final : public eng::ScriptHost {
   };
   std::vector<double> frames;
   std::vector<Change> changes;  // the frames that changed the scene, in order
+  std::vector<Change> slow;     // the first frames over the budget, where they were
 
  private:
   eng::Engine& engine_;
@@ -143,6 +150,9 @@ int main(int argc, char** argv) {
   std::vector<TimedHost::Change> slowest = host.changes;
   std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.ms > b.ms; });
   slowest.resize(std::min<std::size_t>(slowest.size(), 8));
-  for (const auto& c : slowest) std::printf("    change to %-28s %8.2f ms\n", c.scene.c_str(), c.ms);
+  std::printf("  the slowest scene changes:\n");
+  for (const auto& c : slowest) std::printf("    change to %-30s %8.2f ms\n", c.scene.c_str(), c.ms);
+  std::printf("  the first frames over %.0f ms:\n", kFrameBudgetMs);
+  for (const auto& c : host.slow) std::printf("    %-40s %8.2f ms\n", c.scene.c_str(), c.ms);
   return runner.exitStatus();
 }
