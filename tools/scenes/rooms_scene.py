@@ -298,6 +298,46 @@ def bed(name, x):
                                      FlowerImage=[R + "flower_0.svg", R + "flower_1.svg"])])
 
 
+# The rabbit hutch stands on legs between the beds; its gate slides along the run on its left. A tap on the
+# shut gate opens it, a tap on the gate standing in the run shuts it; the red and green lights say which.
+HUTCH_AT = (2.9, 0.45)
+HUTCH_OPENING = (0, 0.75)       # the middle of the hutch's opening, from the hutch
+HUTCH_GATE_ASIDE = -2.92        # where the open gate stands, from the opening (the gate's slide)
+HUTCH_TAP = (2.6, 1.5)          # the tap areas on the shut gate and on the gate standing aside
+HUTCH_GATE_CLOSED_X = 1.55      # the gate's x on its track when shut (the gate handler's)
+
+
+def hutch():
+    ox, oy = HUTCH_OPENING
+    me = "Hutch/"
+    floor = ["Hutch/HutchFloor"]
+    animals = [item("Bunny", "bunny.svg", (1.2, 1.3), areas=floor), item("Chick", "chick.svg", (1.2, 1.2), areas=floor)]
+    track = obj("HutchTrack", pos=[ox - HUTCH_GATE_CLOSED_X, oy], children=[
+        sprite("HutchGate", R + "hutch_gate.svg", pos=(HUTCH_GATE_CLOSED_X, 0), order=FRONT)])
+    taps = [obj("HutchOpenTap", pos=[ox + HUTCH_GATE_ASIDE, oy], active=False, comps=[box(HUTCH_TAP, trigger=True)]),
+            obj("HutchCloseTap", pos=[ox, oy], comps=[box(HUTCH_TAP, trigger=True)])]
+    lights = [sprite("HutchGreen", R + "lamp_green.svg", pos=(-0.5, 1.85), order=FRONT + 1, active=False),
+              sprite("HutchRed", R + "lamp_red.svg", pos=(0.5, 1.85), order=FRONT + 1)]
+    return sprite("Hutch", R + "hutch.svg", pos=HUTCH_AT, order=FURNITURE - 1, children=[
+        sprite("HutchRun", R + "hutch_run.svg", pos=(ox + HUTCH_GATE_ASIDE - 0.08, -0.35), order=FURNITURE - 1),
+        points_area("HutchFloor", HUTCH_OPENING, (2.8, 1.5), [(-0.85, -0.2), (0.15, -0.35), (0.95, -0.25)],
+                    [(0, animals[0]), (1, animals[1])], reference="Hutch", parent=me),
+        track] + taps + lights,
+        extra=[comp("CellDoorHandler", OpenState=me + "HutchOpenTap", CloseState=me + "HutchCloseTap",
+                    AreaToEffect=floor, Gate=me + "HutchTrack/HutchGate", GreenLight=me + "HutchGreen",
+                    Redight=me + "HutchRed", isOpen=False, OpenSound=OPEN, CloseSound=CLOSE)])
+
+
+def carrot_hook():
+    """A hook on the fence with a carrot for the bunny: a tap on the hook puts the carrot on the finger."""
+    carrot = item("Carrot", "carrot.svg", (1.2, 1.4), areas=["CarrotHook", "Hutch/HutchFloor"])
+    hook = points_area("CarrotHook", (-3.6, -0.2), (1.4, 2.2), [(0.12, -0.8)], [(0, carrot)],
+                       reference="CarrotHook/CarrotHookBoard", offset=(0, -0.3))
+    hook["children"].append(sprite("CarrotHookBoard", R + "carrot_hook.svg", order=FURNITURE))
+    hook["components"].append(comp("ForHandItemTapped", ObjectToSwitch="CarrotHook/Point0/Carrot"))
+    return hook
+
+
 def garden():
     shovel_areas = ["%s/%s" % (b, a) for b, _ in BEDS for a in ("DigArea", "AfterDigArea")]
     shovel = item("Shovel", "shovel.svg", (0.9, 2.0), at=(7.6, GARDEN_Y), on_floor=True, areas=shovel_areas,
@@ -334,7 +374,7 @@ def garden():
         sprite("Puddle", R + "puddle.svg", pos=(-4.9, -3.9), order=FURNITURE - 1, scale=[0, 0, 1]),
         tap,
         points_area("TapSpot", (-4.9, -3.0), (1.8, 1.6), [(0, -0.2)]),
-    ] + [bed(n, x) for n, x in BEDS] + [shovel, can] + bags + [
+    ] + [bed(n, x) for n, x in BEDS] + [hutch(), carrot_hook(), shovel, can] + bags + [
         exit_door("ExitGate", (-8.0, -1.9), "WorldHouse", look="gate"),
         exit_door("PartyDoor", (8.0, -1.6), "PartyRoom")]
     write_room("Garden", "#8ED1FC", world)
