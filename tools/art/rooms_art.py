@@ -121,6 +121,28 @@ def juicer(s):
           ellipse(80, 56, 60, 18, light("sky", 0.5), dark("grey"), SW), rect(130, 96, 26, 16, dark(c), rx=6))
 
 
+# The juicer's lid: a clear dome over the fruit bowl (the fruit shows through), and the same dome tipped back on
+# its hinge at the bowl's right rim when open.
+def _lid_dome():
+    c = "sky"
+    return [path("M 14,92 Q 14,20 80,16 Q 146,20 146,92 Z", light(c, 0.55), dark(c), SW, opacity=0.5),
+            path("M 14,92 Q 14,20 80,16 Q 146,20 146,92 Z", "none", dark(c), SW),
+            rect(6, 86, 148, 16, c, rx=8, line=dark(c), sw=4),
+            circle(80, 14, 11, "coral", dark("coral"), 4),
+            stroke_path("M 40,70 Q 40,40 62,32", "white", 7, opacity=0.8)]
+
+
+@sprite(K + "juicer_lid", 160, 110)
+def juicer_lid(s):
+    s.add(_lid_dome())
+
+
+@sprite(K + "juicer_lid_open", 120, 130)
+def juicer_lid_open(s):
+    # turned up about the hinge at its right rim (bottom left here), a little smaller as it leans back
+    s.add(place(place(_lid_dome(), -146, -94), 12, 122, 0.75, rot=100))
+
+
 @sprite(K + "juicer_button", 80, 80)
 def juicer_button(s):
     s.add(circle(40, 40, 32, "yellow", dark("gold"), SW), path("M 30,24 L 56,40 L 30,56 Z", "white"))
@@ -591,3 +613,53 @@ def _radio(colour):
 
 for _k, _c in enumerate(("coral", "mint", "sky")):
     sprite(K + "radio_%d" % _k, 220, 170)(_radio(_c))
+
+
+# ---------------------------------------------------------------- the party room's spotlight on its jointed arm
+# Each bone is drawn lying along +x with a bolt at both joints, 25 px in from its ends; the head's shade opens
+# to +x from its joint at the left; the beam starts at the shade's mouth.
+ARM_BONES = {"arm_lower": 2.0, "arm_upper": 1.7}
+
+
+def _bone(length):
+    def draw(s):
+        w = int(length * 100)
+        c = "medicine"
+        s.add(rect(6, 9, w + 38, 32, light(c, 0.2), rx=16, line=dark(c), sw=SW),
+              circle(25, 25, 11, "white", dark(c), 4), circle(25 + w, 25, 11, "white", dark(c), 4))
+    return draw
+
+
+for _name, _length in ARM_BONES.items():
+    sprite(K + _name, int(_length * 100) + 50, 50)(_bone(_length))
+
+
+@sprite(K + "arm_base", 180, 80)
+def arm_base(s):
+    c = "medicine"
+    s.add(path("M 12,74 Q 20,26 90,22 Q 160,26 168,74 Z", c, dark(c), SW), circle(90, 22, 16, "yellow", dark("gold"), 4))
+
+
+@sprite(K + "spot_head", 120, 110)
+def spot_head(s):
+    c = "yellow"
+    s.add(path("M 14,34 L 62,14 L 112,4 L 112,106 L 62,96 L 14,76 Z", c, dark("gold"), SW),
+          ellipse(112, 55, 9, 50, "white", dark("gold"), 4),
+          circle(22, 55, 16, "coral", dark("coral"), 4), rect(48, 40, 22, 30, light(c, 0.5), rx=8))
+
+
+@sprite(K + "spot_beam", 420, 240)
+def spot_beam(s):
+    g = s.linear([(0, "white", 0.75), (55, light("yellow", 0.4), 0.45), (100, "yellow", 0.0)], 0, 0, 100, 0)
+    s.add(path("M 0,72 L 420,0 L 420,240 L 0,168 Z", g))
+
+
+def _balloon(colour):
+    def draw(s):
+        s.add(ellipse(40, 44, 34, 40, colour, dark(colour), SW), path("M 40,82 L 32,96 L 48,96 Z", colour, dark(colour), 4),
+              ellipse(28, 30, 8, 13, "white", opacity=0.5))
+    return draw
+
+
+for _name, _colour in (("balloon_red", "coral"), ("balloon_yellow", "yellow")):
+    sprite(K + _name, 80, 100)(_balloon(_colour))
