@@ -1,10 +1,13 @@
 #include "engine/render/Sprite.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/DeferredPicture.h"
+#include "engine/render/PictureInfo.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -49,11 +52,32 @@ void readSidecar(Sprite& sprite, const std::string& file, const std::string& sho
 
 std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   std::string file = assets.fullPath(path);
-  // SVG art is drawn in sprite pixels, so its viewBox size is the size to rasterise at.
-  auto texture = Texture::fromFile(file, error);
+  const float scale = 1;
+  DeferredPicture::Collect* later = DeferredPicture::Collect::current();
+  if (scale == 1 && !later) {
+    auto texture = Texture::fromFile(file, error);
+    if (!texture) return nullptr;
+    auto sprite = fromTexture(texture, {0, 0, texture->width(), texture->height()});
+    sprite->path = path;
+    return withSidecar(sprite, file, path, error);
+  }
+  // Rasterised at another size, or later: the geometry comes from the size the file declares.
+  std::string refused;
+  auto declared = PictureInfo::readFile(file, refused);
+  auto texture = !declared ? nullptr
+                 : later   ? Texture::deferredFromFile(file, error, scale, later->pictures)
+                           : Texture::fromFile(file, error, scale);
+  if (!declared) error = "cannot read picture \"" + file + "\": " + refused;
   if (!texture) return nullptr;
-  auto sprite = fromTexture(texture, {0, 0, texture->width(), texture->height()});
+  const int w = static_cast<int>(std::ceil(declared->width)), h = static_cast<int>(std::ceil(declared->height));
+  auto sprite = fromTexture(texture, {0, 0, w, h});
+  sprite->sheetSize = {static_cast<float>(w), static_cast<float>(h)};
   sprite->path = path;
+  return withSidecar(sprite, file, path, error);
+}
+
+std::shared_ptr<Sprite> Sprite::withSidecar(std::shared_ptr<Sprite> sprite, const std::string& file,
+                                            const std::string& path, std::string& error) {
   if (std::string sidecar = file + ".json"; std::filesystem::exists(sidecar)) {
     try {
       readSidecar(*sprite, sidecar, path + ".json");
@@ -63,6 +87,11 @@ std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& pat
     }
   }
   return sprite;
+}
+
+Vec2 Sprite::sheet() const {
+  if (sheetSize.x > 0 && sheetSize.y > 0) return sheetSize;
+  return texture ? Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} : Vec2{0, 0};
 }
 
 std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> texture, PixelRect region, Vec2 pivot,

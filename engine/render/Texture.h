@@ -3,6 +3,9 @@
 // the renderer uploads them to the GPU-side texture lazily, after each upload(), so textures can be made
 // before a renderer exists and read back at any time.
 //
+// A picture file may be left deferred (deferredFromFile): it is decoded when its size or pixels are first
+// asked for, drawing included, on the main thread or ahead of that by a worker (DeferredPicture).
+//
 // Wrap modes: SDL draws texture coordinates in 0..1 only, so DrawList::quad cuts a quad whose coordinates
 // leave that range into pieces that each stay inside it (one piece per repeat, or the edge texels stretched
 // for clamp).
@@ -18,6 +21,7 @@ struct SDL_Renderer;
 namespace eng {
 
 class Assets;
+class DeferredPicture;
 
 class Texture {
  public:
@@ -40,6 +44,10 @@ class Texture {
   static std::shared_ptr<Texture> create(int width, int height) { return std::make_shared<Texture>(width, height); }
   // PNG or SVG file (SVG rasterised at its viewBox size times `svgScale`); nullptr and `error` on failure.
   static std::shared_ptr<Texture> fromFile(const std::string& file, std::string& error, float svgScale = 1);
+  // As fromFile, decoded when first needed (`later` lists it for a worker to decode ahead); the file's declared
+  // size is checked now. A file that then fails to decode is logged and leaves the texture transparent.
+  static std::shared_ptr<Texture> deferredFromFile(const std::string& file, std::string& error, float svgScale,
+                                                   std::vector<std::weak_ptr<DeferredPicture>>& later);
   // A PNG held in memory (a download): refused, before anything is decoded, when it is not a PNG or declares
   // more than `maxSide` pixels a side; nullptr and `error` on failure.
   static std::shared_ptr<Texture> fromPngBytes(std::string_view bytes, int maxSide, std::string& error);
@@ -49,15 +57,26 @@ class Texture {
   // { "filter": "Point" | "Linear", "wrap": "Clamp" | "Repeat" }.
   static std::shared_ptr<Texture> loadAsset(Assets& assets, const std::string& path, std::string& error);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int width() const {
+    settle();
+    return width_;
+  }
+  int height() const {
+    settle();
+    return height_;
+  }
   Filter filter() const { return filter_; }
   Wrap wrap() const { return wrap_; }
   void setFilter(Filter f);
   void setWrap(Wrap w) { wrap_ = w; }
   // Every pixel fully opaque: found once when a picture file is decoded, and dropped by any later write of
   // pixels. The renderer draws an opaque texture without blending where its vertices are opaque too.
-  bool opaque() const { return opaque_; }
+  bool opaque() const {
+    settle();
+    return opaque_;
+  }
+  // False while the picture waits to be decoded.
+  bool decoded() const { return !deferred_; }
 
   // Replaces every pixel from an RGBA buffer of width*height*4 bytes (streaming upload); false on a size mismatch.
   bool upload(const std::uint8_t* rgba, std::size_t size);
@@ -66,9 +85,15 @@ class Texture {
   // texture. Only that rectangle goes to the GPU-side texture at the next draw (unless more changed).
   // Returns the bytes copied: 0 for an empty rectangle or a buffer of the wrong size.
   std::size_t uploadRect(const std::uint8_t* rgba, std::size_t size, Rect rect, RowOrder order = RowOrder::TopDown);
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  std::vector<std::uint8_t> readPixels() const { return pixels_; }
-  std::uint8_t* mutablePixels() { return pixels_.data(); }  // call markDirty() after writing
+  const std::vector<std::uint8_t>& pixels() const {
+    settle();
+    return pixels_;
+  }
+  std::vector<std::uint8_t> readPixels() const { return pixels(); }
+  std::uint8_t* mutablePixels() {  // call markDirty() after writing
+    settle();
+    return pixels_.data();
+  }
   void markDirty();
   // The pixels of `rect` (rows from the top, cut to the texture) as a new texture; transparent where the
   // rectangle leaves this one.
@@ -88,13 +113,19 @@ class Texture {
   // Marks a freshly decoded picture opaque when every pixel is.
   static std::shared_ptr<Texture> withOpacity(std::shared_ptr<Texture> decoded);
   void dropGpu();
+  // Decodes a deferred picture now (or takes what the worker made).
+  void settle() const {
+    if (deferred_) settleDeferred();
+  }
+  void settleDeferred() const;
 
-  int width_, height_;
+  mutable int width_, height_;
   Filter filter_ = Filter::Linear;
   Wrap wrap_ = Wrap::Clamp;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 1;
-  bool opaque_ = false;
+  mutable bool opaque_ = false;
+  mutable std::shared_ptr<DeferredPicture> deferred_;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
   std::uint64_t gpuVersion_ = 0;
