@@ -59,4 +59,10 @@ inline Color lerp(Color a, Color b, float t) {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDegToRad = kPi / 180.0f;
 
+// An angle in degrees brought into [-180, 180).
+inline float wrapDegrees(float degrees) {
+  float a = std::fmod(degrees + 180.0f, 360.0f);
+  return (a < 0 ? a + 360.0f : a) - 180.0f;
+}
+
 }  // namespace eng

@@ -84,16 +84,22 @@ Input& Input::get() {
 
 bool Input::keyDown(Key key) const {
   switch (key) {
-    case Key::Escape: return escapeDown_;
+    case Key::Escape: return escapeDown_ && !escapeTaken_;
   }
   return false;
 }
 
 bool Input::keyHeld(Key key) const {
   switch (key) {
-    case Key::Escape: return escapeHeld_;
+    case Key::Escape: return escapeHeld_ && !escapeTaken_;
   }
   return false;
+}
+
+void Input::takeKey(Key key) {
+  switch (key) {
+    case Key::Escape: escapeTaken_ = escapeHeld_; break;
+  }
 }
 
 void Input::setCursorVisible(bool visible) {
@@ -276,6 +282,7 @@ void Input::applyPrimary(const Pending& change) {
 void Input::applyKey(const Pending& change) {
   if (change.down && !escapeHeld_) escapeDown_ = true;
   escapeHeld_ = change.down;
+  if (!change.down) escapeTaken_ = false;
 }
 
 void Input::publish() {

@@ -84,6 +84,9 @@ class Input {
   Vec2 primaryPosition() const { return primaryPosition_; }
   bool keyDown(Key key) const;  // went down this frame
   bool keyHeld(Key key) const;  // is down now
+  // The press of `key` now down belongs to someone before the components (the platform overlay closing an
+  // advert): keyDown and keyHeld read false for it until the key lifts.
+  void takeKey(Key key);
   bool multiTouch() const { return multiTouch_; }
   void setMultiTouch(bool on) { multiTouch_ = on; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -151,7 +154,7 @@ class Input {
   bool cursorApplied_ = false;
   bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
   Vec2 primaryPosition_;
-  bool escapeDown_ = false, escapeHeld_ = false;
+  bool escapeDown_ = false, escapeHeld_ = false, escapeTaken_ = false;
   std::vector<Touch> touches_;
   std::vector<Pending> pending_;
   std::vector<Finger> fingers_;   // in the order they went down

@@ -61,6 +61,10 @@ void LinkGate::update(float realDelta) {
   if (held_ >= kHoldSeconds) end(Outcome::Passed);
 }
 
+void LinkGate::close() {
+  if (showing_) end(Outcome::Closed);
+}
+
 void LinkGate::end(Outcome outcome) {
   showing_ = false;
   holding_ = false;

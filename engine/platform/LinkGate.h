@@ -35,6 +35,8 @@ class LinkGate {
   // Asks for the gate in front of `address`. While a gate is already showing, a new ask is ignored.
   void ask(const std::string& address, std::function<void()> onOpened = {});
   bool isShowing() const { return showing_; }
+  // Closes a showing gate as its close button does (the back key); nothing is opened.
+  void close();
   Outcome lastOutcome() const { return last_; }
 
   int first() const { return a_; }

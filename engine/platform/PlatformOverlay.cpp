@@ -141,6 +141,16 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
   return ads.isBannerVisible() && bannerRect(w, h).contains(screen);
 }
 
+bool PlatformOverlay::handleBack(Platform& platform) {
+  AdsSdk& ads = platform.ads();
+  if (platform.linkGate().isShowing()) platform.linkGate().close();
+  else if (ads.isInterstitialShowing()) ads.closeInterstitial();
+  else if (ads.isRewardedShowing()) ads.closeRewarded();
+  else if (platform.ratePrompt().isShowing()) platform.ratePrompt().close();
+  else return false;
+  return true;
+}
+
 void PlatformOverlay::handleRelease(Platform& platform) { platform.linkGate().release(); }
 
 namespace {

@@ -24,6 +24,9 @@ class PlatformOverlay {
  public:
   // True when a press at `screen` belongs to the overlay (and closes what its close button closes).
   static bool handlePress(Platform& platform, Vec2 screen);
+  // The back key went down: closes the topmost of the gate, a full-screen advert and the dialog, as their close
+  // buttons do. True when one was up (the key is then the overlay's, not the game's).
+  static bool handleBack(Platform& platform);
   // The pointer that pressed the overlay lifted.
   static void handleRelease(Platform& platform);
   static void submit(Platform& platform, DrawList& out, int screenWidth, int screenHeight);

@@ -130,8 +130,10 @@ void Engine::frame(float realDelta) {
 }
 
 // What the platform shows over the game (adverts, the rate dialog) takes its presses first; a pointer
-// pressed there stays with it until it lifts. Otherwise the UI has its turn, then the colliders.
+// pressed there stays with it until it lifts. Otherwise the UI has its turn, then the colliders. The back
+// key closes what the overlay shows before any scene sees it.
 void Engine::routePointer() {
+  if (input_->keyDown(Key::Escape) && PlatformOverlay::handleBack(*platform_)) input_->takeKey(Key::Escape);
   if (input_->primaryDown()) overlayHoldsPointer_ = PlatformOverlay::handlePress(*platform_, input_->primaryPosition());
   if (overlayHoldsPointer_) {
     if (!input_->primaryHeld()) {

@@ -130,6 +130,7 @@ void ItemMover::OnTouchBegin(eng::Vec3 screenPosition) {
   if (auto* cloth = dynamic_cast<ClothAttacherObjects*>(item)) cloth->ShowUnfolded();
   for (auto* r : object.getComponentsInChildren<eng::SpriteRenderer>(false)) r->sortingLayerName = world::kDragLayer;
   offset_ = object.position() - pointerWorld();
+  offsetOf_ = &object;
   for (auto* area : object.getComponentsInChildren<PlacingObjectData>(true)) area->setColliderEnabled(false);
   if (item->isAllowToChangeAnimation && animator && !animator->clips.empty())
     animator->play(animator->clips.front()->name);
@@ -151,7 +152,8 @@ void ItemMover::ChangeMyScaleAccordingToWorld(eng::GameObject& object) const {
 void ItemMover::OnTouchMoved() {
   eng::GameObject* object = selectedItem.get();
   if (!object) return;
-  eng::Vec3 p = pointerWorld() + offset_;
+  // An object another component put into the hand (a holder's) follows the finger itself.
+  eng::Vec3 p = pointerWorld() + (object == offsetOf_.get() ? offset_ : eng::Vec3{});
   if (eng::Camera* camera = eng::Camera::main()) {
     float cy = camera->gameObject().position().y;
     p.y = std::clamp(p.y, cy - MainScript::maxHeightFromCenter, cy + MainScript::maxHeightFromCenter);
@@ -165,6 +167,7 @@ void ItemMover::OnTouchEnded() { startSequence(release()); }
 
 eng::Sequence ItemMover::release() {
   co_await eng::WaitSeconds{kReleaseDelay};
+  offsetOf_.reset();
   if (eng::GameObject* object = selectedItem.get()) {
     selectedItem.reset();
     if (auto* item = object->getComponent<Interactable>()) {

@@ -3,7 +3,8 @@
 // Interactable under the finger (GetHighestSortingOrderTapping; the first in query order on ties), makes it
 // follow the finger within the drag limits, optionally scales it with its height on the screen, and 0.05 s
 // after the finger lifts hands it to its drop resolution (InteractedWith). A pick-up ends any landing move of
-// the object still under way, so nothing pulls it away from the finger.
+// the object still under way, so nothing pulls it away from the finger. An object that another component put
+// into selectedItem (a holder hands it over) follows the finger with no offset.
 //
 // Class-wide drag state shared by every world component:
 //   selectedItem      the held object, or none;
@@ -51,7 +52,8 @@ class ItemMover : public eng::Component, public Published<ItemMover> {
   eng::Sequence release();
   float scaleAt(float y) const;
 
-  eng::Vec3 offset_;
+  eng::Vec3 offset_;                       // from the finger to the object it picked up...
+  eng::Handle<eng::GameObject> offsetOf_;  // ...this one
 };
 
 }  // namespace vet

@@ -121,6 +121,28 @@ def juicer(s):
           ellipse(80, 56, 60, 18, light("sky", 0.5), dark("grey"), SW), rect(130, 96, 26, 16, dark(c), rx=6))
 
 
+# The juicer's lid: a clear dome over the fruit bowl (the fruit shows through), and the same dome tipped back on
+# its hinge at the bowl's right rim when open.
+def _lid_dome():
+    c = "sky"
+    return [path("M 14,92 Q 14,20 80,16 Q 146,20 146,92 Z", light(c, 0.55), dark(c), SW, opacity=0.5),
+            path("M 14,92 Q 14,20 80,16 Q 146,20 146,92 Z", "none", dark(c), SW),
+            rect(6, 86, 148, 16, c, rx=8, line=dark(c), sw=4),
+            circle(80, 14, 11, "coral", dark("coral"), 4),
+            stroke_path("M 40,70 Q 40,40 62,32", "white", 7, opacity=0.8)]
+
+
+@sprite(K + "juicer_lid", 160, 110)
+def juicer_lid(s):
+    s.add(_lid_dome())
+
+
+@sprite(K + "juicer_lid_open", 120, 130)
+def juicer_lid_open(s):
+    # turned up about the hinge at its right rim (bottom left here), a little smaller as it leans back
+    s.add(place(place(_lid_dome(), -146, -94), 12, 122, 0.75, rot=100))
+
+
 @sprite(K + "juicer_button", 80, 80)
 def juicer_button(s):
     s.add(circle(40, 40, 32, "yellow", dark("gold"), SW), path("M 30,24 L 56,40 L 30,56 Z", "white"))
@@ -424,6 +446,76 @@ def gate_open(s):
     s.add(rect(6, 20, 168, 270, light("germ", 0.45), rx=12), path("M 6,20 L 50,40 L 50,280 L 6,290 Z", w, dark(w), 4))
 
 
+# the rabbit hutch on its legs, the frame its gate slides into, the gate, its two lights, who lives there,
+# and the carrot hook on the fence
+
+@sprite(K + "hutch", 340, 470)
+def hutch(s):
+    w = "wood"
+    for x in (22, 288):  # legs
+        s.add(rect(x, 240, 30, 226, w, rx=8, line=dark(w), sw=4))
+    s.add(rect(12, 78, 316, 180, w, rx=14, line=dark(w), sw=SW),
+          rect(30, 92, 280, 150, light("sand", 0.35), rx=8),
+          rect(30, 206, 280, 36, light("yellow", 0.35), rx=6),  # straw
+          path("M 0,86 L 170,8 L 340,86 Z", "coral", dark("coral"), SW))
+    for x in (40, 86, 130, 196, 250, 292):
+        s.add(stroke_path(f"M {x},236 l 10,-14", dark("yellow", 0.9), 3))
+    for x in (120, 220):  # the lamps, unlit
+        s.add(circle(x, 50, 17, light("grey", 0.3), dark("grey"), 4))
+
+
+@sprite(K + "hutch_run", 300, 410)
+def hutch_run(s):
+    w = "wood"
+    s.add(rect(8, 6, 40, 400, w, rx=10, line=dark(w), sw=4),
+          rect(8, 6, 290, 24, w, rx=8, line=dark(w), sw=4), rect(8, 172, 290, 24, w, rx=8, line=dark(w), sw=4))
+
+
+@sprite(K + "hutch_gate", 290, 160)
+def hutch_gate(s):
+    w = "wood"
+    for x in range(36, 270, 32):
+        s.add(rect(x, 10, 8, 140, light("grey", 0.2), rx=4))
+    s.add(rect(4, 4, 282, 152, "none", rx=12, line=w, sw=14), rect(4, 4, 282, 152, "none", rx=12, line=dark(w), sw=3),
+          circle(258, 80, 10, "gold", dark("gold"), 3))
+
+
+for _name, _c in (("lamp_red", "coral"), ("lamp_green", "germ")):
+    sprite(K + _name, 40, 40)(lambda s, c=_c: s.add(circle(20, 20, 17, c, dark(c), 4), circle(14, 14, 5, light(c, 0.6))))
+
+
+@sprite(K + "bunny", 120, 132)
+def bunny(s):
+    b, e = "white", "pink"
+    s.add(place([ellipse(36, 30, 11, 28, b, dark("grey"), 4), ellipse(64, 30, 11, 28, b, dark("grey"), 4),
+          ellipse(36, 32, 5, 18, light(e, 0.3)), ellipse(64, 32, 5, 18, light(e, 0.3)),
+          ellipse(50, 86, 38, 24, b, dark("grey"), 4), circle(50, 64, 26, b, dark("grey"), 4),
+          circle(41, 60, 4.5, "ink"), circle(59, 60, 4.5, "ink"), circle(50, 70, 4, e),
+          stroke_path("M 45,76 Q 50,80 55,76", "ink", 2.5), circle(80, 92, 9, light("grey", 0.6))], 0, 0, 1.2))
+
+
+@sprite(K + "chick", 90, 90)
+def chick(s):
+    y = "yellow"
+    s.add(ellipse(46, 58, 34, 28, y, dark(y, 0.65), 4), circle(46, 34, 22, y, dark(y, 0.65), 4),
+          path("M 62,34 L 78,38 L 62,44 Z", "coral", dark("coral"), 3), circle(52, 30, 4, "ink"),
+          stroke_path("M 36,84 l 0,4 M 56,84 l 0,4", "coral", 4), path("M 20,56 Q 36,48 44,64 Q 30,70 20,56 Z", light(y, 0.3)))
+
+
+@sprite(K + "carrot", 78, 143)
+def carrot(s):
+    s.add(place([path("M 30,20 L 22,0 M 30,20 L 38,0 M 30,20 L 30,0", "none", dark("germ"), 6),
+          path("M 14,28 Q 30,16 46,28 L 32,106 Q 30,110 28,106 Z", "mane", dark("mane"), 4),
+          stroke_path("M 22,52 l 8,2 M 36,72 l -8,2", dark("mane"), 3)], 0, 0, 1.3))
+
+
+@sprite(K + "carrot_hook", 140, 160)
+def carrot_hook(s):
+    w = "wood"
+    s.add(rect(10, 10, 120, 60, w, rx=12, line=dark(w), sw=4), circle(30, 40, 5, dark(w)), circle(110, 40, 5, dark(w)),
+          stroke_path("M 70,60 L 70,84 Q 70,96 82,92", dark("grey"), 8))
+
+
 @sprite(K + "blank", 20, 20)
 def blank(s):
     """Nothing to see: a flower before its seeds are sown."""
@@ -521,3 +613,53 @@ def _radio(colour):
 
 for _k, _c in enumerate(("coral", "mint", "sky")):
     sprite(K + "radio_%d" % _k, 220, 170)(_radio(_c))
+
+
+# ---------------------------------------------------------------- the party room's spotlight on its jointed arm
+# Each bone is drawn lying along +x with a bolt at both joints, 25 px in from its ends; the head's shade opens
+# to +x from its joint at the left; the beam starts at the shade's mouth.
+ARM_BONES = {"arm_lower": 2.0, "arm_upper": 1.7}
+
+
+def _bone(length):
+    def draw(s):
+        w = int(length * 100)
+        c = "medicine"
+        s.add(rect(6, 9, w + 38, 32, light(c, 0.2), rx=16, line=dark(c), sw=SW),
+              circle(25, 25, 11, "white", dark(c), 4), circle(25 + w, 25, 11, "white", dark(c), 4))
+    return draw
+
+
+for _name, _length in ARM_BONES.items():
+    sprite(K + _name, int(_length * 100) + 50, 50)(_bone(_length))
+
+
+@sprite(K + "arm_base", 180, 80)
+def arm_base(s):
+    c = "medicine"
+    s.add(path("M 12,74 Q 20,26 90,22 Q 160,26 168,74 Z", c, dark(c), SW), circle(90, 22, 16, "yellow", dark("gold"), 4))
+
+
+@sprite(K + "spot_head", 120, 110)
+def spot_head(s):
+    c = "yellow"
+    s.add(path("M 14,34 L 62,14 L 112,4 L 112,106 L 62,96 L 14,76 Z", c, dark("gold"), SW),
+          ellipse(112, 55, 9, 50, "white", dark("gold"), 4),
+          circle(22, 55, 16, "coral", dark("coral"), 4), rect(48, 40, 22, 30, light(c, 0.5), rx=8))
+
+
+@sprite(K + "spot_beam", 420, 240)
+def spot_beam(s):
+    g = s.linear([(0, "white", 0.75), (55, light("yellow", 0.4), 0.45), (100, "yellow", 0.0)], 0, 0, 100, 0)
+    s.add(path("M 0,72 L 420,0 L 420,240 L 0,168 Z", g))
+
+
+def _balloon(colour):
+    def draw(s):
+        s.add(ellipse(40, 44, 34, 40, colour, dark(colour), SW), path("M 40,82 L 32,96 L 48,96 Z", colour, dark(colour), 4),
+              ellipse(28, 30, 8, 13, "white", opacity=0.5))
+    return draw
+
+
+for _name, _colour in (("balloon_red", "coral"), ("balloon_yellow", "yellow")):
+    sprite(K + _name, 80, 100)(_balloon(_colour))

@@ -13,6 +13,7 @@ with the cake, one with the lighter and a log), the curtained paint shelf on the
 over it, and the exit door.
 """
 import json
+import math
 import os
 import sys
 
@@ -189,6 +190,9 @@ def juicer():
         glasses.append(item(name, "glass.svg", (0.9, 1.2), at=(x, COUNTER_Y), tag="Glass", on_floor=True,
                             children=[juice], extra=[comp("FillingGlass", MyFillingLayer=name + "/" + name + "Juice")]))
     bowl = points_area("Bowl", (0, 0.6), (1.4, 1.0), [(0, 0.2)], reference="Juicer", parent="Juicer/")
+    # the clear lid over the bowl: closed, nothing goes in or out; juicing closes it until the juice is ready
+    lid = picture_locker("JuicerLid", (-4.0, 1.18), "juicer_lid.svg", "juicer_lid_open.svg", (1.22, 0.18),
+                         ["Juicer/Bowl"])
     return [
         sprite("Juicer", R + "juicer.svg", pos=(-4.0, 0.25), order=FURNITURE, children=[
             bowl, sprite("JuicerButton", R + "juicer_button.svg", pos=(0, -0.72), order=FURNITURE + 1)],
@@ -198,7 +202,8 @@ def juicer():
                 JUGCollider="JugStand/Point0/Jug/Spout",
                 jucieLayeimages=[R + "juice_%s.svg" % j for j in JUICES],
                 jucieGlassLayerimages=[R + "juice_%s.svg" % j for j in JUICES], ParticleColor=JUICE_COLOURS,
-                pouring="JugStand/Point0/Jug/Pour", JucierSound=SFX + "trim.wav")]),
+                pouring="JugStand/Point0/Jug/Pour", JucierSound=SFX + "trim.wav", Cap="JuicerLid")]),
+        lid,
         points_area("JugStand", (-2.55, -0.2), (1.4, 1.6), [(0, 0)], [(0, jug)]),
     ] + glasses
 
@@ -293,6 +298,46 @@ def bed(name, x):
                                      FlowerImage=[R + "flower_0.svg", R + "flower_1.svg"])])
 
 
+# The rabbit hutch stands on legs between the beds; its gate slides along the run on its left. A tap on the
+# shut gate opens it, a tap on the gate standing in the run shuts it; the red and green lights say which.
+HUTCH_AT = (2.9, 0.45)
+HUTCH_OPENING = (0, 0.75)       # the middle of the hutch's opening, from the hutch
+HUTCH_GATE_ASIDE = -2.92        # where the open gate stands, from the opening (the gate's slide)
+HUTCH_TAP = (2.6, 1.5)          # the tap areas on the shut gate and on the gate standing aside
+HUTCH_GATE_CLOSED_X = 1.55      # the gate's x on its track when shut (the gate handler's)
+
+
+def hutch():
+    ox, oy = HUTCH_OPENING
+    me = "Hutch/"
+    floor = ["Hutch/HutchFloor"]
+    animals = [item("Bunny", "bunny.svg", (1.2, 1.3), areas=floor), item("Chick", "chick.svg", (1.2, 1.2), areas=floor)]
+    track = obj("HutchTrack", pos=[ox - HUTCH_GATE_CLOSED_X, oy], children=[
+        sprite("HutchGate", R + "hutch_gate.svg", pos=(HUTCH_GATE_CLOSED_X, 0), order=FRONT)])
+    taps = [obj("HutchOpenTap", pos=[ox + HUTCH_GATE_ASIDE, oy], active=False, comps=[box(HUTCH_TAP, trigger=True)]),
+            obj("HutchCloseTap", pos=[ox, oy], comps=[box(HUTCH_TAP, trigger=True)])]
+    lights = [sprite("HutchGreen", R + "lamp_green.svg", pos=(-0.5, 1.85), order=FRONT + 1, active=False),
+              sprite("HutchRed", R + "lamp_red.svg", pos=(0.5, 1.85), order=FRONT + 1)]
+    return sprite("Hutch", R + "hutch.svg", pos=HUTCH_AT, order=FURNITURE - 1, children=[
+        sprite("HutchRun", R + "hutch_run.svg", pos=(ox + HUTCH_GATE_ASIDE - 0.08, -0.35), order=FURNITURE - 1),
+        points_area("HutchFloor", HUTCH_OPENING, (2.8, 1.5), [(-0.85, -0.2), (0.15, -0.35), (0.95, -0.25)],
+                    [(0, animals[0]), (1, animals[1])], reference="Hutch", parent=me),
+        track] + taps + lights,
+        extra=[comp("CellDoorHandler", OpenState=me + "HutchOpenTap", CloseState=me + "HutchCloseTap",
+                    AreaToEffect=floor, Gate=me + "HutchTrack/HutchGate", GreenLight=me + "HutchGreen",
+                    Redight=me + "HutchRed", isOpen=False, OpenSound=OPEN, CloseSound=CLOSE)])
+
+
+def carrot_hook():
+    """A hook on the fence with a carrot for the bunny: a tap on the hook puts the carrot on the finger."""
+    carrot = item("Carrot", "carrot.svg", (1.2, 1.4), areas=["CarrotHook", "Hutch/HutchFloor"])
+    hook = points_area("CarrotHook", (-3.6, -0.2), (1.4, 2.2), [(0.12, -0.8)], [(0, carrot)],
+                       reference="CarrotHook/CarrotHookBoard", offset=(0, -0.3))
+    hook["children"].append(sprite("CarrotHookBoard", R + "carrot_hook.svg", order=FURNITURE))
+    hook["components"].append(comp("ForHandItemTapped", ObjectToSwitch="CarrotHook/Point0/Carrot"))
+    return hook
+
+
 def garden():
     shovel_areas = ["%s/%s" % (b, a) for b, _ in BEDS for a in ("DigArea", "AfterDigArea")]
     shovel = item("Shovel", "shovel.svg", (0.9, 2.0), at=(7.6, GARDEN_Y), on_floor=True, areas=shovel_areas,
@@ -329,7 +374,7 @@ def garden():
         sprite("Puddle", R + "puddle.svg", pos=(-4.9, -3.9), order=FURNITURE - 1, scale=[0, 0, 1]),
         tap,
         points_area("TapSpot", (-4.9, -3.0), (1.8, 1.6), [(0, -0.2)]),
-    ] + [bed(n, x) for n, x in BEDS] + [shovel, can] + bags + [
+    ] + [bed(n, x) for n, x in BEDS] + [hutch(), carrot_hook(), shovel, can] + bags + [
         exit_door("ExitGate", (-8.0, -1.9), "WorldHouse", look="gate"),
         exit_door("PartyDoor", (8.0, -1.6), "PartyRoom")]
     write_room("Garden", "#8ED1FC", world)
@@ -342,7 +387,62 @@ LIGHT_COLOURS = [[1, 0.48, 0.42, 1], [1, 0.84, 0.31, 1], [0.48, 0.86, 0.71, 1], 
                  [0.96, 0.6, 0.76, 1]]
 
 
+ARM_AT = (5.1, -2.95)                  # the spotlight arm's base on the floor
+ARM_LOWER, ARM_UPPER = 2.0, 1.7        # bone lengths, joint to joint
+ARM_POSE = (100, -60)                  # the joints' starting rotations (the lower one from the floor)
+ARM_LIMITS = [[60, 150], [-130, 130]]  # so the arm stands up, never folds flat and its head stays on screen
+ARM_ORDER = 26                         # in front of the free objects, so the head is what a finger meets
+SPOT_MOUTH = 0.9                       # from the head's joint to its shade's mouth
+
+
+def spotlight_arm(focus):
+    """A party spotlight on a jointed arm: the child drags its head, the arm reaches after it and the head
+    keeps shining on `focus`."""
+    lower_r, upper_r = ARM_POSE
+    elbow = (ARM_AT[0] + ARM_LOWER * math.cos(math.radians(lower_r)),
+             ARM_AT[1] + 0.2 + ARM_LOWER * math.sin(math.radians(lower_r)))
+    wrist = (elbow[0] + ARM_UPPER * math.cos(math.radians(lower_r + upper_r)),
+             elbow[1] + ARM_UPPER * math.sin(math.radians(lower_r + upper_r)))
+    aim = math.degrees(math.atan2(focus[1] - wrist[1], focus[0] - wrist[0]))
+    head = obj("SpotHead", pos=[ARM_UPPER, 0], rotation=round(aim - lower_r - upper_r, 2), children=[
+        sprite("SpotBeam", R + "spot_beam.svg", pos=(SPOT_MOUTH + 2.1, 0), order=FURNITURE + 3),
+        sprite("SpotHeadArt", R + "spot_head.svg", pos=(0.38, 0), order=ARM_ORDER + 3)],
+        comps=[box((1.3, 1.3), (0.4, 0)), comp("HingeMachinesObjects", IK_CCD="SpotTarget",
+                                                focusPoint="MusicSpot/SpotPoint")])
+    upper = obj("ArmUpper", pos=[ARM_LOWER, 0], rotation=upper_r, children=[
+        sprite("ArmUpperArt", R + "arm_upper.svg", pos=(ARM_UPPER / 2, 0), order=ARM_ORDER + 2), head])
+    lower = obj("ArmLower", pos=[0, 0.2], rotation=lower_r, children=[
+        sprite("ArmLowerArt", R + "arm_lower.svg", pos=(ARM_LOWER / 2, 0), order=ARM_ORDER + 1), upper])
+    base = "SpotArm/"
+    return [
+        sprite("SpotArm", R + "arm_base.svg", pos=ARM_AT, order=ARM_ORDER, children=[lower], extra=[comp(
+            "IkChain", joints=[base + "ArmLower", base + "ArmLower/ArmUpper"], tip=base + "ArmLower/ArmUpper/SpotHead",
+            target="SpotTarget", limits=ARM_LIMITS)]),
+        obj("SpotTarget", pos=[round(wrist[0], 3), round(wrist[1], 3)]),
+    ]
+
+
+def balloons(on):
+    """Balloons tied to the object `on` with strings that follow it: (its children, the strings). The strings
+    stand apart from it: once pressed they draw on the drag layer, and an area holding `on` (an area ranks for
+    presses by what it holds) would then come above everything."""
+    kids, strings = [], []
+    for colour, knot, at in (("red", (-0.4, 0.3), (-0.6, 2.1)), ("yellow", (0.45, 0.3), (0.55, 2.4))):
+        name = "Balloon" + colour.capitalize()
+        kids += [sprite(name, R + "balloon_%s.svg" % colour, pos=at, order=FREE - 2,
+                        children=[obj(name + "Knot", pos=[0, -0.47])]),
+                 obj(name + "Tie", pos=list(knot)),
+                 obj(name + "Bend", pos=[(knot[0] + at[0]) / 2 - 0.15, (knot[1] + at[1]) / 2])]
+        strings.append(obj(name + "String", tag="Thread", comps=[
+            comp("LineRenderer", startWidth=0.04, endWidth=0.04, startColor="#3A2E39", endColor="#3A2E39",
+                 sortingOrder=FREE - 1),
+            comp("ThreadRenderer", arrayOfThreadPoints=["%s/%s%s" % (on, name, p) for p in ("Tie", "Bend")] + [
+                "%s/%s/%sKnot" % (on, name, name)])]))
+    return kids, strings
+
+
 def party_room():
+    drum_balloons, drum_strings = balloons("Drum")
     drawings = [R + "drawing_%s.svg" % n for n in ("sun", "house", "heart")]
     sheet = sprite("Sheet", R + "drawing_sun.svg", pos=(-4.5, 1.0), order=FURNITURE + 2, color=[1, 1, 1, 0],
                    extra=[box((2.8, 2.2), trigger=True), comp("ForPaperCollision", myChangingImages=drawings)])
@@ -360,10 +460,13 @@ def party_room():
         item("Eraser", "eraser.svg", (1.2, 0.8), at=(-1.0, PARTY_Y), tag="Eraser", on_floor=True),
         sprite("MusicSpotRug", R + "music_spot.svg", pos=(1.6, -3.2), order=FURNITURE),
         spot,
-        sprite("Drum", W + "drum.svg", pos=(4.0, PARTY_Y), order=FREE, objlayer="InteractableObject",
+        sprite("Drum", W + "drum.svg", pos=(3.6, PARTY_Y), order=FREE, objlayer="InteractableObject",
+               children=drum_balloons,
                extra=[box((1.4, 1.3)), comp("Interactable", arrayOfAreasToCollideWith=["MusicSpot"],
-                                             tappingSound=PICK, arrayOfObjectPlacedSounds=POP, isAlreadyOnGround=True)]),
-        sprite("Radio", R + "radio_0.svg", pos=(6.2, -2.6), order=FURNITURE, extra=[
+                                             tappingSound=PICK, arrayOfObjectPlacedSounds=POP, isAlreadyOnGround=True),
+                      comp("ThreadHandler")]),
+    ] + drum_strings + spotlight_arm((1.6, -2.8)) + [
+        sprite("Radio", R + "radio_0.svg", pos=(7.5, -2.6), order=FURNITURE, extra=[
             box((2.2, 1.7)), comp("StateChangerObject", isSpriteBased=True, isLopping=True,
                                   tappingSound=SFX + "music_loop.wav",
                                   arrayOfSpritesToChangeWith=[R + "radio_%d.svg" % k for k in (1, 2, 0)])]),

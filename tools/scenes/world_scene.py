@@ -185,7 +185,7 @@ def pen_case():
         obj("PenCap", pos=[0.55, 0.12], comps=[comp("SpriteRenderer", sprite=W + "pen_cap.svg", sortingOrder=FREE + 2),
                                                box((0.8, 0.6)), comp("HandlingTwoItems", MySecondBrother="PenCase/Pen")]),
     ]
-    return sprite("PenCase", W + "pen_case.svg", pos=(-8.6, -3.8), order=FREE, objlayer="InteractableObject",
+    return sprite("PenCase", W + "pen_case.svg", pos=(-5.2, -3.9), order=FREE, objlayer="InteractableObject",
                   children=parts,
                   extra=[box((2.4, 1.1)), comp("Interactable", arrayOfAreasToCollideWith=["Table/Desk", "Shelf1",
                                                                                           "Shelf2", "Basket"],

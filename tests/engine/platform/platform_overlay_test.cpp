@@ -4,6 +4,8 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/platform/BuiltInAdsSdk.h"
+#include "engine/input/Input.h"
+#include "engine/platform/LinkGate.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOverlay.h"
 #include "engine/platform/RatePrompt.h"
@@ -57,6 +59,35 @@ TEST(PlatformOverlay, RateDialogClosesOnItsButton) {
   EXPECT_TRUE(o.platform.ratePrompt().isShowing());
   eng::PlatformOverlay::handlePress(o.platform, o.centre(eng::PlatformOverlay::dialogCloseRect(o.w, o.h)));
   EXPECT_FALSE(o.platform.ratePrompt().isShowing());
+}
+
+// The back key closes the topmost thing shown, and that press never reaches the scene (which would otherwise
+// leave for another screen with the advert still up); with nothing shown the scene gets it.
+TEST(PlatformOverlay, BackKeyClosesWhatIsShownAndIsNotTheScenes) {
+  OverlayWorld o;
+  eng::Input& input = o.engine.input();
+  auto back = [&] {
+    input.injectKey(eng::Key::Escape, true);
+    o.engine.frame(0.016f);
+    bool seen = input.keyDown(eng::Key::Escape) || input.keyHeld(eng::Key::Escape);
+    input.injectKey(eng::Key::Escape, false);
+    o.engine.frame(0.016f);
+    return seen;
+  };
+  auto ad = o.showInterstitial();
+  o.platform.ratePrompt().show();
+  o.platform.linkGate().ask("https://example.org");
+  ASSERT_TRUE(o.platform.linkGate().isShowing());
+
+  EXPECT_FALSE(back());
+  EXPECT_EQ(o.platform.linkGate().lastOutcome(), eng::LinkGate::Outcome::Closed) << "the gate is on top";
+  EXPECT_TRUE(o.sdk.isInterstitialShowing());
+  EXPECT_FALSE(back());
+  EXPECT_FALSE(o.sdk.isInterstitialShowing());
+  EXPECT_TRUE(o.platform.ratePrompt().isShowing());
+  EXPECT_FALSE(back());
+  EXPECT_FALSE(o.platform.ratePrompt().isShowing());
+  EXPECT_TRUE(back()) << "nothing shown: the key is the scene's";
 }
 
 }  // namespace
