@@ -50,8 +50,14 @@ void readSidecar(Sprite& sprite, const std::string& file, const std::string& sho
 std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   std::string file = assets.fullPath(path);
   // SVG art is drawn in sprite pixels, so its viewBox size is the size to rasterise at.
-  auto texture = Texture::fromFile(file, error);
+  auto decode = [file](std::string& why) { return Texture::fromFile(file, why); };
+  auto texture = decode(error);
   if (!texture) return nullptr;
+  // A sprite's picture is only drawn: once the renderer holds it, that copy is the one kept.
+  texture->releasePixelsOnceUploaded([decode] {
+    std::string ignored;
+    return decode(ignored);
+  });
   auto sprite = fromTexture(texture, {0, 0, texture->width(), texture->height()});
   sprite->path = path;
   if (std::string sidecar = file + ".json"; std::filesystem::exists(sidecar)) {
@@ -64,6 +70,8 @@ std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& pat
   }
   return sprite;
 }
+
+std::size_t Sprite::memoryBytes() const { return texture ? texture->memoryBytes() : 0; }
 
 std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> texture, PixelRect region, Vec2 pivot,
                                             float pixelsPerUnit) {

@@ -4,6 +4,7 @@
 // { "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [left, bottom, right, top], "filter": "Point" }
 // (border in pixels; filter "Point" or "Linear", the default). SVG files are rasterised at their viewBox size:
 // the art is drawn in sprite pixels.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,7 @@ class Sprite {
   std::string path;                // content path it was loaded from ("" when made in code)
 
   Vec2 size() const { return {region.w / pixelsPerUnit, region.h / pixelsPerUnit}; }  // world units
+  std::size_t memoryBytes() const;  // its texture's
 
   static std::shared_ptr<Sprite> loadAsset(Assets& assets, const std::string& path, std::string& error);
   // A sprite over a region of a texture; an empty region (the default) takes the whole texture.
