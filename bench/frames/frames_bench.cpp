@@ -26,6 +26,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr double kFrameBudgetMs = 33;  // a frame at 30 per second
 
 double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -33,19 +34,25 @@ double millis(Clock::duration d) { return std::chrono::duration<double, std::mil
 class TimedHost final : public eng::ScriptHost {
  public:
   explicit TimedHost(eng::Engine& engine) : engine_(engine) {
-    engine_.scenes().sceneLoaded.subscribe([this](const std::string&) { sceneChanged_ = true; });
+    engine_.scenes().sceneLoaded.subscribe([this](const std::string& name) { changedTo_ = name; });
   }
 
   const eng::EngineConfig& config() const override { return engine_.config(); }
   void start(const std::string& name) override { engine_.start(name); }
   void frame() override {
-    sceneChanged_ = false;
+    changedTo_.clear();
     const auto begin = Clock::now();
     engine_.frame();
     engine_.renderer().draw();
     const double ms = millis(Clock::now() - begin);
     frames.push_back(ms);
-    if (sceneChanged_) sceneChangeMs += ms;
+    if (!changedTo_.empty()) changes.push_back({changedTo_, ms});
+    if (ms > kFrameBudgetMs && slow.size() < 12) {
+      const eng::Scene* active = engine_.scenes().active();
+      slow.push_back({(changedTo_.empty() ? "in " : "change to ") + (active ? active->name() : std::string("-")) +
+                          " (frame " + std::to_string(frames.size()) + ")",
+                      ms});
+    }
   }
   eng::SceneManager& scenes() override { return engine_.scenes(); }
   eng::Input& input() override { return engine_.input(); }
@@ -53,12 +60,17 @@ class TimedHost final : public eng::ScriptHost {
   eng::Settings& settings() override { return engine_.settings(); }
   eng::Platform& platform() override { return engine_.platform(); }
 
+  struct Change {
+    std::string scene;
+    double ms;
+  };
   std::vector<double> frames;
-  double sceneChangeMs = 0;
+  std::vector<Change> changes;  // the frames that changed the scene, in order
+  std::vector<Change> slow;     // the first frames over the budget, where they were
 
  private:
   eng::Engine& engine_;
-  bool sceneChanged_ = false;
+  std::string changedTo_;
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -122,7 +134,25 @@ int main(int argc, char** argv) {
   std::printf("  longest frame      %8.2f ms   (%.1f x the empty frame)\n", percentile(f, 1.0), percentile(f, 1.0) / baseline);
   std::printf("  99th percentile    %8.2f ms   (%.1f x)\n", percentile(f, 0.99), percentile(f, 0.99) / baseline);
   std::printf("  median             %8.2f ms   (%.1f x)\n", percentile(f, 0.5), percentile(f, 0.5) / baseline);
-  std::printf("  scene changes      %8.2f ms in all\n", host.sceneChangeMs);
+  double changeMs = 0, longestChange = 0;
+  for (const auto& c : host.changes) {
+    changeMs += c.ms;
+    longestChange = std::max(longestChange, c.ms);
+  }
+  const auto over = [](const std::vector<double>& v) { return std::count_if(v.begin(), v.end(), [](double ms) { return ms > kFrameBudgetMs; }); };
+  std::vector<double> changeFrames;
+  for (const auto& c : host.changes) changeFrames.push_back(c.ms);
+  std::printf("  frames over %.0f ms  %8td        (%td of them scene changes)\n", kFrameBudgetMs, over(f), over(changeFrames));
+  std::printf("  scene changes      %8.2f ms in all, %zu changes, the longest %.2f ms\n", changeMs, host.changes.size(),
+              longestChange);
   std::printf("  empty frame        %8.2f ms   (baseline: the same engine drawing an empty scene)\n", baseline);
+  // The slowest changes, to see where the time goes.
+  std::vector<TimedHost::Change> slowest = host.changes;
+  std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.ms > b.ms; });
+  slowest.resize(std::min<std::size_t>(slowest.size(), 8));
+  std::printf("  the slowest scene changes:\n");
+  for (const auto& c : slowest) std::printf("    change to %-30s %8.2f ms\n", c.scene.c_str(), c.ms);
+  std::printf("  the first frames over %.0f ms:\n", kFrameBudgetMs);
+  for (const auto& c : host.slow) std::printf("    %-40s %8.2f ms\n", c.scene.c_str(), c.ms);
   return runner.exitStatus();
 }

@@ -13,6 +13,8 @@ AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
 }
 
+std::size_t AudioClip::memoryBytes() const { return chunk_ ? chunk_->alen : 0; }
+
 std::shared_ptr<AudioClip> AudioClip::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   std::string file = assets.fullPath(path);
   auto clip = std::make_shared<AudioClip>();

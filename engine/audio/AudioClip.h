@@ -3,6 +3,7 @@
 // With SDL2_mixer the file is decoded into a chunk (Mix_LoadWAV) and the length is the chunk's byte count
 // over the mixer's frame size and rate. With the silent backend nothing is decoded: the length comes from
 // the file's headers (SoundFileInfo). Either way a missing or unreadable file fails to load.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class AudioClip {
   float length() const { return length_; }  // seconds
   const std::string& path() const { return path_; }
   Mix_Chunk* chunk() const { return chunk_; }  // null with the silent backend
+  std::size_t memoryBytes() const;           // the decoded samples' bytes
 
   static std::shared_ptr<AudioClip> loadAsset(Assets& assets, const std::string& path, std::string& error);
   // A clip that only has a length (silent backend, tests).

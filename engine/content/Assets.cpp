@@ -18,8 +18,8 @@ std::string Assets::fullPath(const std::string& path) const {
 }
 
 std::string Assets::pathOf(const void* asset) const {
-  for (auto& [key, value] : cache_)
-    if (value.get() == asset) return key.first;
+  for (auto& [key, entry] : cache_)
+    if (entry.asset.get() == asset) return key.first;
   return "";
 }
 
@@ -36,7 +36,26 @@ std::size_t Assets::releaseUnused() {
     std::lock_guard lock(mutex_);
     prepared_.clear();
   }
-  return std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  ++changes_;
+  std::vector<std::map<Key, Entry>::iterator> released;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->second.asset.use_count() > 1) it->second.lastUsed = changes_;
+    else released.push_back(it);
+  }
+  std::stable_sort(released.begin(), released.end(),
+                   [](const auto& a, const auto& b) { return a->second.lastUsed > b->second.lastUsed; });
+  keptBytes_ = 0;
+  std::size_t freed = 0;
+  for (const auto& it : released) {
+    const std::size_t cost = std::max(it->second.bytes, kMinAssetBytes);
+    if (cost <= keepBudget_ - keptBytes_) {
+      keptBytes_ += cost;
+    } else {
+      cache_.erase(it);
+      ++freed;
+    }
+  }
+  return freed;
 }
 
 namespace {
@@ -56,8 +75,8 @@ void collectPaths(const nlohmann::json& j, const std::string& folder, std::vecto
 void Assets::prepareScene(const std::string& name, const std::string& folder, std::type_index type, Loader load) {
   finishPreparing();
   std::set<std::string> cached;
-  for (const auto& [key, value] : cache_)
-    if (key.second == type) cached.insert(key.first);
+  for (const auto& entry : cache_)
+    if (entry.first.second == type) cached.insert(entry.first.first);
   const std::string shown = "scenes/" + name + ".json";
   const std::string file = fullPath(shown);
   if (file.empty()) return;
@@ -110,16 +129,16 @@ void Assets::finishPreparing() {
 
 std::shared_ptr<void> Assets::cached(const std::string& path, std::type_index type) const {
   auto it = cache_.find({path, type});
-  return it == cache_.end() ? nullptr : it->second;
+  return it == cache_.end() ? nullptr : it->second.asset;
 }
 
-void Assets::store(const std::string& path, std::type_index type, std::shared_ptr<void> asset) {
-  cache_[{path, type}] = std::move(asset);
+void Assets::store(const std::string& path, std::type_index type, std::shared_ptr<void> asset, std::size_t bytes) {
+  cache_[{path, type}] = Entry{std::move(asset), bytes, changes_};
 }
 
 std::shared_ptr<void> loadAssetErased(Assets& assets, const std::string& path, const std::type_info& type,
                                       std::shared_ptr<void> (*load)(Assets&, const std::string&, std::string&),
-                                      std::string& error) {
+                                      AssetBytes bytes, std::string& error) {
   if (auto hit = assets.cached(path, type)) return hit;
   if (assets.fullPath(path).empty()) {
     error = "asset paths are relative to the content folder and stay inside it";
@@ -127,7 +146,7 @@ std::shared_ptr<void> loadAssetErased(Assets& assets, const std::string& path, c
   }
   auto loaded = assets.takePrepared(path, type);
   if (!loaded) loaded = load(assets, path, error);
-  if (loaded) assets.store(path, type, loaded);
+  if (loaded) assets.store(path, type, loaded, bytes(loaded.get()));
   return loaded;
 }
 

@@ -162,11 +162,18 @@ struct FieldCodec<Handle<T>> {
   }
 };
 
-// Assets: T provides `static std::shared_ptr<T> loadAsset(Assets&, const std::string& path, std::string& error)`.
+// Assets: T provides `static std::shared_ptr<T> loadAsset(Assets&, const std::string& path, std::string& error)`,
+// and may provide `std::size_t memoryBytes() const` (what it holds; the cache's keep of released assets counts it).
 class Assets;
+using AssetBytes = std::size_t (*)(const void* asset);
 std::shared_ptr<void> loadAssetErased(Assets& assets, const std::string& path, const std::type_info& type,
                                       std::shared_ptr<void> (*load)(Assets&, const std::string&, std::string&),
-                                      std::string& error);
+                                      AssetBytes bytes, std::string& error);
+template <class T>
+std::size_t erasedAssetBytes(const void* asset) {
+  if constexpr (requires(const T& t) { t.memoryBytes(); }) return static_cast<const T*>(asset)->memoryBytes();
+  else return 0;
+}
 
 template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
@@ -178,7 +185,7 @@ struct FieldCodec<std::shared_ptr<T>> {
     if (!j.is_string()) ctx.fail("expected an asset path, got " + jsonTypeName(j));
     if (!ctx.assets()) ctx.fail("assets are not available here");
     std::string error;
-    auto loaded = loadAssetErased(*ctx.assets(), j.get<std::string>(), typeid(T), &erasedLoad, error);
+    auto loaded = loadAssetErased(*ctx.assets(), j.get<std::string>(), typeid(T), &erasedLoad, &erasedAssetBytes<T>, error);
     if (!loaded) ctx.fail("missing asset \"" + j.get<std::string>() + "\"" + (error.empty() ? "" : ": " + error));
     out = std::static_pointer_cast<T>(loaded);
   }

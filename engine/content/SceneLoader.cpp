@@ -272,7 +272,7 @@ void FieldCodec<std::shared_ptr<Prefab>>::read(const json& j, std::shared_ptr<Pr
     return;
   }
   std::string error;
-  auto loaded = loadAssetErased(*ctx.assets(), ref, typeid(Prefab), &erasedLoad, error);
+  auto loaded = loadAssetErased(*ctx.assets(), ref, typeid(Prefab), &erasedLoad, &erasedAssetBytes<Prefab>, error);
   if (!loaded) ctx.fail("missing asset \"" + ref + "\"" + (error.empty() ? "" : ": " + error));
   out = std::static_pointer_cast<Prefab>(loaded);
 }

@@ -53,10 +53,19 @@ void readSidecar(Sprite& sprite, const std::string& file, const std::string& sho
 std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   std::string file = assets.fullPath(path);
   const float scale = 1;
+  auto decode = [file, scale](std::string& why) { return Texture::fromFile(file, why, scale); };
+  // A sprite's picture is only drawn: once the renderer holds it, that copy is the one kept.
+  auto releaseOnceUploaded = [decode](Texture& texture) {
+    texture.releasePixelsOnceUploaded([decode] {
+      std::string ignored;
+      return decode(ignored);
+    });
+  };
   DeferredPicture::Collect* later = DeferredPicture::Collect::current();
   if (scale == 1 && !later) {
-    auto texture = Texture::fromFile(file, error);
+    auto texture = decode(error);
     if (!texture) return nullptr;
+    releaseOnceUploaded(*texture);
     auto sprite = fromTexture(texture, {0, 0, texture->width(), texture->height()});
     sprite->path = path;
     return withSidecar(sprite, file, path, error);
@@ -64,11 +73,13 @@ std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& pat
   // Rasterised at another size, or later: the geometry comes from the size the file declares.
   std::string refused;
   auto declared = PictureInfo::readFile(file, refused);
-  auto texture = !declared ? nullptr
-                 : later   ? Texture::deferredFromFile(file, error, scale, later->pictures)
-                           : Texture::fromFile(file, error, scale);
-  if (!declared) error = "cannot read picture \"" + file + "\": " + refused;
+  if (!declared) {
+    error = "cannot read picture \"" + file + "\": " + refused;
+    return nullptr;
+  }
+  auto texture = later ? Texture::deferredFromFile(file, error, scale, later->pictures) : decode(error);
   if (!texture) return nullptr;
+  releaseOnceUploaded(*texture);
   const int w = static_cast<int>(std::ceil(declared->width)), h = static_cast<int>(std::ceil(declared->height));
   auto sprite = fromTexture(texture, {0, 0, w, h});
   sprite->sheetSize = {static_cast<float>(w), static_cast<float>(h)};
@@ -93,6 +104,8 @@ Vec2 Sprite::sheet() const {
   if (sheetSize.x > 0 && sheetSize.y > 0) return sheetSize;
   return texture ? Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} : Vec2{0, 0};
 }
+
+std::size_t Sprite::memoryBytes() const { return texture ? texture->memoryBytes() : 0; }
 
 std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> texture, PixelRect region, Vec2 pivot,
                                             float pixelsPerUnit) {

@@ -4,6 +4,7 @@
 // { "pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [left, bottom, right, top], "filter": "Point" }
 // (border in pixels; filter "Point" or "Linear", the default). SVG art is drawn in sprite pixels: region,
 // border and pixelsPerUnit count the file's own pixels, whatever size its texture was rasterised at (sheet()).
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@ class Sprite {
   Vec2 sheetSize{0, 0};
 
   Vec2 size() const { return {region.w / pixelsPerUnit, region.h / pixelsPerUnit}; }  // world units
+  std::size_t memoryBytes() const;  // its texture's
   // The texture's size in sprite pixels: texture coordinates are sprite pixels divided by it.
   Vec2 sheet() const;
 

@@ -143,7 +143,7 @@ void Texture::settleDeferred() const {
   deferred_.reset();
   if (!made) {
     Log::error("cannot read picture \"" + file + "\": " + error);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    pixels_.assign(memoryBytes(), 0);
     return;
   }
   width_ = made->width_;
@@ -179,8 +179,8 @@ std::shared_ptr<Texture> Texture::fromPngBytes(std::string_view bytes, int maxSi
 }
 
 std::string Texture::encodePng() const {
-  settle();
   if (width_ <= 0 || height_ <= 0) return "";
+  restorePixels();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_,
                                                             32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return "";
@@ -231,9 +231,32 @@ void Texture::setFilter(Filter f) {
   if (gpu_) SDL_SetTextureScaleMode(gpu_, scaleModeOf(f));
 }
 
+void Texture::releasePixelsOnceUploaded(Redecode redecode) { redecode_ = std::move(redecode); }
+
+const std::vector<std::uint8_t>& Texture::restorePixels() const {
+  settle();
+  if (!released_) return pixels_;
+  std::shared_ptr<Texture> again = redecode_ ? redecode_() : nullptr;
+  if (again && again->width_ == width_ && again->height_ == height_) pixels_ = std::move(again->pixels_);
+  else pixels_.assign(memoryBytes(), 0);  // the file went or changed: transparent rather than a hole
+  released_ = false;
+  return pixels_;
+}
+
+void Texture::keepPixels() {
+  restorePixels();
+  redecode_ = nullptr;
+}
+
+std::uint8_t* Texture::mutablePixels() {
+  keepPixels();
+  return pixels_.data();
+}
+
 bool Texture::upload(const std::uint8_t* rgba, std::size_t size) {
   settle();
-  if (size != pixels_.size() || (!rgba && size != 0)) return false;
+  if (size != memoryBytes() || (!rgba && size != 0)) return false;
+  keepPixels();
   if (size) std::memcpy(pixels_.data(), rgba, size);
   markDirty();
   return true;
@@ -248,9 +271,10 @@ void Texture::markDirty() {
 
 std::size_t Texture::uploadRect(const std::uint8_t* rgba, std::size_t size, Rect rect, RowOrder order) {
   settle();
-  if (size != pixels_.size() || !rgba) return 0;
+  if (size != memoryBytes() || !rgba) return 0;
   rect = clip(rect, width_, height_);
   if (rect.empty()) return 0;
+  keepPixels();
   const std::size_t stride = static_cast<std::size_t>(width_) * 4;
   const std::size_t rowBytes = static_cast<std::size_t>(rect.width) * 4;
   const std::size_t column = static_cast<std::size_t>(rect.x) * 4;
@@ -268,8 +292,8 @@ std::size_t Texture::uploadRect(const std::uint8_t* rgba, std::size_t size, Rect
 }
 
 std::shared_ptr<Texture> Texture::copyRect(Rect rect) const {
-  settle();
   auto out = create(std::max(rect.width, 0), std::max(rect.height, 0));
+  restorePixels();
   Rect inside = clip(rect, width_, height_);
   const std::size_t stride = static_cast<std::size_t>(width_) * 4, outStride = static_cast<std::size_t>(out->width_) * 4;
   for (int row = inside.y; row < inside.y + inside.height; ++row)
@@ -284,7 +308,9 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
   settle();
   if (gpu_ && gpuOwner_ != renderer) dropGpu();
   if (!gpu_) {
-    gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    // A picture that lets go of its pixels does not change: a static texture keeps no CPU copy of its own.
+    const int access = redecode_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
+    gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width_, height_);
     if (!gpu_) return nullptr;
     gpuOwner_ = renderer;
     gpuVersion_ = 0;
@@ -296,6 +322,7 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
   if (gpuVersion_ != version_) {
     Rect r = clip(gpuStale_, width_, height_);
     if (!r.empty()) {
+      restorePixels();
       SDL_Rect area{r.x, r.y, r.width, r.height};
       SDL_UpdateTexture(gpu_, &area, pixels_.data() + (static_cast<std::size_t>(r.y) * width_ + r.x) * 4, width_ * 4);
       gUploadBytes += static_cast<std::uint64_t>(r.width) * static_cast<std::uint64_t>(r.height) * 4;
@@ -303,6 +330,10 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     gpuVersion_ = version_;
     gpuStale_ = {};
     ++gUploads;
+    if (redecode_) {
+      std::vector<std::uint8_t>().swap(pixels_);
+      released_ = true;
+    }
   }
   return gpu_;
 }

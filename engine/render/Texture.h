@@ -3,13 +3,21 @@
 // the renderer uploads them to the GPU-side texture lazily, after each upload(), so textures can be made
 // before a renderer exists and read back at any time.
 //
-// A picture file may be left deferred (deferredFromFile): it is decoded when its size or pixels are first
+// One copy: a picture that is only drawn (a sprite's) can let go of its CPU pixels once the renderer holds
+// them (releasePixelsOnceUploaded, given a way to decode them again). Whatever asks for the pixels later
+// (reading them, writing them, a new renderer) gets them decoded again first, so reading never sees a hole;
+// a write makes the texture keep its pixels from then on. Textures whose pixels are read back (the mask
+// canvas and its brushes, fonts, screenshots) simply never let go.
+//
+// A picture file may also be left deferred (deferredFromFile): it is decoded when its size or pixels are first
 // asked for, drawing included, on the main thread or ahead of that by a worker (DeferredPicture).
 //
 // Wrap modes: SDL draws texture coordinates in 0..1 only, so DrawList::quad cuts a quad whose coordinates
 // leave that range into pieces that each stay inside it (one piece per repeat, or the edge texels stretched
 // for clamp).
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +73,9 @@ class Texture {
     settle();
     return height_;
   }
+  // The pixels' bytes (width x height x 4): what a copy of the picture costs (for a deferred picture, what it
+  // will cost, without decoding it).
+  std::size_t memoryBytes() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
   Filter filter() const { return filter_; }
   Wrap wrap() const { return wrap_; }
   void setFilter(Filter f);
@@ -78,6 +89,14 @@ class Texture {
   // False while the picture waits to be decoded.
   bool decoded() const { return !deferred_; }
 
+  // Decodes the same picture again (nullptr when it cannot).
+  using Redecode = std::function<std::shared_ptr<Texture>()>;
+  // Frees the CPU pixels after each complete upload to a renderer; `redecode` brings them back on demand.
+  // The picture must not change afterwards except through this class (any write keeps the pixels again).
+  void releasePixelsOnceUploaded(Redecode redecode);
+  // Whether the CPU pixels are there now (false between a release and the next read).
+  bool holdsPixels() const { return !released_; }
+
   // Replaces every pixel from an RGBA buffer of width*height*4 bytes (streaming upload); false on a size mismatch.
   bool upload(const std::uint8_t* rgba, std::size_t size);
   // Sub-rectangle upload: copies `rect` (in the buffer's rows and columns) of `rgba`, a buffer of the
@@ -87,13 +106,10 @@ class Texture {
   std::size_t uploadRect(const std::uint8_t* rgba, std::size_t size, Rect rect, RowOrder order = RowOrder::TopDown);
   const std::vector<std::uint8_t>& pixels() const {
     settle();
-    return pixels_;
+    return restorePixels();
   }
   std::vector<std::uint8_t> readPixels() const { return pixels(); }
-  std::uint8_t* mutablePixels() {  // call markDirty() after writing
-    settle();
-    return pixels_.data();
-  }
+  std::uint8_t* mutablePixels();  // call markDirty() after writing
   void markDirty();
   // The pixels of `rect` (rows from the top, cut to the texture) as a new texture; transparent where the
   // rectangle leaves this one.
@@ -113,6 +129,10 @@ class Texture {
   // Marks a freshly decoded picture opaque when every pixel is.
   static std::shared_ptr<Texture> withOpacity(std::shared_ptr<Texture> decoded);
   void dropGpu();
+  // The CPU pixels, decoded again first when they were released.
+  const std::vector<std::uint8_t>& restorePixels() const;
+  // Before a write: the pixels are there and stay (they will no longer match what redecode gives).
+  void keepPixels();
   // Decodes a deferred picture now (or takes what the worker made).
   void settle() const {
     if (deferred_) settleDeferred();
@@ -122,7 +142,9 @@ class Texture {
   mutable int width_, height_;
   Filter filter_ = Filter::Linear;
   Wrap wrap_ = Wrap::Clamp;
-  mutable std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;  // empty while released_
+  mutable bool released_ = false;
+  Redecode redecode_;                           // set while the pixels may be released
   std::uint64_t version_ = 1;
   mutable bool opaque_ = false;
   mutable std::shared_ptr<DeferredPicture> deferred_;

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "RenderWorld.h"
+#include "engine/content/Assets.h"
 #include "engine/render/DrawList.h"
 
 using namespace eng;
@@ -181,4 +182,43 @@ TEST(Texture, OpaquePicturesAreFoundWhenDecodedAndStillBlendWhenFaded) {
 
   opaque->markDirty();
   EXPECT_FALSE(opaque->opaque()) << "pixels written later may be transparent";
+}
+
+// A sprite's picture keeps only the renderer's copy once drawn; reading or writing it, or a new renderer,
+// brings its pixels back, decoded again, and the screen stays the same.
+TEST(Texture, ASpritesPictureKeepsOnlyTheRenderersCopyAndComesBackWhenAskedFor) {
+  RenderWorld world;
+  world.camera({0, 0, 0}, 4.5f);
+  auto sprite = world.engine.assets().get<Sprite>("sprites/box.svg");
+  ASSERT_TRUE(sprite);
+  Texture& picture = *sprite->texture;
+  world.sprite("S", sprite, {-2, 0, 0});
+  const std::vector<std::uint8_t> shown = world.renderer().readScreen()->pixels();
+  EXPECT_FALSE(picture.holdsPixels()) << "let go once uploaded";
+
+  std::string error;
+  auto decoded = Texture::fromFile(rendertest::fixtures() + "/sprites/box.svg", error);
+  ASSERT_TRUE(decoded) << error;
+  EXPECT_EQ(picture.pixels(), decoded->pixels()) << "a read decodes them again";
+
+  // The renderer losing its copy, with the pixels held (just read) and with them released.
+  for (const char* when : {"held", "released"}) {
+    Texture::releaseGpu(world.renderer().sdlRenderer());
+    EXPECT_EQ(world.renderer().readScreen()->pixels(), shown) << "drawn the same, pixels " << when;
+    EXPECT_FALSE(picture.holdsPixels()) << when;
+  }
+
+  std::uint8_t* first = picture.mutablePixels();  // top-left pixel to blue
+  first[0] = 0, first[1] = 0, first[2] = 255;
+  picture.markDirty();
+  auto written = world.renderer().readScreen();
+  EXPECT_TRUE(picture.holdsPixels()) << "a written picture keeps its pixels";
+  EXPECT_EQ(picture.pixels()[2], 255);
+  EXPECT_NE(written->pixels(), shown);
+
+  auto stripes = world.engine.assets().get<Texture>("textures/stripes.png");
+  ASSERT_TRUE(stripes);
+  world.sprite("T", Sprite::fromTexture(stripes), {2, 0, 0});
+  world.renderer().draw();
+  EXPECT_TRUE(stripes->holdsPixels()) << "other textures (mesh materials, the mask canvas) keep theirs";
 }

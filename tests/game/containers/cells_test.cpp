@@ -57,23 +57,15 @@ class Cells : public WorldTest {
   }
   eng::Collider* penBox() const { return pen->gameObject().getComponent<eng::Collider>(); }
   int played() const { return sound->effectSource->playCount(); }
-  void expectShut(const CellDoorHandler& c) {
+  // The gate at rest, open or shut, with what the cell stores and its lights to match.
+  void expectAtRest(const CellDoorHandler& c, bool open) {
     EXPECT_FALSE(c.working());
-    EXPECT_FALSE(c.isOpen);
-    EXPECT_NEAR(gate->localPosition().x, CellDoorHandler::kClosedX, 1e-4f);
-    EXPECT_FALSE(bunny->isAllowToDrag);
-    EXPECT_FALSE(penBox()->enabled());
-    EXPECT_TRUE(red->activeSelf());
-    EXPECT_FALSE(green->activeSelf());
-  }
-  void expectOpen(const CellDoorHandler& c) {
-    EXPECT_FALSE(c.working());
-    EXPECT_TRUE(c.isOpen);
-    EXPECT_NEAR(gate->localPosition().x, CellDoorHandler::kOpenX, 1e-4f);
-    EXPECT_TRUE(bunny->isAllowToDrag);
-    EXPECT_TRUE(penBox()->enabled());
-    EXPECT_FALSE(red->activeSelf());
-    EXPECT_TRUE(green->activeSelf());
+    EXPECT_EQ(c.isOpen, open);
+    EXPECT_NEAR(gate->localPosition().x, open ? CellDoorHandler::kOpenX : CellDoorHandler::kClosedX, 1e-4f);
+    EXPECT_EQ(bunny->isAllowToDrag, open);
+    EXPECT_EQ(penBox()->enabled(), open);
+    EXPECT_EQ(green->activeSelf(), open);
+    EXPECT_EQ(red->activeSelf(), !open);
   }
   void expectLocksFree() {
     EXPECT_FALSE(vet::ItemMover::stop);
@@ -89,7 +81,7 @@ class Cells : public WorldTest {
 TEST_F(Cells, TheGateSlidesOpenAndShutLockingAtTheStartOfClosingAndUnlockingAtTheEndOfOpening) {
   CellDoorHandler* c = cell();
   seconds(0.6f);
-  expectShut(*c);
+  expectAtRest(*c, false);
   EXPECT_EQ(played(), 0) << "the first close is silent";
 
   // Behind the shut gate the bunny stays put: the press opens the gate instead.
@@ -108,14 +100,14 @@ TEST_F(Cells, TheGateSlidesOpenAndShutLockingAtTheStartOfClosingAndUnlockingAtTh
   EXPECT_FALSE(vet::ItemMover::stop);
   release();
   seconds(0.6f);
-  expectOpen(*c);
+  expectAtRest(*c, true);
   EXPECT_EQ(played(), 1);
 
   tap(kGateAside);
   EXPECT_FALSE(bunny->isAllowToDrag) << "locked as the gate starts to close";
   EXPECT_FALSE(penBox()->enabled());
   seconds(0.6f);
-  expectShut(*c);
+  expectAtRest(*c, false);
   EXPECT_EQ(played(), 2);
   expectLocksFree();
 }
@@ -141,8 +133,7 @@ TEST_F(Cells, ASlideStartedMidSlideReplacesItSoTheGateNeverStopsHalfWay) {
     EXPECT_TRUE(c->working());
     EXPECT_FALSE(bunny->isAllowToDrag);
     seconds(0.3f);
-    if (k.endsOpen) expectOpen(*c);
-    else expectShut(*c);
+    expectAtRest(*c, k.endsOpen);
     eng::destroy(&c->gameObject());
     frames();
   }
@@ -162,7 +153,7 @@ TEST_F(Cells, WhatComesBackIntoAShutCellStaysLocked) {
   frames();
   EXPECT_EQ(bunny->gameObject().parent(), pen->arrayOfPoints[0].get());
   EXPECT_FALSE(bunny->isAllowToDrag);
-  expectShut(*c);
+  expectAtRest(*c, false);
 }
 
 TEST_F(Cells, TheLocksOfAFingerOnTheGateAreGivenBackWhenTheCellIsSwitchedOff) {
