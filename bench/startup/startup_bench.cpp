@@ -1,11 +1,15 @@
 // Cold start to the first drawn frame: `vetgame --headless --frames 1 --out DIR` (the first scene loaded,
-// one frame, its picture written) as a whole process, beside the bare SDL program that opens the same renderer
-// and writes one cleared frame. Both run alternately, `runs` times each (default 9); the medians and their
-// ratio are printed.
+// one frame drawn and its picture written), beside the bare SDL program that opens the same renderer and
+// writes one cleared frame. Both run alternately, `runs` times each (default 9), each a new process. The
+// figure is the time from the spawn until the frame's picture file is closed (seen with inotify); the whole
+// run, exit included, is printed beside it. Medians and their ratio are printed.
 //
 //   startup_bench [runs]
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,17 +23,42 @@ extern char** environ;
 
 namespace {
 
-// Wall seconds of one run of `argv`; negative when it could not start or failed.
-double timeRun(std::vector<std::string> args) {
+struct Timing {
+  double frame = -1;  // seconds from the spawn to the first picture file written in the watched folder
+  double whole = -1;  // seconds from the spawn to the exit
+  bool ok() const { return frame >= 0 && whole >= 0; }
+};
+
+// One run of `args`, which writes a picture into `watched` (an existing, empty folder).
+Timing timeRun(std::vector<std::string> args, const std::filesystem::path& watched) {
+  Timing t;
+  const int notify = inotify_init1(IN_CLOEXEC);
+  if (notify < 0 || inotify_add_watch(notify, watched.c_str(), IN_CLOSE_WRITE) < 0) {
+    if (notify >= 0) close(notify);
+    return t;
+  }
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const auto begin = std::chrono::steady_clock::now();
+  auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(); };
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    close(notify);
+    return t;
+  }
+  // A picture closed after writing is the frame; the run is given 60 s for it.
+  pollfd wait{notify, POLLIN, 0};
+  if (poll(&wait, 1, 60000) == 1) {
+    t.frame = since();
+    alignas(inotify_event) char events[4096];
+    [[maybe_unused]] const ssize_t drained = read(notify, events, sizeof events);
+  }
+  close(notify);
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  t.whole = since();
+  return t;
 }
 
 double median(std::vector<double> v) {
@@ -44,24 +73,32 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("startup_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir / "data");
-  std::vector<double> game, bare;
+  std::vector<double> game, bare, gameWhole, bareWhole;
   for (int i = 0; i < runs; ++i) {
-    bare.push_back(timeRun({BARE_SDL_PATH, (dir / "bare.png").string()}));
-    game.push_back(timeRun({VETGAME_PATH, "--headless", "--frames", "1", "--out", (dir / "out").string(),
-                            "--data-dir", (dir / "data").string()}));
-    if (bare.back() < 0 || game.back() < 0) {
+    // Fresh folders each run: nothing a run wrote is there for the next one.
+    std::filesystem::remove_all(dir);
+    for (const char* sub : {"data", "out", "bare"}) std::filesystem::create_directories(dir / sub);
+    const Timing b = timeRun({BARE_SDL_PATH, (dir / "bare" / "bare.png").string()}, dir / "bare");
+    const Timing g = timeRun({VETGAME_PATH, "--headless", "--frames", "1", "--out", (dir / "out").string(),
+                              "--data-dir", (dir / "data").string()},
+                             dir / "out");
+    if (!b.ok() || !g.ok()) {
       std::fprintf(stderr, "a run failed\n");
       std::filesystem::remove_all(dir);
       return 1;
     }
+    bare.push_back(b.frame);
+    game.push_back(g.frame);
+    bareWhole.push_back(b.whole);
+    gameWhole.push_back(g.whole);
   }
   std::filesystem::remove_all(dir);
   const double g = median(game), b = median(bare);
-  std::printf("start to first drawn frame (median of %d)\n", runs);
-  std::printf("  vetgame     %8.1f ms  (min %.1f, max %.1f)\n", g * 1e3, *std::min_element(game.begin(), game.end()) * 1e3,
-              *std::max_element(game.begin(), game.end()) * 1e3);
-  std::printf("  bare SDL    %8.1f ms  (baseline)\n", b * 1e3);
+  std::printf("start to first drawn frame written (median of %d)\n", runs);
+  std::printf("  vetgame     %8.1f ms  (min %.1f, max %.1f; whole run to exit %.1f ms)\n", g * 1e3,
+              *std::min_element(game.begin(), game.end()) * 1e3, *std::max_element(game.begin(), game.end()) * 1e3,
+              median(gameWhole) * 1e3);
+  std::printf("  bare SDL    %8.1f ms  (baseline; whole run to exit %.1f ms)\n", b * 1e3, median(bareWhole) * 1e3);
   std::printf("  ratio       %8.2f x\n", g / b);
   return 0;
 }

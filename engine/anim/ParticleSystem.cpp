@@ -114,7 +114,8 @@ void ParticleSystem::submit(DrawList& out, const Camera& camera) {
   Texture* texture = sprite && sprite->texture ? sprite->texture.get() : nullptr;
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
   if (texture && sprite->region.w > 0 && sprite->region.h > 0) {
-    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    const Vec2 sheet = sprite->sheet();
+    const float tw = sheet.x, th = sheet.y;
     u0 = static_cast<float>(sprite->region.x) / tw;
     u1 = static_cast<float>(sprite->region.x + sprite->region.w) / tw;
     v0 = static_cast<float>(sprite->region.y) / th;

@@ -63,9 +63,26 @@ bool axisAligned(const Vertex c[4]) {
   return c[0].uv.y == c[1].uv.y && c[3].uv.y == c[2].uv.y && c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x;
 }
 
+// Corners top-left, top-right, bottom-right, bottom-left of a rectangle on the pixel axes, all at full alpha.
+bool isOpaqueRectangle(const Vertex c[4]) {
+  for (int i = 0; i < 4; ++i)
+    if (c[i].color.a < 1) return false;
+  return c[0].position.y == c[1].position.y && c[3].position.y == c[2].position.y &&
+         c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x;
+}
+
 }  // namespace
 
 void DrawList::quad(Texture* texture, const Vertex corners[4]) {
+  if (!texture && isOpaqueRectangle(corners)) {
+    covers_.push_back({std::min(corners[0].position.x, corners[1].position.x),
+                       std::min(corners[0].position.y, corners[3].position.y),
+                       std::max(corners[0].position.x, corners[1].position.x),
+                       std::max(corners[0].position.y, corners[3].position.y), batches_.size(),
+                       static_cast<int>(indices_.size())});
+    if (batches_.empty() || batches_.back().texture) covers_.back().batch = batches_.size();
+    else covers_.back().batch = batches_.size() - 1;
+  }
   bool inside = inUnitRange(corners[0].uv) && inUnitRange(corners[1].uv) && inUnitRange(corners[2].uv) &&
                 inUnitRange(corners[3].uv);
   if (!texture || inside || !axisAligned(corners)) {
@@ -116,6 +133,7 @@ void DrawList::clear() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  covers_.clear();
 }
 
 }  // namespace eng

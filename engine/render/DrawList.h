@@ -36,6 +36,14 @@ class DrawList {
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<Batch>& batches() const { return batches_; }
+  // A plain quad (no texture) at full alpha with straight sides, and where its indices begin: whatever was
+  // drawn before it inside its rectangle is painted over.
+  struct Cover {
+    float left, top, right, bottom;
+    std::size_t batch;
+    int firstIndex;
+  };
+  const std::vector<Cover>& covers() const { return covers_; }
   void clear();  // keeps capacity: no allocation in steady state
 
  private:
@@ -43,6 +51,7 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
+  std::vector<Cover> covers_;
 };
 
 }  // namespace eng

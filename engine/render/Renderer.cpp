@@ -197,7 +197,25 @@ void Renderer::flush() {
                        {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
   }
   SDL_Renderer* sdl = backend_->sdl();
-  for (const DrawList::Batch& batch : list_.batches()) {
+  // What the last quad covering the whole picture hides is never seen: drawing starts with that quad (a
+  // splash over a scene costs only the splash, and the pictures under it need not be decoded yet).
+  std::size_t first = 0;
+  int firstIndex = 0;
+  const float w = static_cast<float>(width()), h = static_cast<float>(height());
+  const auto& covers = list_.covers();
+  for (auto it = covers.rbegin(); it != covers.rend(); ++it)
+    if (it->left <= 0 && it->top <= 0 && it->right >= w && it->bottom >= h) {
+      first = it->batch;
+      firstIndex = it->firstIndex;
+      break;
+    }
+  const auto& batches = list_.batches();
+  for (std::size_t b = first; b < batches.size(); ++b) {
+    DrawList::Batch batch = batches[b];
+    if (b == first && firstIndex > batch.firstIndex) {
+      batch.indexCount -= firstIndex - batch.firstIndex;
+      batch.firstIndex = firstIndex;
+    }
     SDL_Texture* texture = batch.texture ? batch.texture->sdlTexture(sdl) : nullptr;
     if (batch.texture && !texture) continue;  // could not be made on this renderer: skip, do not draw white
     if (texture) {

@@ -1,10 +1,13 @@
 #include "engine/render/Sprite.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/render/DeferredPicture.h"
+#include "engine/render/PictureInfo.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -49,17 +52,43 @@ void readSidecar(Sprite& sprite, const std::string& file, const std::string& sho
 
 std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   std::string file = assets.fullPath(path);
-  // SVG art is drawn in sprite pixels, so its viewBox size is the size to rasterise at.
-  auto decode = [file](std::string& why) { return Texture::fromFile(file, why); };
-  auto texture = decode(error);
-  if (!texture) return nullptr;
+  const float scale = 1;
+  auto decode = [file, scale](std::string& why) { return Texture::fromFile(file, why, scale); };
   // A sprite's picture is only drawn: once the renderer holds it, that copy is the one kept.
-  texture->releasePixelsOnceUploaded([decode] {
-    std::string ignored;
-    return decode(ignored);
-  });
-  auto sprite = fromTexture(texture, {0, 0, texture->width(), texture->height()});
+  auto releaseOnceUploaded = [decode](Texture& texture) {
+    texture.releasePixelsOnceUploaded([decode] {
+      std::string ignored;
+      return decode(ignored);
+    });
+  };
+  DeferredPicture::Collect* later = DeferredPicture::Collect::current();
+  if (scale == 1 && !later) {
+    auto texture = decode(error);
+    if (!texture) return nullptr;
+    releaseOnceUploaded(*texture);
+    auto sprite = fromTexture(texture, {0, 0, texture->width(), texture->height()});
+    sprite->path = path;
+    return withSidecar(sprite, file, path, error);
+  }
+  // Rasterised at another size, or later: the geometry comes from the size the file declares.
+  std::string refused;
+  auto declared = PictureInfo::readFile(file, refused);
+  if (!declared) {
+    error = "cannot read picture \"" + file + "\": " + refused;
+    return nullptr;
+  }
+  auto texture = later ? Texture::deferredFromFile(file, error, scale, later->pictures) : decode(error);
+  if (!texture) return nullptr;
+  releaseOnceUploaded(*texture);
+  const int w = static_cast<int>(std::ceil(declared->width)), h = static_cast<int>(std::ceil(declared->height));
+  auto sprite = fromTexture(texture, {0, 0, w, h});
+  sprite->sheetSize = {static_cast<float>(w), static_cast<float>(h)};
   sprite->path = path;
+  return withSidecar(sprite, file, path, error);
+}
+
+std::shared_ptr<Sprite> Sprite::withSidecar(std::shared_ptr<Sprite> sprite, const std::string& file,
+                                            const std::string& path, std::string& error) {
   if (std::string sidecar = file + ".json"; std::filesystem::exists(sidecar)) {
     try {
       readSidecar(*sprite, sidecar, path + ".json");
@@ -69,6 +98,11 @@ std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& pat
     }
   }
   return sprite;
+}
+
+Vec2 Sprite::sheet() const {
+  if (sheetSize.x > 0 && sheetSize.y > 0) return sheetSize;
+  return texture ? Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} : Vec2{0, 0};
 }
 
 std::size_t Sprite::memoryBytes() const { return texture ? texture->memoryBytes() : 0; }

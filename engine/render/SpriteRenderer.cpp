@@ -65,9 +65,9 @@ void SpriteRenderer::submit(DrawList& out, const Camera& camera) {
 void SpriteRenderer::submitSimple(DrawList& out, const Affine2& toPixels) const {
   Vec2 lo, hi;
   localRect(lo, hi);
-  const Texture& tex = *sprite->texture;
   const PixelRect& r = sprite->region;
-  float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
+  const Vec2 sheet = sprite->sheet();
+  const float tw = sheet.x, th = sheet.y;
   float u0 = static_cast<float>(r.x) / tw, u1 = static_cast<float>(r.x + r.w) / tw;
   float v0 = static_cast<float>(r.y) / th, v1 = static_cast<float>(r.y + r.h) / th;  // v0: the region's top
   Vertex corners[4] = {{toPixels.apply({lo.x, hi.y}), color, {u0, v0}},
@@ -97,7 +97,8 @@ void SpriteRenderer::submitSliced(DrawList& out, const Affine2& toPixels) const 
   // Columns left to right and rows top to bottom, in local units and in texture coordinates.
   const float xs[4] = {lo.x, lo.x + left, hi.x - right, hi.x};
   const float ys[4] = {hi.y, hi.y - top, lo.y + bottom, lo.y};
-  const float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+  const Vec2 sheet = s.sheet();
+  const float tw = sheet.x, th = sheet.y;
   const float rx = static_cast<float>(s.region.x), ry = static_cast<float>(s.region.y);
   const float rw = static_cast<float>(s.region.w), rh = static_cast<float>(s.region.h);
   const float us[4] = {rx / tw, (rx + s.border[0]) / tw, (rx + rw - s.border[2]) / tw, (rx + rw) / tw};

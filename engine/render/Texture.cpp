@@ -12,6 +12,8 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/render/DeferredPicture.h"
 #include "engine/render/PictureInfo.h"
 
 namespace eng {
@@ -55,16 +57,14 @@ SDL_Surface* loadSurface(const std::string& file, float svgScale, std::string& r
   if (!refused.empty()) return nullptr;
   // Decoded as the format that was checked, never as whatever else the bytes could pass for.
   SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+  if (!in) return nullptr;
   const bool svg = info->format == PictureInfo::Format::Svg;
-  SDL_Surface* natural = in ? IMG_LoadTyped_RW(in, /*freesrc=*/1, svg ? "SVG" : "PNG") : nullptr;
-  if (!natural || svgScale == 1 || !svg || !isSvg(file)) return natural;
-  int w = std::max(1, static_cast<int>(std::lround(natural->w * svgScale)));
-  int h = std::max(1, static_cast<int>(std::lround(natural->h * svgScale)));
-  SDL_FreeSurface(natural);
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return nullptr;
-  SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
+  if (svgScale == 1 || !svg || !isSvg(file)) return IMG_LoadTyped_RW(in, /*freesrc=*/1, svg ? "SVG" : "PNG");
+  // Rasterised once, straight at the wanted size (from the declared size, as the decoder reads it).
+  const int w = std::max(1, static_cast<int>(std::lround(std::ceil(info->width) * svgScale)));
+  const int h = std::max(1, static_cast<int>(std::lround(std::ceil(info->height) * svgScale)));
+  SDL_Surface* sized = IMG_LoadSizedSVG_RW(in, w, h);
+  SDL_RWclose(in);
   return sized;
 }
 
@@ -116,6 +116,40 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string&
     return nullptr;
   }
   return withOpacity(fromSurface(loaded, file, error));
+}
+
+std::shared_ptr<Texture> Texture::deferredFromFile(const std::string& file, std::string& error, float svgScale,
+                                                   std::vector<std::weak_ptr<DeferredPicture>>& later) {
+  std::string refused;
+  auto info = PictureInfo::readFile(file, refused);
+  if (info) refused = info->refusal(info->format == PictureInfo::Format::Svg ? svgScale : 1);
+  if (!refused.empty()) {
+    error = "cannot read picture \"" + file + "\": " + refused;
+    return nullptr;
+  }
+  const float scale = info->format == PictureInfo::Format::Svg ? svgScale : 1;
+  auto texture = std::make_shared<Texture>(0, 0);
+  texture->width_ = std::max(1, static_cast<int>(std::lround(std::ceil(info->width) * scale)));
+  texture->height_ = std::max(1, static_cast<int>(std::lround(std::ceil(info->height) * scale)));
+  texture->deferred_ = std::make_shared<DeferredPicture>(file, scale);
+  later.push_back(texture->deferred_);
+  return texture;
+}
+
+void Texture::settleDeferred() const {
+  std::string error;
+  std::shared_ptr<Texture> made = deferred_->take(error);
+  const std::string file = deferred_->file();
+  deferred_.reset();
+  if (!made) {
+    Log::error("cannot read picture \"" + file + "\": " + error);
+    pixels_.assign(memoryBytes(), 0);
+    return;
+  }
+  width_ = made->width_;
+  height_ = made->height_;
+  pixels_ = std::move(made->pixels_);
+  opaque_ = made->opaque_;
 }
 
 std::shared_ptr<Texture> Texture::fromPngBytes(std::string_view bytes, int maxSide, std::string& error) {
@@ -200,6 +234,7 @@ void Texture::setFilter(Filter f) {
 void Texture::releasePixelsOnceUploaded(Redecode redecode) { redecode_ = std::move(redecode); }
 
 const std::vector<std::uint8_t>& Texture::restorePixels() const {
+  settle();
   if (!released_) return pixels_;
   std::shared_ptr<Texture> again = redecode_ ? redecode_() : nullptr;
   if (again && again->width_ == width_ && again->height_ == height_) pixels_ = std::move(again->pixels_);
@@ -219,6 +254,7 @@ std::uint8_t* Texture::mutablePixels() {
 }
 
 bool Texture::upload(const std::uint8_t* rgba, std::size_t size) {
+  settle();
   if (size != memoryBytes() || (!rgba && size != 0)) return false;
   keepPixels();
   if (size) std::memcpy(pixels_.data(), rgba, size);
@@ -227,12 +263,14 @@ bool Texture::upload(const std::uint8_t* rgba, std::size_t size) {
 }
 
 void Texture::markDirty() {
+  settle();
   opaque_ = false;
   ++version_;
   gpuStale_ = {0, 0, width_, height_};
 }
 
 std::size_t Texture::uploadRect(const std::uint8_t* rgba, std::size_t size, Rect rect, RowOrder order) {
+  settle();
   if (size != memoryBytes() || !rgba) return 0;
   rect = clip(rect, width_, height_);
   if (rect.empty()) return 0;
@@ -267,6 +305,7 @@ std::shared_ptr<Texture> Texture::copyRect(Rect rect) const {
 }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+  settle();
   if (gpu_ && gpuOwner_ != renderer) dropGpu();
   if (!gpu_) {
     // A picture that lets go of its pixels does not change: a static texture keeps no CPU copy of its own.

@@ -9,6 +9,9 @@
 // a write makes the texture keep its pixels from then on. Textures whose pixels are read back (the mask
 // canvas and its brushes, fonts, screenshots) simply never let go.
 //
+// A picture file may also be left deferred (deferredFromFile): it is decoded when its size or pixels are first
+// asked for, drawing included, on the main thread or ahead of that by a worker (DeferredPicture).
+//
 // Wrap modes: SDL draws texture coordinates in 0..1 only, so DrawList::quad cuts a quad whose coordinates
 // leave that range into pieces that each stay inside it (one piece per repeat, or the edge texels stretched
 // for clamp).
@@ -26,6 +29,7 @@ struct SDL_Renderer;
 namespace eng {
 
 class Assets;
+class DeferredPicture;
 
 class Texture {
  public:
@@ -48,6 +52,10 @@ class Texture {
   static std::shared_ptr<Texture> create(int width, int height) { return std::make_shared<Texture>(width, height); }
   // PNG or SVG file (SVG rasterised at its viewBox size times `svgScale`); nullptr and `error` on failure.
   static std::shared_ptr<Texture> fromFile(const std::string& file, std::string& error, float svgScale = 1);
+  // As fromFile, decoded when first needed (`later` lists it for a worker to decode ahead); the file's declared
+  // size is checked now. A file that then fails to decode is logged and leaves the texture transparent.
+  static std::shared_ptr<Texture> deferredFromFile(const std::string& file, std::string& error, float svgScale,
+                                                   std::vector<std::weak_ptr<DeferredPicture>>& later);
   // A PNG held in memory (a download): refused, before anything is decoded, when it is not a PNG or declares
   // more than `maxSide` pixels a side; nullptr and `error` on failure.
   static std::shared_ptr<Texture> fromPngBytes(std::string_view bytes, int maxSide, std::string& error);
@@ -57,9 +65,16 @@ class Texture {
   // { "filter": "Point" | "Linear", "wrap": "Clamp" | "Repeat" }.
   static std::shared_ptr<Texture> loadAsset(Assets& assets, const std::string& path, std::string& error);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // The pixels' bytes (width x height x 4): what a copy of the picture costs.
+  int width() const {
+    settle();
+    return width_;
+  }
+  int height() const {
+    settle();
+    return height_;
+  }
+  // The pixels' bytes (width x height x 4): what a copy of the picture costs (for a deferred picture, what it
+  // will cost, without decoding it).
   std::size_t memoryBytes() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
   Filter filter() const { return filter_; }
   Wrap wrap() const { return wrap_; }
@@ -67,7 +82,12 @@ class Texture {
   void setWrap(Wrap w) { wrap_ = w; }
   // Every pixel fully opaque: found once when a picture file is decoded, and dropped by any later write of
   // pixels. The renderer draws an opaque texture without blending where its vertices are opaque too.
-  bool opaque() const { return opaque_; }
+  bool opaque() const {
+    settle();
+    return opaque_;
+  }
+  // False while the picture waits to be decoded.
+  bool decoded() const { return !deferred_; }
 
   // Decodes the same picture again (nullptr when it cannot).
   using Redecode = std::function<std::shared_ptr<Texture>()>;
@@ -84,8 +104,11 @@ class Texture {
   // texture. Only that rectangle goes to the GPU-side texture at the next draw (unless more changed).
   // Returns the bytes copied: 0 for an empty rectangle or a buffer of the wrong size.
   std::size_t uploadRect(const std::uint8_t* rgba, std::size_t size, Rect rect, RowOrder order = RowOrder::TopDown);
-  const std::vector<std::uint8_t>& pixels() const { return restorePixels(); }
-  std::vector<std::uint8_t> readPixels() const { return restorePixels(); }
+  const std::vector<std::uint8_t>& pixels() const {
+    settle();
+    return restorePixels();
+  }
+  std::vector<std::uint8_t> readPixels() const { return pixels(); }
   std::uint8_t* mutablePixels();  // call markDirty() after writing
   void markDirty();
   // The pixels of `rect` (rows from the top, cut to the texture) as a new texture; transparent where the
@@ -110,15 +133,21 @@ class Texture {
   const std::vector<std::uint8_t>& restorePixels() const;
   // Before a write: the pixels are there and stay (they will no longer match what redecode gives).
   void keepPixels();
+  // Decodes a deferred picture now (or takes what the worker made).
+  void settle() const {
+    if (deferred_) settleDeferred();
+  }
+  void settleDeferred() const;
 
-  int width_, height_;
+  mutable int width_, height_;
   Filter filter_ = Filter::Linear;
   Wrap wrap_ = Wrap::Clamp;
   mutable std::vector<std::uint8_t> pixels_;  // empty while released_
   mutable bool released_ = false;
   Redecode redecode_;                           // set while the pixels may be released
   std::uint64_t version_ = 1;
-  bool opaque_ = false;
+  mutable bool opaque_ = false;
+  mutable std::shared_ptr<DeferredPicture> deferred_;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
   std::uint64_t gpuVersion_ = 0;

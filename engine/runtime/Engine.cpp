@@ -24,6 +24,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOverlay.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/DeferredPicture.h"
+#include "engine/render/PictureQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenManager.h"
@@ -90,6 +92,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 
 Engine::~Engine() {
   assets_->stopPreparing();  // before the mixer its sounds decode for closes
+  pictures_.reset();
   scenes_->shutdown();
   sequences_->clear();
   scenes_.reset();
@@ -106,8 +109,13 @@ Engine& Engine::get() {
 bool Engine::exists() { return gEngine != nullptr; }
 
 void Engine::start(const std::string& name) {
+  // The first scene's pictures are decoded when first drawn, so the first frame waits only for what it shows
+  // (the splash over the menu); a worker decodes the others meanwhile.
+  DeferredPicture::Collect later;
   if (!name.empty()) scenes_->loadNow(name);
   else if (!scenes_->sceneList().empty()) scenes_->loadNow(scenes_->sceneList().front());
+  if (!pictures_) pictures_ = std::make_unique<PictureQueue>();
+  pictures_->add(std::move(later.pictures));
 }
 
 void Engine::frame() { frame(1.0f / config_.headlessFrameRate); }

@@ -38,6 +38,7 @@ class AudioSystem;
 class AnimationSystem;
 class Settings;
 class Platform;
+class PictureQueue;
 class Assets;
 class UiSystem;
 class Lifecycle;
@@ -107,6 +108,7 @@ class Engine final : public ScriptHost {
   std::unique_ptr<SequenceScheduler> sequences_;
   std::unique_ptr<Lifecycle> lifecycle_;
   std::unique_ptr<SceneManager> scenes_;  // scenes go first, while the modules still exist
+  std::unique_ptr<PictureQueue> pictures_;  // decodes the first scene's pictures ahead of their first draw
   std::vector<std::shared_ptr<void>> installed_;  // the Running<T> of each module, released before the modules
   bool overlayHoldsPointer_ = false;
 };

@@ -45,10 +45,11 @@ Vertex Image::Mapper::at(float nx, float ny) const {
 Texture* Image::texture() const { return sprite && sprite->texture ? sprite->texture.get() : nullptr; }
 
 Image::UvBox Image::uvBox() const {
-  Texture* tex = texture();
-  if (!tex || tex->width() <= 0 || tex->height() <= 0) return {};
+  if (!texture()) return {};
+  const Vec2 sheet = sprite->sheet();
+  if (sheet.x <= 0 || sheet.y <= 0) return {};
   const PixelRect& r = sprite->region;
-  float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+  const float tw = sheet.x, th = sheet.y;
   return {r.x / tw, (r.x + r.w) / tw, (r.y + r.h) / th, r.y / th};
 }
 
@@ -110,7 +111,8 @@ void Image::submitSliced(DrawList& out, const ScreenRect& r, Color color) const 
     bottom *= k;
     top *= k;
   }
-  float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+  const Vec2 sheet = sprite->sheet();
+  const float tw = sheet.x, th = sheet.y;
   std::array<float, 4> xs{r.x, r.x + left, r.x + r.w - right, r.x + r.w};
   std::array<float, 4> ys{r.y, r.y + bottom, r.y + r.h - top, r.y + r.h};
   std::array<float, 4> us{uv.u0, uv.u0 + sprite->border[0] / tw, uv.u1 - sprite->border[2] / tw, uv.u1};

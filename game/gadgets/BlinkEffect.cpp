@@ -15,10 +15,10 @@ eng::Sequence BlinkEffect::blink(unsigned run) {
   while (run == run_) {
     auto* r = gameObject().getComponent<eng::SpriteRenderer>();
     if (r) r->color = {1, 1, 1, 0};
-    co_await eng::WaitSeconds{eng::Random::range(0.f, kMaxWait)};
+    co_await eng::WaitSeconds{eng::Random::range(kMinWait, kMaxWait)};
     if (run != run_) co_return;
     if (r) r->color = {1, 1, 1, 1};
-    co_await eng::WaitSeconds{eng::Random::range(0.f, kMaxWait)};
+    co_await eng::WaitSeconds{eng::Random::range(kMinWait, kMaxWait)};
   }
 }
 

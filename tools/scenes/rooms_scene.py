@@ -388,6 +388,7 @@ LIGHT_COLOURS = [[1, 0.48, 0.42, 1], [1, 0.84, 0.31, 1], [0.48, 0.86, 0.71, 1], 
 
 
 ARM_AT = (5.1, -2.95)                  # the spotlight arm's base on the floor
+ARM_SHOULDER = 0.2                     # its lowest joint, above the base's middle
 ARM_LOWER, ARM_UPPER = 2.0, 1.7        # bone lengths, joint to joint
 ARM_POSE = (100, -60)                  # the joints' starting rotations (the lower one from the floor)
 ARM_LIMITS = [[60, 150], [-130, 130]]  # so the arm stands up, never folds flat and its head stays on screen
@@ -400,7 +401,7 @@ def spotlight_arm(focus):
     keeps shining on `focus`."""
     lower_r, upper_r = ARM_POSE
     elbow = (ARM_AT[0] + ARM_LOWER * math.cos(math.radians(lower_r)),
-             ARM_AT[1] + 0.2 + ARM_LOWER * math.sin(math.radians(lower_r)))
+             ARM_AT[1] + ARM_SHOULDER + ARM_LOWER * math.sin(math.radians(lower_r)))
     wrist = (elbow[0] + ARM_UPPER * math.cos(math.radians(lower_r + upper_r)),
              elbow[1] + ARM_UPPER * math.sin(math.radians(lower_r + upper_r)))
     aim = math.degrees(math.atan2(focus[1] - wrist[1], focus[0] - wrist[0]))
@@ -411,7 +412,7 @@ def spotlight_arm(focus):
                                                 focusPoint="MusicSpot/SpotPoint")])
     upper = obj("ArmUpper", pos=[ARM_LOWER, 0], rotation=upper_r, children=[
         sprite("ArmUpperArt", R + "arm_upper.svg", pos=(ARM_UPPER / 2, 0), order=ARM_ORDER + 2), head])
-    lower = obj("ArmLower", pos=[0, 0.2], rotation=lower_r, children=[
+    lower = obj("ArmLower", pos=[0, ARM_SHOULDER], rotation=lower_r, children=[
         sprite("ArmLowerArt", R + "arm_lower.svg", pos=(ARM_LOWER / 2, 0), order=ARM_ORDER + 1), upper])
     base = "SpotArm/"
     return [

@@ -2,6 +2,8 @@
 #include "../world/WorldFixture.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/core/Time.h"
+#include "game/gadgets/BlinkEffect.h"
 #include "game/gadgets/FlipImage.h"
 #include "game/gadgets/ForPaperCollision.h"
 #include "game/gadgets/HandlingSoundsOfInstruments.h"
@@ -49,6 +51,7 @@ TEST_F(Party, APencilDrawsThePictureInAndTheEraserTakesItOutForANewOne) {
 }
 
 TEST_F(Party, ACardTurnsInNineteenStepsAndSwapsItsPictureAtNinetyDegrees) {
+  // A step lasts longer than a frame: the angles are recorded as they change.
   GameObject* card = make("Card");
   card->setActive(false);
   card->addComponent<eng::SpriteRenderer>();
@@ -59,9 +62,9 @@ TEST_F(Party, ACardTurnsInNineteenStepsAndSwapsItsPictureAtNinetyDegrees) {
   auto* r = card->getComponent<eng::SpriteRenderer>();
   std::vector<int> angles;
   bool swappedAt90 = true;
-  for (int i = 0; i < 40 && !flip->facedUp(); ++i) {
+  for (int i = 0; i < 200 && !flip->facedUp(); ++i) {
     frames();
-    if (!flip->facedUp()) {
+    if (!flip->facedUp() && (angles.empty() || angles.back() != flip->angle())) {
       angles.push_back(flip->angle());
       swappedAt90 = swappedAt90 && (r->sprite == (flip->angle() >= 90 ? flip->faceSprite : flip->backSprite));
     }
@@ -71,6 +74,25 @@ TEST_F(Party, ACardTurnsInNineteenStepsAndSwapsItsPictureAtNinetyDegrees) {
   EXPECT_EQ(angles.front(), 0);
   EXPECT_EQ(angles.back(), 180);
   EXPECT_TRUE(swappedAt90);
+}
+
+// Random waits, but never a blink faster than three a second: each phase lasts at least kMinWait.
+TEST_F(Party, AStarNeverBlinksFasterThanThreeTimesASecond) {
+  GameObject* star = make("Star");
+  auto* r = star->addComponent<eng::SpriteRenderer>();
+  star->addComponent<vet::BlinkEffect>();
+  float now = 0, lastChange = 0, shortest = 1e9f, alpha = r->color.a;
+  int changes = 0;
+  for (int i = 0; i < 1200; ++i) {
+    frames();
+    now += eng::Time::deltaTime();
+    if (r->color.a == alpha) continue;
+    alpha = r->color.a;
+    if (changes++ > 0) shortest = std::min(shortest, now - lastChange);
+    lastChange = now;
+  }
+  EXPECT_GT(changes, 10);
+  EXPECT_GE(shortest, vet::BlinkEffect::kMinWait - 0.001f);
 }
 
 TEST_F(Party, AnInstrumentPlaysOnlyWithTheMusicOnAndFallsSilentWhenTakenAway) {

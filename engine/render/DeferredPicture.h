@@ -1,0 +1,59 @@
+#pragma once
+// DeferredPicture: a picture file whose decoding waits until its pixels are first needed. Whichever thread
+// asks first decodes it: the main thread when it draws or reads the texture, or the worker of a PictureQueue
+// decoding ahead; a second asker waits for the first one's result. The decode itself only reads the file and
+// makes new memory, so it may run on any thread.
+//
+// Collect: while one lives on a thread, the sprites loaded on that thread leave their pictures deferred and
+// list them in it (the first scene at launch: its first frame decodes only what it shows).
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Texture;
+
+class DeferredPicture {
+ public:
+  DeferredPicture(std::string file, float svgScale) : file_(std::move(file)), svgScale_(svgScale) {}
+
+  // The decoded picture (nullptr and `error` on failure): decoded here unless another thread has begun, then
+  // waited for. Handed out once; later calls return nullptr with an empty error.
+  std::shared_ptr<Texture> take(std::string& error);
+  // Decodes now unless another thread has begun or finished (the worker).
+  void decodeAhead();
+  const std::string& file() const { return file_; }
+
+  class Collect {
+   public:
+    Collect();
+    ~Collect();
+    Collect(const Collect&) = delete;
+    Collect& operator=(const Collect&) = delete;
+    // The collector of this thread, or nullptr.
+    static Collect* current();
+    std::vector<std::weak_ptr<DeferredPicture>> pictures;
+
+   private:
+    Collect* previous_;
+  };
+
+ private:
+  enum class State { Waiting, Decoding, Done, Taken };
+  // Takes the decode when nobody has; true when this thread must decode.
+  bool claim();
+  void decode();
+
+  const std::string file_;
+  const float svgScale_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  State state_ = State::Waiting;
+  std::shared_ptr<Texture> result_;
+  std::string error_;
+};
+
+}  // namespace eng

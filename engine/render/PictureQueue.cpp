@@ -1,0 +1,46 @@
+#include "engine/render/PictureQueue.h"
+
+#include "engine/render/DeferredPicture.h"
+
+namespace eng {
+
+PictureQueue::~PictureQueue() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+  }
+  if (worker_.joinable()) worker_.join();
+}
+
+void PictureQueue::add(std::vector<std::weak_ptr<DeferredPicture>> pictures) {
+  if (pictures.empty()) return;
+  std::lock_guard lock(mutex_);
+  for (auto& p : pictures) waiting_.push_back(std::move(p));
+  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  changed_.notify_all();
+}
+
+void PictureQueue::finish() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return stopping_ || (waiting_.empty() && !busy_); });
+}
+
+void PictureQueue::work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (stopping_) return;
+    std::shared_ptr<DeferredPicture> next = waiting_.front().lock();
+    waiting_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    if (next) next->decodeAhead();
+    next.reset();  // the last holder may be this thread: the picture goes here, outside the lock
+    lock.lock();
+    busy_ = false;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace eng
