@@ -36,7 +36,8 @@ namespace eng {
 namespace {
 
 Engine* gEngine = nullptr;
-// Time a frame may spend sending prepared pictures to the renderer (a full-screen one takes about 2 ms).
+// Time a frame may spend sending prepared pictures to the renderer (a full-screen one takes about 10 ms in
+// software, so it goes alone).
 constexpr std::chrono::milliseconds kUploadsPerFrame{4};
 
 }  // namespace
