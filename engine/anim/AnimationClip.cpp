@@ -231,7 +231,7 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(Assets& assets, const jso
 
 std::shared_ptr<AnimationClip> AnimationClip::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   try {
-    return fromJson(assets, SceneLoader::readJsonFile(assets.fullPath(path), path), path);
+    return fromJson(assets, assets.readJson(path), path);
   } catch (const ContentError& e) {
     error = e.what();
     return nullptr;

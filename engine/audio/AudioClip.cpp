@@ -16,11 +16,14 @@ AudioClip::~AudioClip() {
 std::size_t AudioClip::memoryBytes() const { return chunk_ ? chunk_->alen : 0; }
 
 std::shared_ptr<AudioClip> AudioClip::loadAsset(Assets& assets, const std::string& path, std::string& error) {
-  std::string file = assets.fullPath(path);
+  const AudioSystem* audio = Running<AudioSystem>::get();
+  return load(assets.fullPath(path), path, !audio || audio->silent(), error);
+}
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::string& path, bool silentBackend,
+                                           std::string& error) {
   auto clip = std::make_shared<AudioClip>();
   clip->path_ = path;
-  const AudioSystem* audio = Running<AudioSystem>::get();
-  bool silentBackend = !audio || audio->silent();
   if (silentBackend) {
     if (!SoundFileInfo::readLength(file, clip->length_, error)) return nullptr;
     return clip;

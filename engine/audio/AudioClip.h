@@ -22,6 +22,10 @@ class AudioClip {
   std::size_t memoryBytes() const;           // the decoded samples' bytes
 
   static std::shared_ptr<AudioClip> loadAsset(Assets& assets, const std::string& path, std::string& error);
+  // The same, for a backend known beforehand: this reads no running system, so a worker may call it while the
+  // mixer stays open (decoding reads only the mixer's format, fixed when it opened).
+  static std::shared_ptr<AudioClip> load(const std::string& file, const std::string& path, bool silentBackend,
+                                         std::string& error);
   // A clip that only has a length (silent backend, tests).
   static std::shared_ptr<AudioClip> silent(float seconds, std::string path = "");
 

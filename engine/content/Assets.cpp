@@ -23,20 +23,17 @@ std::string Assets::pathOf(const void* asset) const {
   return "";
 }
 
-Assets::~Assets() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  if (worker_.joinable()) worker_.join();
-}
+Assets::~Assets() { stopPreparing(); }
 
 std::size_t Assets::releaseUnused() {
+  ++changes_;
   {
+    // What a preparation made that no load took joins the released assets (as recent ones).
     std::lock_guard lock(mutex_);
+    for (auto& [key, made] : prepared_)
+      if (made.keepable && !cache_.count(key)) cache_[key] = Entry{std::move(made.asset), made.bytes, changes_};
     prepared_.clear();
   }
-  ++changes_;
   std::vector<std::map<Key, Entry>::iterator> released;
   for (auto it = cache_.begin(); it != cache_.end(); ++it) {
     if (it->second.asset.use_count() > 1) it->second.lastUsed = changes_;
@@ -60,41 +57,99 @@ std::size_t Assets::releaseUnused() {
 
 namespace {
 
-// Every string in `j` that begins with `folder`, once each, in document order.
-void collectPaths(const nlohmann::json& j, const std::string& folder, std::vector<std::string>& out) {
+// Every string in `j` that `wanted` accepts, once each, in document order.
+template <class Wanted>
+void collectStrings(const nlohmann::json& j, const Wanted& wanted, std::vector<std::string>& out) {
   if (j.is_string()) {
     const std::string& s = j.get_ref<const std::string&>();
-    if (s.starts_with(folder) && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+    if (wanted(s) && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
   } else if (j.is_structured()) {
-    for (const auto& item : j) collectPaths(item, folder, out);
+    for (const auto& item : j) collectStrings(item, wanted, out);
   }
 }
 
+const std::type_index kJson = typeid(nlohmann::json);
+
 }  // namespace
 
-void Assets::prepareScene(const std::string& name, const std::string& folder, std::type_index type, Loader load) {
-  finishPreparing();
-  std::set<std::string> cached;
-  for (const auto& entry : cache_)
-    if (entry.first.second == type) cached.insert(entry.first.first);
-  const std::string shown = "scenes/" + name + ".json";
-  const std::string file = fullPath(shown);
-  if (file.empty()) return;
-  worker_ = std::thread([this, file, shown, folder, type, load, cached = std::move(cached)] {
-    std::vector<std::string> paths;
+void Assets::prepareScene(const std::string& name, std::vector<Kind> kinds) {
+  Job job{name, std::move(kinds), {}};
+  for (const auto& entry : cache_) job.cached.insert(entry.first);
+  std::lock_guard lock(mutex_);
+  if (stopping_) return;
+  jobs_.push_back(std::move(job));
+  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  changed_.notify_all();
+}
+
+void Assets::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    prepare(job);
+    lock.lock();
+    busy_ = false;
+    changed_.notify_all();
+  }
+}
+
+bool Assets::claim(const Key& key, const std::set<Key>& cached) {
+  if (cached.count(key) || prepared_.count(key) || inHand_.count(key) || fullPath(key.first).empty()) return false;
+  inHand_.insert(key);
+  return true;
+}
+
+void Assets::publish(const Key& key, Made made) {
+  std::lock_guard lock(mutex_);
+  if (made.asset) prepared_[key] = std::move(made);
+  inHand_.erase(key);
+  changed_.notify_all();
+}
+
+void Assets::prepare(const Job& job) {
+  const Key scene{"scenes/" + job.name + ".json", kJson};
+  {
+    // A copy of the file left from an earlier preparation is parsed again: what it names may have gone since.
+    std::lock_guard lock(mutex_);
+    if (stopping_ || inHand_.count(scene) || fullPath(scene.first).empty()) return;
+    inHand_.insert(scene);
+  }
+  // The files in hand, parsed in order: the scene's first, then the ones it names.
+  std::vector<std::string> files{scene.first};
+  std::vector<std::vector<std::string>> paths(job.kinds.size());  // per kind, what the files name
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const Key key{files[f], kJson};
+    Made made;
     try {
-      collectPaths(SceneLoader::readJsonFile(file, shown), folder, paths);
-    } catch (const ContentError&) {
-      return;  // the scene load itself reports it
-    }
-    std::erase_if(paths, [&](const std::string& p) { return cached.count(p) || fullPath(p).empty(); });
-    {
+      auto doc = std::make_shared<nlohmann::json>(SceneLoader::readJsonFile(fullPath(key.first), key.first));
+      std::vector<std::string> named;
+      if (f == 0)
+        collectStrings(*doc, [](const std::string& s) { return s.ends_with(".json") && !s.starts_with("scenes/"); }, named);
+      std::vector<std::vector<std::string>> assets(job.kinds.size());
+      for (std::size_t k = 0; k < job.kinds.size(); ++k)
+        collectStrings(*doc, [&](const std::string& s) { return s.starts_with(job.kinds[k].folder); }, assets[k]);
+      // Claimed before the file is handed over, so a load that reads it finds what it names in hand.
       std::lock_guard lock(mutex_);
-      for (const std::string& p : paths) inHand_.insert({p, type});
+      for (const std::string& p : named)
+        if (claim({p, kJson}, job.cached)) files.push_back(p);
+      for (std::size_t k = 0; k < job.kinds.size(); ++k)
+        for (const std::string& p : assets[k])
+          if (claim({p, job.kinds[k].type}, job.cached)) paths[k].push_back(p);
+      made.asset = std::move(doc);
+    } catch (const ContentError&) {
+      // the load reads the file itself and reports it
     }
-    for (const std::string& p : paths) {
-      const Key key{p, type};
-      std::shared_ptr<void> made;
+    publish(key, std::move(made));
+  }
+  for (std::size_t k = 0; k < job.kinds.size(); ++k) {
+    const Kind& kind = job.kinds[k];
+    for (const std::string& p : paths[k]) {
+      Made made;
       bool stop = false;
       {
         std::lock_guard lock(mutex_);
@@ -102,14 +157,13 @@ void Assets::prepareScene(const std::string& name, const std::string& folder, st
       }
       if (!stop) {
         std::string error;
-        made = load(*this, p, error);
+        made.asset = kind.make(*this, p, error);
+        made.bytes = made.asset && kind.bytes ? kind.bytes(made.asset.get()) : 0;
+        made.keepable = true;
       }
-      std::lock_guard lock(mutex_);
-      if (made) prepared_[key] = std::move(made);
-      inHand_.erase(key);
-      changed_.notify_all();
+      publish({p, kind.type}, std::move(made));
     }
-  });
+  }
 }
 
 std::shared_ptr<void> Assets::takePrepared(const std::string& path, std::type_index type) {
@@ -118,12 +172,28 @@ std::shared_ptr<void> Assets::takePrepared(const std::string& path, std::type_in
   changed_.wait(lock, [&] { return !inHand_.count(key); });
   auto it = prepared_.find(key);
   if (it == prepared_.end()) return nullptr;
-  std::shared_ptr<void> made = std::move(it->second);
+  std::shared_ptr<void> made = std::move(it->second.asset);
   prepared_.erase(it);
   return made;
 }
 
+nlohmann::json Assets::readJson(const std::string& path) {
+  if (auto doc = takePrepared(path, kJson)) return std::move(*std::static_pointer_cast<nlohmann::json>(doc));
+  return SceneLoader::readJsonFile(fullPath(path), path);
+}
+
 void Assets::finishPreparing() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return stopping_ || (jobs_.empty() && !busy_); });
+}
+
+void Assets::stopPreparing() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+    changed_.notify_all();
+  }
   if (worker_.joinable()) worker_.join();
 }
 

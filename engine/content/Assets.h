@@ -11,14 +11,18 @@
 // it (ties go in path order, so what is kept does not depend on timing). An asset's cost is its
 // memoryBytes() (a picture: width x height x 4), at least kMinAssetBytes, so small assets are bounded too.
 //
-// Preparing a scene: prepareScene() decodes, on one worker thread, the assets of one type that a scene file
-// names (the loading screens ask for the pictures of the scene they lead to while their bar fills). The worker
-// only reads files and makes new objects; the main thread takes what it made when get() first asks for it,
-// waiting for an asset that is still being made. A failed load is left to get(), which meets and reports it
-// itself. Everything else in this class belongs to the main thread.
+// Preparing a scene: prepareScene() queues a scene for the worker thread, which reads and parses the scene
+// file, the JSON files it names (clips, templates) and makes the assets of the kinds it is given (pictures,
+// sounds) that those files name; the loading screens ask for the scene they lead to while their bar fills.
+// The worker only reads files and makes new objects; the main thread takes what it made when get() or
+// readJson() first asks for it, waiting for one that is still in hand. What no load took goes into the keep
+// at the next change (parsed files are dropped). A failed load is left to the main thread, which meets and
+// reports it itself. Everything else in this class belongs to the main thread.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,7 +39,15 @@ namespace eng {
 
 class Assets {
  public:
-  using Loader = std::shared_ptr<void> (*)(Assets& assets, const std::string& path, std::string& error);
+  using Loader = std::function<std::shared_ptr<void>(Assets& assets, const std::string& path, std::string& error)>;
+  // One kind of asset a preparation makes: the strings that begin with `folder` ("sprites/") are loaded as
+  // assets of `type` with `make`, which runs on the worker and must only read files and make new objects.
+  struct Kind {
+    std::string folder;
+    std::type_index type;
+    Loader make;
+    AssetBytes bytes;  // its cost in the keep
+  };
   // The least an asset costs in the keep (its bookkeeping, a small file).
   static constexpr std::size_t kMinAssetBytes = 1024;
   // Released assets kept by default: a few full-screen pictures' worth.
@@ -79,14 +91,18 @@ class Assets {
   // What the released assets that are kept cost, as of the last releaseUnused().
   std::size_t keptBytes() const { return keptBytes_; }
 
-  // Starts loading on the worker every string of `scenes/NAME.json` that begins with `folder` ("sprites/") as
-  // an asset of `type`, with `load` (which must only read files and make new objects). Paths already cached are
-  // skipped. A preparation still running is finished first. Unknown scenes and bad files prepare nothing.
-  void prepareScene(const std::string& name, const std::string& folder, std::type_index type, Loader load);
+  // Queues `scenes/NAME.json` for the worker: the file, every ".json" content file it names (one level: the
+  // clips and templates of the scene) and every asset of `kinds` that those files name. Paths already cached
+  // or in hand are skipped. Unknown scenes and bad files prepare nothing.
+  void prepareScene(const std::string& name, std::vector<Kind> kinds);
   // What a preparation made for (path, type), waiting while it is still being made; nullptr when it made none.
   std::shared_ptr<void> takePrepared(const std::string& path, std::type_index type);
-  // Waits until the worker is idle (tests).
+  // The JSON content file at `path`, as a preparation parsed it or read now; throws ContentError.
+  nlohmann::json readJson(const std::string& path);
+  // Waits until the worker has done every queued scene (tests).
   void finishPreparing();
+  // Drops the queued scenes and waits for the asset in hand (before what the workers' loaders read goes).
+  void stopPreparing();
 
  private:
   using Key = std::pair<std::string, std::type_index>;
@@ -104,11 +120,30 @@ class Assets {
   std::size_t keepBudget_ = kDefaultKeepBudget;
   std::size_t keptBytes_ = 0;
 
+  // ---- worker side
+  struct Job {
+    std::string name;
+    std::vector<Kind> kinds;
+    std::set<Key> cached;  // what the cache held when the scene was queued
+  };
+  struct Made {
+    std::shared_ptr<void> asset;
+    std::size_t bytes = 0;
+    bool keepable = false;  // an asset (a parsed file is not)
+  };
+  void work();
+  void prepare(const Job& job);
+  // Marks `key` in hand unless it is cached, prepared or in hand already; under mutex_.
+  bool claim(const Key& key, const std::set<Key>& cached);
+  void publish(const Key& key, Made made);
+
   // ---- shared with the worker, under mutex_
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::set<Key> inHand_;                          // listed and not yet made
-  std::map<Key, std::shared_ptr<void>> prepared_;  // made, not yet taken
+  std::deque<Job> jobs_;
+  bool busy_ = false;              // the worker is on a job
+  std::set<Key> inHand_;           // listed and not yet made
+  std::map<Key, Made> prepared_;   // made, not yet taken
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -205,7 +205,7 @@ json SceneLoader::readJsonFile(const std::string& path, const std::string& shown
 
 std::unique_ptr<Scene> SceneLoader::load(Assets& assets, const std::string& name) {
   std::string shown = "scenes/" + name + ".json";
-  return buildScene(assets, readJsonFile(assets.fullPath(shown), shown), shown, name);
+  return buildScene(assets, assets.readJson(shown), shown, name);
 }
 
 std::unique_ptr<Scene> SceneLoader::fromText(Assets& assets, const std::string& text, const std::string& file,
@@ -245,7 +245,7 @@ void SceneLoader::readLayers(const std::string& contentDir) {
 
 std::shared_ptr<Prefab> Prefab::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   try {
-    json doc = SceneLoader::readJsonFile(assets.fullPath(path), path);
+    json doc = assets.readJson(path);
     if (!doc.is_object()) {
       error = "a template file holds one object";
       return nullptr;

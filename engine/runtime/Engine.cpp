@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
 #include "engine/content/SceneLoader.h"
@@ -71,9 +72,17 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   });
   scenes_->setBuilder([this](const std::string& name) { return SceneLoader::load(*assets_, name); });
   scenes_->sceneLoaded.subscribe([this](const std::string&) { assets_->releaseUnused(); });
-  // The pictures are what a scene change spends its time on; sprites only read files, so a worker may make them.
+  // A worker reads the scene's files and makes its pictures and sounds ahead of its load: both only read
+  // files and make new objects once the backend is known (the sounds' is read here, on the main thread).
   scenes_->setPreparer([this](const std::string& name) {
-    assets_->prepareScene(name, "sprites/", typeid(Sprite), &FieldCodec<std::shared_ptr<Sprite>>::erasedLoad);
+    const bool silent = audio_->silent();
+    assets_->prepareScene(
+        name, {{"sprites/", typeid(Sprite), &FieldCodec<std::shared_ptr<Sprite>>::erasedLoad, &erasedAssetBytes<Sprite>},
+               {"sounds/", typeid(AudioClip),
+                [silent](Assets& a, const std::string& path, std::string& error) -> std::shared_ptr<void> {
+                  return AudioClip::load(a.fullPath(path), path, silent, error);
+                },
+                &erasedAssetBytes<AudioClip>}});
   });
   // Tweens belong to the scene they were made in and go with it.
   tweens_->setOwnerSource([this]() -> const void* { return scenes_->active(); });
@@ -94,6 +103,7 @@ float Engine::pictureScaleFor(int width, int height) {
 }
 
 Engine::~Engine() {
+  assets_->stopPreparing();  // before the mixer its sounds decode for closes
   pictures_.reset();
   scenes_->shutdown();
   sequences_->clear();

@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -47,6 +48,8 @@ void MainMenu::onStart() {
   setButtonsInteractable(true);
   engine.platform().device().keepScreenAwake();
   eng::Input::get().setMultiTouch(false);
+  // Play leads through the loading screen: its art is made while the menu shows, not in the change's frame.
+  engine.scenes().prepare("LoadingMenu");
   if (PrivacyBox) PrivacyBox->setActive(false);
   engine.settings().set("ConsentSet", 1);
   if (!adsInitialised()) initialiseAds();

@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -48,6 +49,8 @@ void _1MainMenu::onStart() {
   eng::Platform& platform = eng::Engine::get().platform();
   platform.device().keepScreenAwake();
   eng::Input::get().setMultiTouch(false);
+  // Play leads through the loading screen: its art is made while the menu shows, not in the change's frame.
+  eng::Engine::get().scenes().prepare("Loading");
   gm.SelectedLevel = 0;
   bind(PlayBtn.get(), "PlayBtnPress");
   bind(PolicyBtn.get(), "PolicyBtnPress");

@@ -1,4 +1,5 @@
-// Preparing a scene: its sprites are made on a worker thread and taken by the loads on the main thread.
+// Preparing a scene: its files are parsed and its sprites and sounds made on a worker thread, and taken by the
+// loads on the main thread.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,8 +8,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Assets.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -34,9 +38,13 @@ std::shared_ptr<void> recordingLoad(Assets& assets, const std::string& path, std
 
 constexpr const char* kShown = "sprites/ui/button_play.svg";  // one of the main menu's pictures
 
+std::vector<Assets::Kind> sprites() {
+  return {{"sprites/", typeid(Sprite), &recordingLoad, &eng::erasedAssetBytes<Sprite>}};
+}
+
 TEST(ScenePreparation, TheWorkerMakesTheScenesSpritesAndGetTakesThem) {
   Assets assets(VETGAME_CONTENT_DIR);
-  assets.prepareScene("MainMenu", "sprites/", typeid(Sprite), &recordingLoad);
+  assets.prepareScene("MainMenu", sprites());
   assets.finishPreparing();
   {
     std::lock_guard lock(gMade.mutex);
@@ -52,19 +60,50 @@ TEST(ScenePreparation, TheWorkerMakesTheScenesSpritesAndGetTakesThem) {
 
 TEST(ScenePreparation, LoadsDuringPreparationAndUnknownScenesAndLeftoversAreSafe) {
   auto assets = std::make_unique<Assets>(VETGAME_CONTENT_DIR);
-  assets->prepareScene("MainMenu", "sprites/", typeid(Sprite), &recordingLoad);
+  assets->prepareScene("MainMenu", sprites());
   EXPECT_TRUE(assets->get<Sprite>(kShown)) << "a load while the worker runs gets a sprite either way";
-  assets->prepareScene("NoSuchScene", "sprites/", typeid(Sprite), &recordingLoad);  // prepares nothing
+  assets->prepareScene("NoSuchScene", sprites());  // prepares nothing
   assets->finishPreparing();
-  assets->prepareScene("MainMenu", "sprites/", typeid(Sprite), &recordingLoad);
+  assets->prepareScene("MainMenu", sprites());
   assets->finishPreparing();
   EXPECT_TRUE(assets->takePrepared("sprites/ui/button_exit.svg", typeid(Sprite)));
-  assets->prepareScene("MainMenu", "sprites/", typeid(Sprite), &recordingLoad);
+  assets->prepareScene("MainMenu", sprites());
   assets->finishPreparing();
   assets->releaseUnused();
-  EXPECT_FALSE(assets->takePrepared("sprites/ui/button_exit.svg", typeid(Sprite))) << "leftovers go with the scene change";
-  assets->prepareScene("MainMenu", "sprites/", typeid(Sprite), &recordingLoad);
+  EXPECT_FALSE(assets->takePrepared("sprites/ui/button_exit.svg", typeid(Sprite)));
+  EXPECT_TRUE(assets->cached("sprites/ui/button_exit.svg", typeid(Sprite))) << "leftovers join the keep at the change";
+  assets->prepareScene("MainMenu", sprites());
   assets.reset();  // going while the worker may still run
+}
+
+// The scene file, its clips and its sounds are prepared too, and the loads take them.
+TEST(ScenePreparation, TheSceneFileItsClipsAndSoundsAreReadAheadAndTakenByTheirLoads) {
+  Assets assets(VETGAME_CONTENT_DIR);
+  std::vector<Assets::Kind> kinds = sprites();
+  kinds.push_back({"sounds/", typeid(eng::AudioClip),
+                   [](Assets& a, const std::string& path, std::string& error) -> std::shared_ptr<void> {
+                     return eng::AudioClip::load(a.fullPath(path), path, /*silentBackend=*/true, error);
+                   },
+                   &eng::erasedAssetBytes<eng::AudioClip>});
+  assets.prepareScene("Kitchen", kinds);
+  assets.prepareScene("LoadingMenu", kinds);  // queued behind the first, without waiting
+  assets.finishPreparing();
+  struct Case {
+    const char* path;
+    std::type_index type;
+  };
+  const Case prepared[] = {
+      {"anims/CurtainOpen.json", typeid(nlohmann::json)},    // a clip the kitchen names
+      {"sounds/button_click.wav", typeid(eng::AudioClip)},  // a sound it names
+      {"scenes/LoadingMenu.json", typeid(nlohmann::json)},   // the second scene's file
+  };
+  for (const Case& c : prepared) EXPECT_TRUE(assets.takePrepared(c.path, c.type)) << c.path;
+
+  EXPECT_EQ(assets.readJson("scenes/Kitchen.json"), eng::SceneLoader::readJsonFile(assets.fullPath("scenes/Kitchen.json"), ""));
+  EXPECT_FALSE(assets.takePrepared("scenes/Kitchen.json", typeid(nlohmann::json))) << "read once, then taken";
+  std::string error;
+  EXPECT_TRUE(assets.get<eng::AnimationClip>("anims/CurtainClose.json", &error)) << error;
+  EXPECT_FALSE(assets.takePrepared("anims/CurtainClose.json", typeid(nlohmann::json))) << "the clip took its file";
 }
 
 }  // namespace
