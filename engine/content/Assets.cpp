@@ -177,6 +177,25 @@ std::shared_ptr<void> Assets::takePrepared(const std::string& path, std::type_in
   return made;
 }
 
+void Assets::adoptPrepared(const std::function<bool(std::type_index, void*)>& ready) {
+  for (;;) {
+    Key key{"", kJson};
+    Made made;
+    {
+      std::lock_guard lock(mutex_);
+      auto it = std::find_if(prepared_.begin(), prepared_.end(), [](const auto& entry) { return entry.second.keepable; });
+      if (it == prepared_.end()) return;
+      key = it->first;
+      made = std::move(it->second);
+      prepared_.erase(it);
+    }
+    if (cache_.count(key)) continue;  // loaded meanwhile
+    void* asset = made.asset.get();
+    cache_[key] = Entry{std::move(made.asset), made.bytes, changes_};
+    if (!ready(key.second, asset)) return;
+  }
+}
+
 nlohmann::json Assets::readJson(const std::string& path) {
   if (auto doc = takePrepared(path, kJson)) return std::move(*std::static_pointer_cast<nlohmann::json>(doc));
   return SceneLoader::readJsonFile(fullPath(path), path);

@@ -97,6 +97,11 @@ class Assets {
   void prepareScene(const std::string& name, std::vector<Kind> kinds);
   // What a preparation made for (path, type), waiting while it is still being made; nullptr when it made none.
   std::shared_ptr<void> takePrepared(const std::string& path, std::type_index type);
+  // Main thread: moves assets the worker has finished into the cache (as released ones, so get() finds them
+  // and the keep counts them), calling `ready` on each; stops when `ready` returns false or none is left.
+  // (The engine sends finished pictures to the renderer here, a few a frame, so a change's frame has none
+  // left to send.)
+  void adoptPrepared(const std::function<bool(std::type_index type, void* asset)>& ready);
   // The JSON content file at `path`, as a preparation parsed it or read now; throws ContentError.
   nlohmann::json readJson(const std::string& path);
   // Waits until the worker has done every queued scene (tests).

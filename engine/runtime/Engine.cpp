@@ -30,6 +30,7 @@
 #include "engine/render/PictureQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 
@@ -37,6 +38,9 @@ namespace eng {
 namespace {
 
 Engine* gEngine = nullptr;
+// Time a frame may spend sending prepared pictures to the renderer (a full-screen one takes about 10 ms in
+// software, so it goes alone).
+constexpr std::chrono::milliseconds kUploadsPerFrame{4};
 
 }  // namespace
 
@@ -148,6 +152,13 @@ void Engine::frame(float realDelta) {
 
   lifecycle_->flushDestroyed();
   scenes_->applyPendingChange();
+  // Pictures a preparation finished go to the renderer a few a frame, so the change's frame has none to send.
+  const auto until = std::chrono::steady_clock::now() + kUploadsPerFrame;
+  assets_->adoptPrepared([&](std::type_index type, void* asset) {
+    if (type == typeid(Sprite))
+      if (Texture* texture = static_cast<Sprite*>(asset)->texture.get()) texture->sdlTexture(renderer_->sdlRenderer());
+    return std::chrono::steady_clock::now() < until;
+  });
   if (!config_.headless) renderer_->draw();
 }
 

@@ -76,6 +76,29 @@ TEST(ScenePreparation, LoadsDuringPreparationAndUnknownScenesAndLeftoversAreSafe
   assets.reset();  // going while the worker may still run
 }
 
+// Finished assets move into the cache on the main thread, as many at a time as the caller takes.
+TEST(ScenePreparation, FinishedAssetsAreAdoptedIntoTheCacheOneAtATimeOrAll) {
+  Assets assets(VETGAME_CONTENT_DIR);
+  assets.prepareScene("MainMenu", sprites());
+  assets.finishPreparing();
+  int adopted = 0;
+  assets.adoptPrepared([&](std::type_index type, void* asset) {
+    EXPECT_EQ(type, std::type_index(typeid(Sprite)));
+    EXPECT_NE(asset, nullptr);
+    ++adopted;
+    return false;  // one is enough this frame
+  });
+  EXPECT_EQ(adopted, 1);
+  assets.adoptPrepared([&](std::type_index, void*) { return ++adopted, true; });
+  EXPECT_GT(adopted, 10) << "the main menu's pictures";
+  EXPECT_FALSE(assets.takePrepared(kShown, typeid(Sprite))) << "nothing is left to take";
+  std::shared_ptr<Sprite> shown = assets.get<Sprite>(kShown);
+  EXPECT_TRUE(shown);
+  std::lock_guard lock(gMade.mutex);
+  EXPECT_EQ(shown.get(), gMade.objects[kShown]) << "the cache holds the sprite the worker made";
+  EXPECT_TRUE(assets.takePrepared("scenes/MainMenu.json", typeid(nlohmann::json))) << "parsed files are not adopted";
+}
+
 // The scene file, its clips and its sounds are prepared too, and the loads take them.
 TEST(ScenePreparation, TheSceneFileItsClipsAndSoundsAreReadAheadAndTakenByTheirLoads) {
   Assets assets(VETGAME_CONTENT_DIR);
