@@ -9,7 +9,7 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
-  libcpp-httplib-dev fonts-dejavu-core ${EXTRA_PACKAGES:-})
+  libcpp-httplib-dev zlib1g-dev fonts-dejavu-core ${EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${packages[@]}"; do

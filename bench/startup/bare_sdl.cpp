@@ -1,10 +1,13 @@
 // The baseline of the start-up benchmark: a bare SDL program that opens the renderer the game draws with
-// headless (a software renderer on a 1280 x 720 XRGB surface), clears one frame and writes it as a PNG, as the
-// game's first screenshot does.
+// headless (a software renderer on a 1280 x 720 XRGB surface), clears one frame, reads it back and writes it as
+// a PNG with the same writer as the game's screenshots.
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
+
+#include "engine/render/PngWriter.h"
 
 int main(int argc, char** argv) {
   const char* out = argc > 1 ? argv[1] : "bare.png";
@@ -15,7 +18,9 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(renderer, 40, 120, 200, 255);
   SDL_RenderClear(renderer);
   SDL_RenderFlush(renderer);
-  const int status = IMG_SavePNG(surface, out) == 0 ? 0 : 1;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(surface->w) * surface->h * 4);
+  int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), surface->w * 4);
+  if (status == 0) status = eng::PngWriter::write(out, pixels.data(), surface->w, surface->h, surface->w * 4) ? 0 : 1;
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
   SDL_Quit();

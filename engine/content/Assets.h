@@ -59,6 +59,11 @@ class Assets {
   Assets& operator=(const Assets&) = delete;
 
   const std::string& root() const { return root_; }
+  // Screen pixels per pixel of the art's own layout: SVG pictures are rasterised at their file's size times
+  // this, so they are drawn at the size they are shown on this screen. Set by the engine from the screen before
+  // anything is loaded (workers read it); 1 by default.
+  float pictureScale() const { return pictureScale_; }
+  void setPictureScale(float scale) { pictureScale_ = scale > 0 ? scale : 1; }
   // The file of `path`, or "" when the path is absolute or climbs out of the content folder.
   std::string fullPath(const std::string& path) const;
 
@@ -114,6 +119,7 @@ class Assets {
   };
 
   std::string root_;
+  float pictureScale_ = 1;
   std::map<Key, Entry> cache_;
   std::uint64_t changes_ = 0;  // releaseUnused() calls so far
   std::size_t keepBudget_ = kDefaultKeepBudget;

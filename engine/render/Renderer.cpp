@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SurfaceBackend.h"
 #include "engine/render/Texture.h"
@@ -90,12 +90,9 @@ bool Renderer::screenshot(const std::string& file) {
   if (!picture) return false;
   std::error_code ec;
   if (auto dir = std::filesystem::path(file).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->mutablePixels(), picture->width(),
-                                                            picture->height(), 32, picture->width() * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-  bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
-  if (!saved) Log::error("cannot write screenshot \"" + file + "\": " + SDL_GetError());
-  SDL_FreeSurface(surface);
+  const bool saved = PngWriter::write(file, picture->pixels().data(), picture->width(), picture->height(),
+                                     picture->width() * 4);
+  if (!saved) Log::error("cannot write screenshot \"" + file + "\"");
   return saved;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
@@ -52,7 +54,21 @@ void readSidecar(Sprite& sprite, const std::string& file, const std::string& sho
 
 std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   std::string file = assets.fullPath(path);
-  const float scale = 1;
+  DeferredPicture::Collect* later = DeferredPicture::Collect::current();
+  std::optional<PictureInfo> declared;
+  if (later || assets.pictureScale() != 1) {
+    std::string refused;
+    declared = PictureInfo::readFile(file, refused);
+    if (!declared) {
+      error = "cannot read picture \"" + file + "\": " + refused;
+      return nullptr;
+    }
+  }
+  // SVG art is drawn at the size it is shown on this screen, within the largest picture the engine decodes.
+  float scale = 1;
+  if (declared && declared->format == PictureInfo::Format::Svg)
+    scale = std::min(assets.pictureScale(),
+                     static_cast<float>(PictureInfo::kMaxSide / std::max({std::ceil(declared->width), std::ceil(declared->height), 1.0})));
   auto decode = [file, scale](std::string& why) { return Texture::fromFile(file, why, scale); };
   // A sprite's picture is only drawn: once the renderer holds it, that copy is the one kept.
   auto releaseOnceUploaded = [decode](Texture& texture) {
@@ -61,7 +77,6 @@ std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& pat
       return decode(ignored);
     });
   };
-  DeferredPicture::Collect* later = DeferredPicture::Collect::current();
   if (scale == 1 && !later) {
     auto texture = decode(error);
     if (!texture) return nullptr;
@@ -71,12 +86,6 @@ std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& pat
     return withSidecar(sprite, file, path, error);
   }
   // Rasterised at another size, or later: the geometry comes from the size the file declares.
-  std::string refused;
-  auto declared = PictureInfo::readFile(file, refused);
-  if (!declared) {
-    error = "cannot read picture \"" + file + "\": " + refused;
-    return nullptr;
-  }
   auto texture = later ? Texture::deferredFromFile(file, error, scale, later->pictures) : decode(error);
   if (!texture) return nullptr;
   releaseOnceUploaded(*texture);

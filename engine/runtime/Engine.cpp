@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/anim/AnimationSystem.h"
@@ -63,6 +65,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   animation_ = build<AnimationSystem>();
   audio_ = build<AudioSystem>(config_);
   renderer_ = build<Renderer>(config_);
+  assets_->setPictureScale(pictureScaleFor(renderer_->width(), renderer_->height()));
   ui_ = build<UiSystem>();
   sequences_ = build<SequenceScheduler>();
   lifecycle_ = build<Lifecycle>();
@@ -92,6 +95,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     SceneLoader::readLayers(config_.contentDir);
     scenes_->setSceneList(SceneLoader::readSceneList(config_.contentDir));
   }
+}
+
+float Engine::pictureScaleFor(int width, int height) {
+  // The art is laid out for the canvases' reference screen, 1280 x 720, matched half on width, half on height.
+  constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+  constexpr float kLeast = 0.25f, kMost = 2;  // a tiny or a huge screen still gets readable, bounded pictures
+  if (width <= 0 || height <= 0) return 1;
+  const float scale = std::sqrt(static_cast<float>(width) / kReferenceWidth * (static_cast<float>(height) / kReferenceHeight));
+  return std::clamp(scale, kLeast, kMost);
 }
 
 Engine::~Engine() {

@@ -52,6 +52,9 @@ class Engine final : public ScriptHost {
 
   static Engine& get();
   static bool exists();
+  // Screen pixels per pixel of the art's layout on a screen of this size: what SVG pictures are rasterised at
+  // (1 at 1280 x 720, 1.5 at 1920 x 1080), kept between a quarter and twice the files' own size.
+  static float pictureScaleFor(int width, int height);
 
   const EngineConfig& config() const override { return config_; }
   bool headless() const { return config_.headless; }

@@ -1,5 +1,5 @@
-// Pictures decoded when first needed: the same pixels whoever decodes them, the same sprite geometry, and
-// nothing decoded for what a full-screen opaque quad hides.
+// Pictures decoded when first needed (the same pixels whoever decodes them, the same sprite geometry, nothing
+// decoded for what a full-screen opaque quad hides), and SVG pictures rasterised at the size the screen shows.
 #include <gtest/gtest.h>
 
 #include "RenderWorld.h"
@@ -138,4 +138,39 @@ TEST(DeferredPicture, WhatAFullScreenOpaqueQuadHidesIsNotDrawn) {
     EXPECT_EQ(pixelAt(*picture, 80, 45), (Rgba{255, 230, 204, 255}));
     EXPECT_EQ(world.renderer().lastFrame().geometryCalls, c.decoded ? 2 : 1);
   }
+}
+
+TEST(SpritePictures, AnSvgIsRasterisedAtTheScreensScaleAndKeepsItsGeometry) {
+  struct Case {
+    float scale;
+    int pixelsWide;  // box.svg is 40 x 20
+  };
+  Assets fileSize(rendertest::fixtures());
+  std::string error;
+  auto reference = fileSize.get<Sprite>("sprites/box.svg", &error);
+  ASSERT_TRUE(reference) << error;
+  for (const Case& c : {Case{0.5f, 20}, Case{1.5f, 60}, Case{2, 80}}) {
+    SCOPED_TRACE(c.scale);
+    Assets assets(rendertest::fixtures());
+    assets.setPictureScale(c.scale);
+    auto sprite = assets.get<Sprite>("sprites/box.svg", &error);
+    ASSERT_TRUE(sprite) << error;
+    EXPECT_EQ(sprite->texture->width(), c.pixelsWide);
+    EXPECT_EQ(sprite->texture->height(), c.pixelsWide / 2);
+    // Size, pivot and borders stay in the file's pixels.
+    EXPECT_EQ(sprite->size(), reference->size());
+    EXPECT_EQ(sprite->region.w, reference->region.w);
+    EXPECT_EQ(sprite->border[2], reference->border[2]);
+    EXPECT_EQ(sprite->sheet(), (Vec2{40, 20}));
+  }
+}
+
+TEST(SpritePictures, TheScreensScaleFollowsTheReferenceLayoutWithinBounds) {
+  struct Case {
+    int width, height;
+    float scale;
+  };
+  for (const Case& c : {Case{1280, 720, 1}, Case{1920, 1080, 1.5f}, Case{640, 360, 0.5f}, Case{160, 90, 0.25f},
+                        Case{7680, 4320, 2}, Case{0, 0, 1}})
+    EXPECT_FLOAT_EQ(Engine::pictureScaleFor(c.width, c.height), c.scale) << c.width << " x " << c.height;
 }

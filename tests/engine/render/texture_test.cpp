@@ -197,7 +197,8 @@ TEST(Texture, ASpritesPictureKeepsOnlyTheRenderersCopyAndComesBackWhenAskedFor) 
   EXPECT_FALSE(picture.holdsPixels()) << "let go once uploaded";
 
   std::string error;
-  auto decoded = Texture::fromFile(rendertest::fixtures() + "/sprites/box.svg", error);
+  // At the size the sprite is shown on this (small) test screen.
+  auto decoded = Texture::fromFile(rendertest::fixtures() + "/sprites/box.svg", error, world.engine.assets().pictureScale());
   ASSERT_TRUE(decoded) << error;
   EXPECT_EQ(picture.pixels(), decoded->pixels()) << "a read decodes them again";
 
