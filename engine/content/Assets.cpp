@@ -27,11 +27,10 @@ Assets::~Assets() { stopPreparing(); }
 
 std::size_t Assets::releaseUnused() {
   ++changes_;
+  // What a preparation made that no load took joins the released assets (as recent ones); parsed files go.
+  adoptPrepared([](std::type_index, void*) { return true; });
   {
-    // What a preparation made that no load took joins the released assets (as recent ones).
     std::lock_guard lock(mutex_);
-    for (auto& [key, made] : prepared_)
-      if (made.keepable && !cache_.count(key)) cache_[key] = Entry{std::move(made.asset), made.bytes, changes_};
     prepared_.clear();
   }
   std::vector<std::map<Key, Entry>::iterator> released;
