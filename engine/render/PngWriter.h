@@ -1,7 +1,8 @@
 #pragma once
 // PngWriter: RGBA pixels (4 bytes a pixel, rows from the top) as PNG bytes, quickly. Each row is stored as its
 // difference from the row above (PNG filter "Up") and deflated at zlib's fastest level: a screenshot is mostly
-// flat colour, which this makes small in a fraction of the time of an adaptive encoder.
+// flat colour, which this makes small in a fraction of the time of an adaptive encoder. A picture without
+// transparency is stored as RGB.
 #include <cstdint>
 #include <string>
 

@@ -11,8 +11,10 @@ using namespace eng;
 TEST(PngWriter, WhatItWritesDecodesToTheSamePixels) {
   struct Case {
     int width, height, padding;  // padding: bytes after each row in the source
+    bool opaque;                 // stored without its alpha channel
   };
-  for (const Case& c : {Case{1, 1, 0}, Case{7, 3, 0}, Case{5, 4, 12}, Case{64, 33, 4}}) {
+  for (const Case& c : {Case{1, 1, 0, false}, Case{7, 3, 0, false}, Case{5, 4, 12, true}, Case{64, 33, 4, false},
+                        Case{300, 200, 0, true}}) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " + " + std::to_string(c.padding));
     const int stride = c.width * 4 + c.padding;
     std::vector<std::uint8_t> source(static_cast<std::size_t>(stride) * c.height, 0xEE);
@@ -20,7 +22,7 @@ TEST(PngWriter, WhatItWritesDecodesToTheSamePixels) {
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width * 4; ++x) {
         // Rows that repeat, rows that change, and a see-through channel.
-        const auto v = static_cast<std::uint8_t>(x % 4 == 3 ? (y * 37 + x) % 256 : (x * 13 + (y / 2) * 7) % 256);
+        const auto v = static_cast<std::uint8_t>(x % 4 != 3 ? (x * 13 + (y / 2) * 7) % 256 : c.opaque ? 255 : (y * 37 + x) % 256);
         source[static_cast<std::size_t>(y) * stride + x] = v;
         expected.push_back(v);
       }
@@ -31,6 +33,7 @@ TEST(PngWriter, WhatItWritesDecodesToTheSamePixels) {
     EXPECT_EQ(decoded->width(), c.width);
     EXPECT_EQ(decoded->height(), c.height);
     EXPECT_EQ(decoded->pixels(), expected);
+    EXPECT_EQ(png[25], c.opaque ? 2 : 6) << "colour type";
   }
   EXPECT_EQ(PngWriter::encode(nullptr, 4, 4, 16), "");
   std::vector<std::uint8_t> one(4);
