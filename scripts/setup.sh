@@ -2,6 +2,7 @@
 # Installs the Debian packages the project needs (only the missing ones), then configures and builds.
 # Usage: scripts/setup.sh [BUILD_DIR] [extra cmake args...]
 # EXTRA_PACKAGES (space-separated) adds packages to the list, e.g. the fuzzing compiler for scripts/fuzz.sh.
+# JOBS sets how many compile jobs run at once (default: every core).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -38,4 +39,4 @@ fi
 
 echo "setup: configuring and building in $build"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
