@@ -103,12 +103,13 @@ class IconWorld : public ::testing::Test {
       for (int id : ids) (*slots)[id] = engine.scenes().active()->find("Slot" + std::to_string(id))->getComponent<TSIconAds>();
   }
 
-  // Frames of 1/60 s of game time, with a little wall time each for the network.
+  // Frames of 1/60 s of game time; wall time passes (a millisecond a frame) only while a request is out, so
+  // simulated waits cost nothing and the loopback server still gets time to answer.
   bool runUntil(const std::function<bool()>& done, float gameSeconds = 20) {
     for (int i = 0; i < static_cast<int>(gameSeconds * 60); ++i) {
       if (done()) return true;
       engine.frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (engine.platform().web().inFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
   }
