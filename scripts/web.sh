@@ -66,11 +66,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # --- libraries -------------------------------------------------------------------------------------------------
-# Debian source package, its version (as Debian names it) and the folder its upstream tarball unpacks to.
+# Debian source package, its version (as Debian names it, epoch included) and the folder its upstream tarball
+# unpacks to. Should the mirror have moved past a version, VETGAME_DEBIAN_MIRROR can name a snapshot of it.
 # The header-only libraries (JSON, command line) come from Debian's installed headers instead.
 recipe=1
 sources=(
-  "zlib 1.2.13.dfsg-1 zlib-1.2.13.dfsg"
+  "zlib 1:1.2.13.dfsg-1 zlib-1.2.13.dfsg"
   "libsdl2 2.26.5+dfsg-1 SDL2-2.26.5"
   "libsdl2-image 2.6.3+dfsg-1 SDL2_image-2.6.3"
   "libsdl2-mixer 2.6.2+dfsg-2 SDL2_mixer-2.6.2"
@@ -85,21 +86,34 @@ key+="-json$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)-cli$(dpkg-query -
 key=emcc$emcc_version-$(printf '%s' "$key" | sha1sum | cut -c1-12)
 prefix=$cache/$key
 
+orig_name() {  # orig_name PACKAGE VERSION: the upstream tarball's name, without the epoch and Debian's revision
+  local v=${2#*:}
+  echo "${1}_${v%-*}"
+}
+
+machine_mirror() {  # the first Debian mirror in the machine's apt sources (not its security one)
+  local uri
+  uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    grep -oE '^(deb +(\[[^]]*\] +)?|URIs: +)[a-z]+://[^ ]+' | grep -oE '[a-z]+://[^ ]+' | grep debian | grep -v security | head -1)
+  echo "${uri:-http://deb.debian.org/debian}"
+}
+
 build_deps() {
   local work=$cache/work-$key apt=$cache/apt log
   rm -rf "$work"; mkdir -p "$work" "$apt/lists/partial" "$apt/cache/archives/partial" "$cache/src"
   log=$work/build.log
   echo "web: building the libraries into $prefix (log: $log)"
 
-  # The machine's own apt sources are never touched: a private source list and state folder.
+  # The machine's own apt sources are never touched: a private source list and state folder, on the mirror the
+  # machine's sources name.
   printf 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s bookworm main\n' \
-    "${VETGAME_DEBIAN_MIRROR:-http://deb.debian.org/debian}" >"$apt/sources.list"
+    "${VETGAME_DEBIAN_MIRROR:-$(machine_mirror)}" >"$apt/sources.list"
   local aptopts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
     -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)
   local need_fetch=0 s
   for s in "${sources[@]}"; do
     set -- $s
-    ls "$cache/src/${1}_${2%-*}".orig.tar.* >/dev/null 2>&1 || need_fetch=1
+    ls "$cache/src/$(orig_name "$1" "$2")".orig.tar.* >/dev/null 2>&1 || need_fetch=1
   done
   if [ $need_fetch = 1 ]; then
     apt-get "${aptopts[@]}" update >>"$log" 2>&1 || { tail -20 "$log" >&2; exit 1; }
@@ -112,24 +126,24 @@ build_deps() {
   for s in "${sources[@]}"; do
     set -- $s
     local tarball
-    tarball=$(ls "$cache/src/${1}_${2%-*}".orig.tar.* | grep -v '\.asc$')
+    tarball=$(ls "$cache/src/$(orig_name "$1" "$2")".orig.tar.* | grep -v '\.asc$')
     tar -xf "$tarball" -C "$work"
   done
 
-  local stage=$prefix.partial
-  rm -rf "$stage"; mkdir -p "$stage"
+  # Installed in place (the libraries' pkg-config files name their prefix); the stamp file marks it whole.
+  rm -rf "$prefix"; mkdir -p "$prefix"
   cmake_lib() {  # cmake_lib SOURCE_DIR [cmake args...]: configure, build and install one library, static.
     local src=$1; shift
     echo "web:   $(basename "$src")"
     emcmake cmake -S "$src" -B "$src/_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-      -DCMAKE_INSTALL_PREFIX="$stage" -DCMAKE_PREFIX_PATH="$stage" -DCMAKE_FIND_ROOT_PATH="$stage" \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
       -DCMAKE_POLICY_DEFAULT_CMP0074=NEW "$@" >>"$log" 2>&1 \
       && cmake --build "$src/_build" -j "$jobs" >>"$log" 2>&1 \
       && cmake --install "$src/_build" >>"$log" 2>&1 || { tail -30 "$log" >&2; exit 1; }
   }
   # zlib's CMake file wants Windows resources that Debian's source leaves out: its own configure script instead.
   echo "web:   zlib"
-  (cd "$work/zlib-1.2.13.dfsg" && emconfigure ./configure --static --prefix="$stage" && emmake make -j "$jobs" \
+  (cd "$work/zlib-1.2.13.dfsg" && emconfigure ./configure --static --prefix="$prefix" && emmake make -j "$jobs" \
     && emmake make install) >>"$log" 2>&1 || { tail -30 "$log" >&2; exit 1; }
   cmake_lib "$work/SDL2-2.26.5" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
   cmake_lib "$work/SDL2_image-2.6.3" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
@@ -148,12 +162,12 @@ build_deps() {
 
   # Header-only libraries: Debian's installed headers and CMake package files, which find their headers
   # relative to themselves.
-  mkdir -p "$stage/include" "$stage/share/cmake"
-  cp -r /usr/include/nlohmann /usr/include/CLI "$stage/include/"
-  cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$stage/share/cmake/"
+  mkdir -p "$prefix/include" "$prefix/share/cmake"
+  cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
+  cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
 
   # Every library's licence notice, shipped next to the built page.
-  local lic=$stage/licenses
+  local lic=$prefix/licenses
   mkdir -p "$lic"
   cp "$work/zlib-1.2.13.dfsg/README" "$lic/zlib.txt"
   cp "$work/SDL2-2.26.5/LICENSE.txt" "$lic/SDL2.txt"
@@ -165,11 +179,11 @@ build_deps() {
   cp /usr/share/doc/nlohmann-json3-dev/copyright "$lic/nlohmann_json.txt"
   cp /usr/share/doc/libcli11-dev/copyright "$lic/CLI11.txt"
 
-  rm -rf "$prefix"; mv "$stage" "$prefix"
   rm -rf "$work"
+  echo "$key" >"$prefix/.complete"
 }
 
-if [ ! -f "$prefix/lib/libSDL2.a" ] || [ ! -d "$prefix/licenses" ]; then
+if [ ! -f "$prefix/.complete" ]; then
   build_deps
 fi
 if [ $mode = deps ]; then
@@ -191,7 +205,11 @@ fi
 if [ $mode = serve ]; then
   echo "web: serving $site on http://$host:$port/ (Ctrl-C stops)"
   if [ "$host" = 127.0.0.1 ]; then
-    echo "web: for a phone on the same network: scripts/web.sh --host 0.0.0.0, then open http://<this machine's address>:$port/"
+    echo "web: for a phone on the same network: scripts/web.sh --host 0.0.0.0"
+  else
+    for a in $(hostname -I 2>/dev/null); do
+      case $a in *:*) ;; *) echo "web: on a phone on the same network, open http://$a:$port/" ;; esac
+    done
   fi
   exec python3 -m http.server "$port" --bind "$host" --directory "$site"
 fi
