@@ -52,7 +52,7 @@ HANDWRITTEN = {
 def generate(out):
     """Runs every generator into the content folder `out`; returns the failures' messages."""
     failures = []
-    env = dict(os.environ, VETGAME_CONTENT_OUT=out)
+    env = dict(os.environ, VETGAME_CONTENT_OUT=out, PYTHONDONTWRITEBYTECODE="1")
     for script in GENERATORS:
         run = subprocess.run([sys.executable, os.path.join(ROOT, script)], env=env, cwd=ROOT,
                              capture_output=True, text=True)
