@@ -215,8 +215,11 @@ def wiggle(degrees, period):
 
 
 def write_clips(clips):
+    """Each clip to anims/NAME.json; a (file name, clip) pair files a clip under another name, so one clip name
+    (the one code plays) can look different on different targets."""
     for c in clips:
-        path = os.path.join(CONTENT, "anims", c["name"] + ".json")
+        file_name, c = c if isinstance(c, tuple) else (c["name"], c)
+        path = os.path.join(CONTENT, "anims", file_name + ".json")
         with open(path, "w") as f:
             json.dump(c, f, indent=1)
             f.write("\n")
