@@ -9,10 +9,10 @@ right; the tray comes in from the left. The close-ups (trunk, back, ear) are pan
 magnifying glass and its place area are both roots, so their local positions share one frame (the glass's
 drag test compares local positions).
 """
-import scenekit
+
 from scenekit import (ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
                       sound_service, music, event_system, settings_popup, write_scene, idle_hint, back_key, clip, curve,
-                      player, hand_pointing_at, arrow_pointing_at, win_effects)
+                      player, hand_pointing_at, arrow_pointing_at, win_effects, write_clip)
 from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, germ_fading
 
 ELE = "sprites/elephant/"
@@ -80,7 +80,8 @@ POUR = [ANIMS + "MedicinePourAnim.json"]
 
 
 def write_clips():
-    scenekit.write_clips(CLIPS)
+    for file_name, c in CLIPS:
+        write_clip(c, file_name)
 
 
 def spot_fading():

@@ -99,8 +99,10 @@ DROPPER = [ANIMS + "KnifeAnim.json", ANIMS + "KnifeIdealAnim.json"]
 TWEEZERS = [ANIMS + n + ".json" for n in ("TweeserAnim0", "TweeserIdelAnim", "TweeserPickAnim", "TweeserDropAnim")]
 
 
-def write_clips(clips=CLIPS + GERM_CLIPS):
+def write_clips(clips=CLIPS):
     scenekit.write_clips(clips)
+    for file_name, c in GERM_CLIPS:
+        scenekit.write_clip(c, file_name)
 
 
 def fading():
