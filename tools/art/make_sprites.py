@@ -21,6 +21,7 @@ import mask_art  # noqa: E402,F401
 import promo_art  # noqa: E402,F401
 import world_art  # noqa: E402,F401
 import rooms_art  # noqa: E402,F401
+import font_art  # noqa: E402,F401
 
 
 # ================================================================ animals
