@@ -180,7 +180,8 @@ TEST_F(IconWorld, BrokenHugeOrStalledPicturesLeaveTheirAdvertsHidden) {
   list += "]";
   open();
   ASSERT_TRUE(runUntil([&] { return fetcher->adsFetched && fetcher->fetchedAds[0].ready; }));
-  runUntil([] { return false; }, 2);
+  ASSERT_TRUE(runUntil([&] { return engine.platform().web().inFlight() == 1; })) << "all back but the stalled one";
+  runUntil([] { return false; }, 1);
   ASSERT_EQ(fetcher->fetchedAds.size(), 8u);
   for (int i = 0; i < 7; ++i) {
     EXPECT_FALSE(fetcher->fetchedAds[static_cast<std::size_t>(1 + i)].ready) << bad[i];
