@@ -49,7 +49,7 @@ def frame_picture(x, y, colour):
             place(ic.heart(colour, 0.7, 0), rx(x), ry(y))]
 
 
-@sprite("world/room", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU)
+@sprite("world/room", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU, {"pixelsPerUnit": ROOM_PPU})
 def room(s):
     floor = ry(FLOOR_Y)
     for x0, x1, wall, stripe in ZONES:

@@ -13,15 +13,14 @@ it. The home button (top right) and the back key go back to the main menu throug
 The walls at both ends are left free for the doors to the other rooms (the "Doors" object marks their places).
 Names of places and numbers are set once, below.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 
 import dress_art  # noqa: E402
-from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
-                      music, settings_popup, write_scene)
+from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
+                      music, settings_popup, write_scene, write_clips as write_clip_list)
 
 W = "sprites/world/"
 ROOMS = "sprites/rooms/"
@@ -55,10 +54,7 @@ SIT = ANIMS + "CharacterSit.json"
 
 
 def write_clips():
-    for c in CLIPS:
-        with open(os.path.join(CONTENT, "anims", c["name"] + ".json"), "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
+    write_clip_list(CLIPS)
 
 
 # ---- the places that take things
