@@ -32,6 +32,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -65,6 +66,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   animation_ = build<AnimationSystem>();
   audio_ = build<AudioSystem>(config_);
   renderer_ = build<Renderer>(config_);
+  FontCache::shared().useFonts(config_.fontFile,
+                               config_.contentDir.empty() ? "" : config_.contentDir + "/" + FontCache::kGlyphSheetAsset);
   assets_->setPictureScale(pictureScaleFor(renderer_->width(), renderer_->height()));
   ui_ = build<UiSystem>();
   sequences_ = build<SequenceScheduler>();
