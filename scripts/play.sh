@@ -17,9 +17,9 @@ done
 mkdir -p "$out/promo/data"
 "$here/build/app/vetgame" --headless --promo-server --play "$here/tests/promo/icons.play" --out "$out" \
   --data-dir "$out/promo/data" "$@"
-# The contact sheet: the whole game played through from a fresh launch on a device of its own, one activity a
-# half-row (two a row) at its start, in the middle of its work and at its happy end, then the rooms of the house before and
-# after play (their sheet_* shots come from the demo above; a room has no middle, its cell stays empty).
+# The contact sheet: the whole game played through from a fresh launch on a device of its own, each activity
+# at its start, in the middle of its work and at its happy end (two activities a row), then the rooms of the
+# house before and after play (their sheet_* shots come from the demo above; a room's middle cell stays empty).
 sheet="$out/contact"
 mkdir -p "$sheet/data"
 "$here/build/app/vetgame" --headless --play "$here/tests/play/all_fifteen.play" --out "$sheet" --data-dir "$sheet/data" "$@"
