@@ -152,9 +152,15 @@ void HorseWorkingScript::Celebrate() {
   SoundManager::Effect(&SoundManager::winSound);
 }
 
-void HorseWorkingScript::ShowHappyPony() {
+void HorseWorkingScript::Smile() {
   VetActions::Show(HAppyHorse);
   VetActions::Hide(HorseSad);
+}
+
+void HorseWorkingScript::ShowHappyPony() {
+  Smile();
+  // Every activity ends with a clean pony, whatever mud it came with.
+  VetActions::Hide(HorseMud);
   if (HOrse)
     if (auto* animator = HOrse->getComponent<eng::Animator>()) animator->play("PonyHappyAnim");
   VetActions::Play(TaskComplete);
