@@ -308,11 +308,6 @@ def bar(s):
         s.add(ellipse(250 + k * 260, 214, 96, 20, dark(c, 0.9)))
 
 
-@sprite("world/bar_skirt", 1800, 200)
-def bar_skirt(s):
-    s.add(rect(0, 0, 1800, 200, dark(light("wood", 0.15), 0.85)))
-
-
 def house_icon(roof="coral", wall="cream"):
     return [path("M -66,-4 L 0,-64 L 66,-4 Z", roof, dark(roof), 6),
             rect(-48, -10, 96, 70, wall, rx=8, line=dark(wall, 0.6), sw=6),
