@@ -32,6 +32,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -58,13 +59,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   Random::seed(config_.seed);
   assets_ = build<Assets>(config_.contentDir);
   settings_ = build<Settings>(config_.dataDir);
-  platform_ = build<Platform>(config_);
+  platform_ = build<Platform>(config_, settings_.get());
   input_ = build<Input>(config_);
   physics_ = build<PhysicsWorld>();
   tweens_ = build<TweenManager>();
   animation_ = build<AnimationSystem>();
   audio_ = build<AudioSystem>(config_);
   renderer_ = build<Renderer>(config_);
+  FontCache::shared().useFonts(config_.fontFile,
+                               config_.contentDir.empty() ? "" : config_.contentDir + "/" + FontCache::kGlyphSheetAsset);
   assets_->setPictureScale(pictureScaleFor(renderer_->width(), renderer_->height()));
   ui_ = build<UiSystem>();
   sequences_ = build<SequenceScheduler>();
@@ -156,7 +159,7 @@ void Engine::frame(float realDelta) {
   const auto until = std::chrono::steady_clock::now() + kUploadsPerFrame;
   assets_->adoptPrepared([&](std::type_index type, void* asset) {
     if (type == typeid(Sprite))
-      if (Texture* texture = static_cast<Sprite*>(asset)->texture.get()) texture->sdlTexture(renderer_->sdlRenderer());
+      if (Texture* texture = static_cast<Sprite*>(asset)->texture.get()) renderer_->upload(*texture);
     return std::chrono::steady_clock::now() < until;
   });
   if (!config_.headless) renderer_->draw();
@@ -172,6 +175,8 @@ void Engine::routePointer() {
     if (!input_->primaryHeld()) {
       overlayHoldsPointer_ = false;
       PlatformOverlay::handleRelease(*platform_);
+    } else {
+      PlatformOverlay::handleHeld(*platform_, input_->primaryPosition());
     }
     return;
   }
