@@ -1,6 +1,7 @@
 #pragma once
 // WebClient: plain GET requests over libcurl on a worker thread of its own, so the frame never waits on the
-// network. A request hands back a WebRequest at once; the main thread polls done() (a timed sequence waits a
+// network. libcurl is opened at the first request (a launch that fetches nothing never loads it); where it
+// cannot be opened every request fails at once. A request hands back a WebRequest at once; the main thread polls done() (a timed sequence waits a
 // frame at a time: `while (!r->done()) co_await eng::NextFrame{};`) and reads reply() once it is done.
 //
 // Every request is bounded (WebLimits): a connect timeout and a total timeout, a largest body (a longer reply,
