@@ -2,7 +2,8 @@
 // PictureQueue: one worker thread that decodes deferred pictures ahead of their first use, in the order they
 // were added (while the splash shows, the menu behind it). A picture nothing holds any more is skipped; one
 // that the main thread reached first is not decoded twice. Going away, the queue stops after the picture in
-// hand. Everything but the worker's own loop belongs to the thread that owns the queue.
+// hand; abandon() does not even wait for that one (at exit: the worker finishes it alone, then frees the
+// queue). Everything but the worker's own loop belongs to the thread that owns the queue.
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -21,6 +22,10 @@ class PictureQueue {
   PictureQueue(const PictureQueue&) = delete;
   PictureQueue& operator=(const PictureQueue&) = delete;
 
+  // Stops the queue without waiting for the picture in hand: the worker, when it has one, finishes it and
+  // then deletes the queue itself; otherwise the queue goes now.
+  static void abandon(std::unique_ptr<PictureQueue> queue);
+
   void add(std::vector<std::weak_ptr<DeferredPicture>> pictures);
   // Waits until every picture added so far has been decoded or skipped (tests).
   void finish();
@@ -33,6 +38,7 @@ class PictureQueue {
   std::deque<std::weak_ptr<DeferredPicture>> waiting_;
   bool busy_ = false;
   bool stopping_ = false;
+  bool abandoned_ = false;  // the worker owns the queue now and deletes it
   std::thread worker_;
 };
 
