@@ -11,8 +11,9 @@
 // A sequence belongs to the component that started it and is destroyed, without resuming, when that
 // component goes. Coroutine member functions capture `this`; that is safe because the frame never outlives
 // its owner. Do not capture locals of the caller by reference.
-#include <coroutine>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 
