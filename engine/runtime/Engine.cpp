@@ -34,6 +34,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -63,13 +64,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   Random::seed(config_.seed);
   assets_ = build<Assets>(config_.contentDir);
   settings_ = build<Settings>(config_.dataDir);
-  platform_ = build<Platform>(config_);
+  platform_ = build<Platform>(config_, settings_.get());
   input_ = build<Input>(config_);
   physics_ = build<PhysicsWorld>();
   tweens_ = build<TweenManager>();
   animation_ = build<AnimationSystem>();
   audio_ = build<AudioSystem>(config_);
   renderer_ = build<Renderer>(config_);
+  FontCache::shared().useFonts(config_.fontFile,
+                               config_.contentDir.empty() ? "" : config_.contentDir + "/" + FontCache::kGlyphSheetAsset);
   assets_->setPictureScale(pictureScaleFor(renderer_->width(), renderer_->height()));
   ui_ = build<UiSystem>();
   sequences_ = build<SequenceScheduler>();
@@ -179,6 +182,8 @@ void Engine::routePointer() {
     if (!input_->primaryHeld()) {
       overlayHoldsPointer_ = false;
       PlatformOverlay::handleRelease(*platform_);
+    } else {
+      PlatformOverlay::handleHeld(*platform_, input_->primaryPosition());
     }
     return;
   }

@@ -4,9 +4,11 @@ Scenes are data; these helpers only keep the JSON short to write and consistent:
 camera, sound service, music object and settings pop-up. Run make_scenes.py to write the files.
 """
 import json
+import math
 import os
 
-CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+# VETGAME_CONTENT_OUT: another content folder to write into (tools/make_content.py --check uses it)
+CONTENT = os.environ.get("VETGAME_CONTENT_OUT") or os.path.join(os.path.dirname(__file__), "..", "..", "content")
 SFX = "sounds/"
 
 
@@ -214,12 +216,17 @@ def wiggle(degrees, period):
     return [[0, 0], [q, -degrees], [2 * q, 0], [3 * q, degrees], [period, 0]]
 
 
-def write_clips(clips):
+def write_clip(c, file_name=None, folder=""):
+    """Writes clip `c` as content/anims/<folder>/<file_name or the clip's name>.json."""
+    os.makedirs(os.path.join(CONTENT, "anims", folder), exist_ok=True)
+    with open(os.path.join(CONTENT, "anims", folder, (file_name or c["name"]) + ".json"), "w") as f:
+        json.dump(c, f, indent=1)
+        f.write("\n")
+
+
+def write_clips(clips, folder=""):
     for c in clips:
-        path = os.path.join(CONTENT, "anims", c["name"] + ".json")
-        with open(path, "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
+        write_clip(c, folder=folder)
 
 
 def player(clips, current, play_on_start=True):
@@ -250,9 +257,13 @@ def hint(name, path, pos, scale=0.7, active=False, rotation=None, order=HINT_ORD
     return o
 
 
-def hand_pointing_at(name, target, scale=0.7, active=False):
-    return hint(name, "sprites/ui/hint_hand.svg",
-                (target[0] - HAND_TIP[0] * scale, target[1] - HAND_TIP[1] * scale), scale, active)
+def hand_pointing_at(name, target, scale=0.7, active=False, rotation=0):
+    """A hand whose fingertip is on `target`; it points up from below, or turned by `rotation` degrees
+    (anticlockwise), e.g. 150 to point down and left at a tool resting near the bottom edge."""
+    a = math.radians(rotation)
+    tip = (HAND_TIP[0] * math.cos(a) - HAND_TIP[1] * math.sin(a), HAND_TIP[0] * math.sin(a) + HAND_TIP[1] * math.cos(a))
+    return hint(name, "sprites/ui/hint_hand.svg", (target[0] - tip[0] * scale, target[1] - tip[1] * scale), scale,
+                active, rotation=rotation or None)
 
 
 def arrow_pointing_at(name, target, scale=0.6, active=False):
@@ -289,6 +300,7 @@ def write_scene(name, objects, templates=None):
     if templates:
         doc["templates"] = templates
     path = os.path.join(CONTENT, "scenes", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")

@@ -15,10 +15,13 @@
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
-#include "game/vettools/RateRequest.h"
 #include "game/vettools/SawalloCollision.h"
 
 namespace vet {
+
+namespace {
+constexpr const char* kBody = "LionBody";  // hops with the happy face at the end
+}  // namespace
 
 ENG_COMPONENT(LionTeathTreatment) {
   using L = LionTeathTreatment;
@@ -218,7 +221,7 @@ void LionTeathTreatment::WhiteningDone() {
   IdleHint::Stop();
   takeAway(WhiteTeethToolDrag);
   // The laser leaves while held: its release, which would switch the beam off, never comes.
-  VetActions::SetSpriteShown(LAser, false);
+  VetActions::SetBeamShown(LAser, false);
   VetActions::Hide(Arrow1);
   VetActions::Play(winParticle);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
@@ -267,9 +270,8 @@ eng::Sequence LionTeathTreatment::wait1() {
   VetActions::Hide(TeethPOpUp);
   VetActions::Show(HappyMouth);
   VetActions::Hide(SadMouth);
-  VetActions::Show(NextBtn);
   VetActions::Play(TaskComplete);
-  RateRequest::Ask();
+  ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyMouth}, NextBtn);
 }
 
 void LionTeathTreatment::BackToScene() {
