@@ -45,7 +45,7 @@ struct WebClient::Backend {
   void run();
   static void finish(WebRequest& request, WebReply reply) { request.finish(std::move(reply)); }
 
-  std::mutex mutex;
+  mutable std::mutex mutex;
   std::deque<std::unique_ptr<Job>> incoming;
   std::size_t active = 0;  // queued or running (under mutex)
   bool stop = false;
@@ -87,6 +87,11 @@ void WebClient::send(std::shared_ptr<WebRequest> request, const std::string& add
     if (!b.worker.joinable()) b.worker = std::thread([&b] { b.run(); });
   }
   curl_multi_wakeup(b.multi);
+}
+
+std::size_t WebClient::inFlight() const {
+  std::lock_guard lock(backend_->mutex);
+  return backend_->active;
 }
 
 void WebClient::Backend::run() {

@@ -96,6 +96,8 @@ WebClient::~WebClient() {
   }
 }
 
+std::size_t WebClient::inFlight() const { return backend_->running.size(); }
+
 void WebClient::send(std::shared_ptr<WebRequest> request, const std::string& address, const WebLimits& limits) {
   if (backend_->running.size() >= kMaxQueued) {
     request->finish({false, 0, "", "too many web requests at once"});
