@@ -100,7 +100,7 @@ bool IdleHint::tooLow(eng::Vec3 point) const {
 eng::Sequence IdleHint::gesture(int run) {
   while (run == run_ && Hand && grip_ && target_) {
     const bool turned = tooLow(grip_->position()) || tooLow(target_->position());
-    const float a = turned ? kTurnedDegrees * 3.14159265f / 180 : 0;
+    const float a = turned ? kTurnedDegrees * eng::kDegToRad : 0;
     const eng::Vec3 tip{HandTip.x * std::cos(a) - HandTip.y * std::sin(a),
                         HandTip.x * std::sin(a) + HandTip.y * std::cos(a), 0};
     Hand->setRotation(turned ? kTurnedDegrees : 0);

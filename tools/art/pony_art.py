@@ -482,12 +482,13 @@ def ui_hand_small():
                  "white", dark("sky"), 7)]
 
 
-@sprite("pony/shoe_broken", 300, 200)
+@sprite("pony/shoe_broken", 300, 240)
 def shoe_broken(s):
+    # the whole tilted shoe, its heels included, inside the picture (drawn 10 px lower than its old 200 px frame)
     metal = mix(ic.SILVER, "wood", 0.35)
-    s.add(place(horseshoe(metal, None), 150, 110, 2.1, rot=12),
-          stroke_path("M 118,50 L 132,78 L 116,98", dark(metal, 0.55), 8),
-          stroke_path("M 200,120 L 230,100", dark(metal, 0.6), 9))
+    s.add(place([place(horseshoe(metal, None), 150, 110, 2.1, rot=12),
+                 stroke_path("M 118,50 L 132,78 L 116,98", dark(metal, 0.55), 8),
+                 stroke_path("M 200,120 L 230,100", dark(metal, 0.6), 9)], 0, 10))
 
 
 @sprite("pony/leg", 400, 360)

@@ -192,7 +192,7 @@ def dot_group(g):
 def hoof_treatment():
     hooves = [sprite("Hoove%d" % (g + 1), PONY + "hoof_sore.svg", pos=(HOOF_X[g], -0.1), order=O_SORE)
               for g in range(3)]
-    middle = (HOOF_X[1] + 0.3, -2.25)
+    middle = (HOOF_X[1] + 0.3, -1.95)  # the broken shoe, whole inside the panel
     return [
         opener("HooveObj", "opener_hoof", 0, True),
         obj("POPHoove", pos=HOOVES_AT, scale=HOOVES_SCALE, active=False, children=[

@@ -77,7 +77,7 @@ TEST_F(Idle, ByTheBottomEdgeTheHandComesFromAboveWithItsFingertipOnTheTool) {
     for (int i = 0; i < 7 * 60 && !handShown(); ++i) frames();
     ASSERT_TRUE(handShown());
     EXPECT_NEAR(hand->rotation(), c.turned ? IdleHint::kTurnedDegrees : 0, 0.01f);
-    const float a = hand->rotation() * 3.14159265f / 180;
+    const float a = hand->rotation() * eng::kDegToRad;
     const Vec3 tip{hint->HandTip.x * std::cos(a) - hint->HandTip.y * std::sin(a),
                    hint->HandTip.x * std::sin(a) + hint->HandTip.y * std::cos(a), 0};
     expectNear(hand->position() + tip, {5, c.toolY, 0}, 0.15f);  // one frame of the glide away
