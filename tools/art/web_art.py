@@ -31,13 +31,13 @@ def icon(size):
 
 def turn_phone():
     """A phone standing upright, a curved arrow, and the same phone lying on its side with a smiling lion."""
-    s = Svg(600, 400)
-    upright = place(ic.phone("white", sw=6, buzz=False), 130, 200, 1.5)
+    s = Svg(600, 320)
+    upright = place(ic.phone("white", sw=6, buzz=False), 100, 190, 1.8)
     lying = place([place(ic.phone("white", sw=6, buzz=False), rot=90),
-                   place(cr.lion_face("happy"), 0, 4, 0.18)], 450, 210, 1.9)
-    arc = "M 190,120 Q 300,40 390,120"
+                   place(cr.lion_face("happy"), 0, 2, 0.2)], 450, 200, 2.3)
+    arc = "M 170,90 Q 290,10 390,90"
     arrow = [stroke_path(arc, dark("coral"), 34), stroke_path(arc, "coral", 22),
-             path("M 372,88 L 420,138 L 352,150 Z", "coral", dark("coral"), 6)]
+             path("M 372,58 L 420,108 L 352,120 Z", "coral", dark("coral"), 6)]
     s.add(upright, *arrow, lying)
     return s
 
