@@ -3,7 +3,8 @@
 // were added (while the splash shows, the menu behind it). A picture nothing holds any more is skipped; one
 // that the main thread reached first is not decoded twice. Going away, the queue stops after the picture in
 // hand; abandon() does not even wait for that one (at exit: the worker finishes it alone, then frees the
-// queue). Everything but the worker's own loop belongs to the thread that owns the queue.
+// queue). Everything but the worker's own loop belongs to the thread that owns the queue. In a build without
+// threads the pictures are decoded one at a time in the frame's background slices (core/BackgroundSlices.h).
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -32,6 +33,8 @@ class PictureQueue {
 
  private:
   void work();
+  // Without threads: decodes the next picture on the main thread; false when none is left.
+  bool sliceStep();
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -40,6 +43,7 @@ class PictureQueue {
   bool stopping_ = false;
   bool abandoned_ = false;  // the worker owns the queue now and deletes it
   std::thread worker_;
+  std::shared_ptr<void> slices_;  // without threads: this queue's place in the background slices
 };
 
 }  // namespace eng
