@@ -15,23 +15,23 @@ namespace vet {
 namespace {
 
 using Hub = GeneralElephantWork;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::ElephantBath;
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"Sponge"}, kThis, {S::Hide(&Hub::MOuse)}},
-    {ToolPhase::Press, {"Pipe"}, kThis, {S::Hide(&Hub::MOuse), S::Play(&Hub::WaterParticle)}},
-    {ToolPhase::Press, {"Towel"}, kThis, {S::Hide(&Hub::MOuse)}},
-    {ToolPhase::Release, {"Sponge"}, kThis, {S::Show(&Hub::MOuse)}},
-    {ToolPhase::Release, {"Pipe"}, kThis, {S::Show(&Hub::MOuse), S::Stop(&Hub::WaterParticle)}},
-    {ToolPhase::Release, {"Towel"}, kThis, {S::Show(&Hub::MOuse)}},
+    {ToolPhase::Press, {"Sponge"}, kThis, {Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Press, {"Pipe"}, kThis, {Steps::Hide(&Hub::MOuse), Steps::Play(&Hub::WaterParticle)}},
+    {ToolPhase::Press, {"Towel"}, kThis, {Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Release, {"Sponge"}, kThis, {Steps::Show(&Hub::MOuse)}},
+    {ToolPhase::Release, {"Pipe"}, kThis, {Steps::Show(&Hub::MOuse), Steps::Stop(&Hub::WaterParticle)}},
+    {ToolPhase::Release, {"Towel"}, kThis, {Steps::Show(&Hub::MOuse)}},
 });
 
 // A step of the bath, run once: only while `tool` (when given) is still in its step, since two spots can
 // finish in the same physics step.
-std::function<void(Touch<WashCollision>&)> step(void (ElephantBath::*operation)(), Hub::Ref Hub::*tool = nullptr) {
-  return [operation, tool](Touch<WashCollision>&) {
+std::function<void(Encounter<WashCollision>&)> step(void (ElephantBath::*operation)(), Hub::Ref Hub::*tool = nullptr) {
+  return [operation, tool](Encounter<WashCollision>&) {
     Hub* hub = Hub::instance.get();
     if (!hub) return;
     if (tool && !AllToolDrag::InStep((hub->*tool).get())) return;

@@ -26,10 +26,11 @@ namespace vet {
 namespace {
 
 constexpr const char* kBody = "LionBody";  // hops with the happy face at the end
+constexpr const char* kDabSound = "sounds/dab.wav";  // each sore spot the dropper treats
 
 using Lion = GeneralLionWorkingScript;
 using Script = eng::Handle<Lion>;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::LionInfection;
 constexpr int kBatch = 7;                    // germs in the tray before the tweezers leave
@@ -46,28 +47,28 @@ void scale(const Lion::Ref& o, float to, float seconds) {
 // ---- tools
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {S::Show(&Lion::Arrow1)}},
+    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {Steps::Show(&Lion::Arrow1)}},
     {ToolPhase::Press, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Lion::Tweeser, "TweeserIdelAnim"), S::Highlight(&Lion::ToolPickerJunks, "FadeEffect")}},
+     {Steps::PlayClip(&Lion::Tweeser, "TweeserIdelAnim"), Steps::Highlight(&Lion::ToolPickerJunks, "FadeEffect")}},
     {ToolPhase::Press, {"MedicToolDrag"}, kThis,
-     {S::Highlight(&Lion::BlueScare, "FadeEffect"), S::PlayClip(&Lion::MedicToolDrag, "KnifeIdealAnim")}},
+     {Steps::Highlight(&Lion::BlueScare, "FadeEffect"), Steps::PlayClip(&Lion::MedicToolDrag, "KnifeIdealAnim")}},
     {ToolPhase::Press, {"Kinfe"}, std::nullopt,
-     {S::PlayClip(&Lion::Knife, "KnifeIdealAnim"), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeEffect")}},
+     {Steps::PlayClip(&Lion::Knife, "KnifeIdealAnim"), Steps::PlayClipOnFirst(&Lion::GumSawallow, "FadeEffect")}},
 
-    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {S::WhenNear(&Lion::BrokenTeath, 1.0f, &Lion::MagnifyWorkMethod)}},
+    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {Steps::WhenNear(&Lion::BrokenTeath, 1.0f, &Lion::MagnifyWorkMethod)}},
 
-    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {S::Hide(&Lion::Arrow1)}},
+    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {Steps::Hide(&Lion::Arrow1)}},
     {ToolPhase::Release, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Lion::Tweeser, "TweeserAnim0"), S::Highlight(&Lion::ToolPickerJunks, "FadeIdelAnim")}},
+     {Steps::PlayClip(&Lion::Tweeser, "TweeserAnim0"), Steps::Highlight(&Lion::ToolPickerJunks, "FadeIdelAnim")}},
     {ToolPhase::Release, {"Kinfe"}, std::nullopt,
-     {S::ReturnGlide(), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeIdelAnim"), S::PlayClip(&Lion::Knife, "KnifeAnim")}},
+     {Steps::ReturnGlide(), Steps::PlayClipOnFirst(&Lion::GumSawallow, "FadeIdelAnim"), Steps::PlayClip(&Lion::Knife, "KnifeAnim")}},
     {ToolPhase::Release, {"MedicToolDrag"}, kThis,
-     {S::Highlight(&Lion::BlueScare, "FadeIdelAnim"), S::PlayClip(&Lion::MedicToolDrag, "KnifeAnim")}},
+     {Steps::Highlight(&Lion::BlueScare, "FadeIdelAnim"), Steps::PlayClip(&Lion::MedicToolDrag, "KnifeAnim")}},
 });
 
 // ---- the germs: the tweezers' picking point and the tray
 
-void pickGerm(Touch<GemsCollision>& t) {
+void pickGerm(Encounter<GemsCollision>& t) {
   Lion* l = lion();
   if (!l) return;
   VetActions::PlayClip(l->Tweeser, "TweeserPickAnim");
@@ -75,7 +76,7 @@ void pickGerm(Touch<GemsCollision>& t) {
   VetActions::Remove(l->ToolPickerJunks, t.other);
 }
 
-void dropGerm(Touch<CollisionForTray>& t) {
+void dropGerm(Encounter<CollisionForTray>& t) {
   Lion* l = lion();
   if (!l || !t.other) return;
   eng::GameObject& germ = *t.other;
@@ -111,7 +112,7 @@ void dropGerm(Touch<CollisionForTray>& t) {
     {std::nullopt, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
      pickGerm},
     {std::nullopt, Match::Name(GemsCollision::kPickerName), Match::Any(), ContactPhase::Done,
-     [](Touch<GemsCollision>&) {
+     [](Encounter<GemsCollision>&) {
        Lion* l = lion();
        if (!l) return;
        VetActions::Show(l->Arrow4);
@@ -126,7 +127,7 @@ void dropGerm(Touch<CollisionForTray>& t) {
 
 // ---- the knife's cuts
 
-void cut(Touch<SawalloCollision>& t, void (Lion::*step)()) {
+void cut(Encounter<SawalloCollision>& t, void (Lion::*step)()) {
   Lion* l = lion();
   if (!l) return;
   VetActions::PlayClipOnFirst(l->GumSawallow, "FadeIdelAnim");
@@ -210,8 +211,8 @@ void hintNextScar(Lion& l) {
 }
 
 // A tap row: waits for `hint`, answers, then runs `then`.
-std::function<void(Touch<RainBowDown>&)> tap(Lion::Ref Lion::*hint, void (*then)(Lion&)) {
-  return [hint, then](Touch<RainBowDown>& t) {
+std::function<void(Encounter<RainBowDown>&)> tap(Lion::Ref Lion::*hint, void (*then)(Lion&)) {
+  return [hint, then](Encounter<RainBowDown>& t) {
     Lion* l = lion();
     if (l && waitsForItsHint(l->*hint)) return;
     t.self.Answer();
@@ -234,7 +235,7 @@ void startDrain(Lion& l) {
 // The bottle has poured: the dropper shows and the two scars become touchable.
 [[maybe_unused]] const bool kCues = ContactRows<AniamtionHandler>::Add({
     {kThis, Match::Any(), Match::Name(AniamtionHandler::kMedicCue), ContactPhase::Cue,
-     [](Touch<AniamtionHandler>&) {
+     [](Encounter<AniamtionHandler>&) {
        Lion* l = lion();
        if (!l) return;
        VetActions::Show(l->MedicToolDrag);
@@ -277,7 +278,7 @@ eng::Sequence finish(eng::TweenRef bottleAway) {
   ActivityEnd::Celebrate(*l, {ActivityEnd::Find(kBody), l->NormalMouth}, l->NextBtn);
 }
 
-void treatScar(Touch<SawalloCollision>& t) {
+void treatScar(Encounter<SawalloCollision>& t) {
   Lion* l = lion();
   if (!l || !t.other) return;
   eng::GameObject& scar = *t.other;
@@ -292,6 +293,7 @@ void treatScar(Touch<SawalloCollision>& t) {
   bool wasPending = VetActions::Contains(l->BlueScare, &scar);
   VetActions::Remove(l->BlueScare, &scar);
   if (!wasPending) return;
+  SoundManager::EffectNamed(kDabSound);
   if (!l->BlueScare.empty()) {
     hintNextScar(*l);
     return;
@@ -306,9 +308,9 @@ void treatScar(Touch<SawalloCollision>& t) {
 
 [[maybe_unused]] const bool kMouth = ContactRows<SawalloCollision>::Add({
     {kThis, Match::Name("GumUpperSawallow1"), Match::Tag(SawalloCollision::kKnifeTag), ContactPhase::Begin,
-     [](Touch<SawalloCollision>& t) { cut(t, &Lion::KnifeFirstMethod); }},
+     [](Encounter<SawalloCollision>& t) { cut(t, &Lion::KnifeFirstMethod); }},
     {kThis, Match::Name("GumUpperSawallow2"), Match::Tag(SawalloCollision::kKnifeTag), ContactPhase::Begin,
-     [](Touch<SawalloCollision>& t) { cut(t, &Lion::KnifeSecondMethod); }},
+     [](Encounter<SawalloCollision>& t) { cut(t, &Lion::KnifeSecondMethod); }},
     {kThis, Match::Name("MedicToolDrag"), Match::Any(), ContactPhase::Begin, treatScar},
 });
 
