@@ -183,13 +183,14 @@ void Input::readSdlEvents(bool& quit) {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT) continue;
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) continue;
         change.finger = mouseFinger(e.button.which);
         change.primary = true;
         change.down = e.type == SDL_MOUSEBUTTONDOWN;
         change.position = windowToScreen(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         break;
       case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
         change.finger = mouseFinger(e.motion.which);
         change.primary = true;
         change.moveOnly = true;
@@ -200,7 +201,14 @@ void Input::readSdlEvents(bool& quit) {
       case SDL_FINGERUP: {
         float sw = static_cast<float>(Camera::screenWidth());
         float sh = static_cast<float>(Camera::screenHeight());
-        change.finger = static_cast<int>(e.tfinger.fingerId);
+        const int id = static_cast<int>(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN) {
+          liftLostFingers(e.tfinger.touchId, id);
+          if (!primaryFinger_) primaryFinger_ = id;
+        }
+        change.finger = id;
+        change.primary = primaryFinger_ == id;
+        if (e.type == SDL_FINGERUP && change.primary) primaryFinger_.reset();
         change.down = e.type != SDL_FINGERUP;
         change.moveOnly = e.type == SDL_FINGERMOTION;
         change.position = {e.tfinger.x * sw, sh - e.tfinger.y * sh};
@@ -211,6 +219,31 @@ void Input::readSdlEvents(bool& quit) {
     }
     pending_.push_back(change);
   }
+}
+
+void Input::liftLostFingers(std::int64_t device, int arriving) {
+  // SDL 2.26 crashes when asked for the fingers of a device it does not know: an unknown device lists none.
+  bool known = false;
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) known = known || SDL_GetTouchDevice(i) == device;
+  auto listed = [device, known](int id) {
+    if (!known) return false;
+    for (int i = 0; i < SDL_GetNumTouchFingers(device); ++i)
+      if (const SDL_Finger* f = SDL_GetTouchFinger(device, i); f && static_cast<int>(f->id) == id) return true;
+    return false;
+  };
+  auto lift = [this](int id, Vec2 at) {
+    Pending up;
+    up.finger = id;
+    up.primary = primaryFinger_ == id;
+    up.position = at;
+    pending_.push_back(up);
+    if (up.primary) primaryFinger_.reset();
+  };
+  for (const Finger& f : fingers_)
+    if (f.down && f.id != arriving && !listed(f.id)) lift(f.id, f.position);
+  for (int id : ignoredFingers_)
+    if (id != arriving && !listed(id)) lift(id, primary_.position);
+  if (primaryFinger_ && *primaryFinger_ != arriving && !listed(*primaryFinger_)) lift(*primaryFinger_, primary_.position);
 }
 
 void Input::applyPending() {

@@ -4,8 +4,12 @@
 //
 // Sources. In a window the mouse (left button) is the primary pointer and, when the machine has no touch
 // device, also touch 0. Real touch events keep their finger ids (their normalised coordinates become pixels);
-// on a touch device SDL's mouse emulation makes the first finger the primary pointer. Escape and the Android
-// back key are Key::Escape. Injected fingers work in both modes: finger 0 is the primary pointer.
+// the first finger down is also the primary pointer until it lifts (SDL's mouse made from fingers is not used:
+// once it lost a release it ignored every later press). A finger that goes down while a finger SDL no longer
+// lists is still held here (its lift was lost, e.g. by a window that lost focus mid-touch) first lifts that one,
+// so no lost lift can hold the primary pointer or, with multi-touch off, shut out every later finger. Escape
+// and the Android back key are Key::Escape. Injected fingers work in both modes: finger 0 is the primary
+// pointer.
 //
 // Frames. Events, SDL's and injected ones alike, are applied in arrival order at the next pollEvents(). A
 // pointer changes state at most once a frame: when a finger that went down this frame is lifted again before
@@ -36,6 +40,7 @@
 //   - release: in the frame the pointer lifts, wherever it is, onPointerUp.
 //   Drag and release go to the pressed object's enabled components of that moment, only while the object is
 //   alive and active: a component or object destroyed mid-drag gets nothing more.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -133,6 +138,8 @@ class Input {
 
   void startFrame();
   void readSdlEvents(bool& quit);
+  // Before `arriving` goes down on `device`: queues the lift of every finger held here that SDL no longer lists.
+  void liftLostFingers(std::int64_t device, int arriving);
   // Applies queued changes in order; stops at a change that would flip a pointer a second time this frame.
   void applyPending();
   bool conflicts(const Pending& change) const;
@@ -159,6 +166,7 @@ class Input {
   std::vector<Pending> pending_;
   std::vector<Finger> fingers_;   // in the order they went down
   std::vector<int> ignoredFingers_;  // multi-touch off: fingers down after the first, until they lift
+  std::optional<int> primaryFinger_;  // the finger that is the primary pointer, from its down to its up
   Pointer primary_;
   PointerQuery query_;
   Handle<GameObject> pressed_;  // object whose collider took the primary press

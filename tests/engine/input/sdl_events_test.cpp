@@ -77,12 +77,44 @@ TEST_F(SdlEvents, FingersKeepTheirIdsAndBecomePixels) {
   ASSERT_EQ(input.touches().size(), 1u);
   EXPECT_EQ(input.touches()[0].fingerId, 7);
   EXPECT_EQ(input.touches()[0].position, (Vec2{320, 540}));
-  EXPECT_FALSE(input.primaryDown());  // the primary pointer comes from SDL's mouse made from the finger
+  EXPECT_TRUE(input.primaryDown());  // the first finger down is the primary pointer
+  EXPECT_EQ(input.primaryPosition(), (Vec2{320, 540}));
 
   finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
   input.pollEvents();
   EXPECT_EQ(input.touches()[0].phase, eng::TouchPhase::Moved);
   EXPECT_EQ(input.touches()[0].deltaPosition, (Vec2{320, -180}));
+}
+
+// A phone's browser lost one lift (the page lost focus mid-touch): SDL lists no finger, but the game still held
+// it. The next finger lifts it first, so it neither keeps the primary pointer nor, with multi-touch off, shuts
+// out every later finger; SDL's mouse made from fingers is not the primary pointer (it stops pressing for good
+// once it has lost a release).
+TEST_F(SdlEvents, AFingerWhoseLiftWasLostNeverBlocksTheNextOne) {
+  input.setMultiTouch(false);
+  finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f);
+  input.pollEvents();
+  ASSERT_TRUE(input.primaryDown());
+
+  finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f);  // 7's lift never came
+  input.pollEvents();
+  EXPECT_TRUE(input.primaryUp());
+  input.pollEvents();
+  EXPECT_TRUE(input.primaryDown());
+  EXPECT_EQ(input.primaryPosition(), (Vec2{640, 360}));
+  ASSERT_EQ(input.touches().size(), 1u);
+  EXPECT_EQ(input.touches()[0].fingerId, 8);
+
+  SDL_Event emulated{};
+  emulated.type = SDL_MOUSEBUTTONUP;
+  emulated.button.button = SDL_BUTTON_LEFT;
+  emulated.button.which = SDL_TOUCH_MOUSEID;
+  push(emulated);
+  input.pollEvents();
+  EXPECT_TRUE(input.primaryHeld());  // only finger 8's own lift ends the press
+  finger(SDL_FINGERUP, 8, 0.5f, 0.5f);
+  input.pollEvents();
+  EXPECT_TRUE(input.primaryUp());
 }
 
 TEST_F(SdlEvents, EscapeAndAndroidBackAreTheBackKeyAndQuitEndsTheRun) {
