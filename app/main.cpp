@@ -49,6 +49,9 @@ eng::EngineConfig configFor(const vet::AppOptions& o) {
   config.contentDir = o.contentDir.empty() ? std::string(VETGAME_CONTENT_DIR) : o.contentDir;
   config.dataDir = o.dataDir;
   config.seed = o.seed;
+  config.width = o.width;
+  config.height = o.height;
+  config.safeArea = o.safeArea;
   return config;
 }
 

@@ -30,6 +30,10 @@ class DesktopDevice : public Device {
   void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
   void keepScreenAwake() override;
   bool screenKeptAwake() const override { return screenKeptAwake_; }
+  // A desktop screen has no notch: the insets are what the command line asks for (--safe-area), to see the
+  // game as a phone with one shows it.
+  ScreenInsets safeAreaInsets() const override { return safeArea_; }
+  void setSafeAreaInsets(ScreenInsets insets) { safeArea_ = insets; }
   void update() override;
 
   // An address that may be opened: scheme http, https or market (any case) followed by "//" and more, of
@@ -48,6 +52,7 @@ class DesktopDevice : public Device {
   std::unique_ptr<ProcessLauncher> launcher_;
   std::function<void()> quitHandler_;
   std::optional<bool> networkOverride_;
+  ScreenInsets safeArea_;
   bool screenKeptAwake_ = false;
   bool hapticTried_ = false;
   bool hapticReady_ = false;  // the SDL haptic subsystem was started here

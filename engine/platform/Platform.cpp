@@ -17,6 +17,7 @@ Platform::Platform(const EngineConfig& config)
       web_(std::make_unique<WebClient>()),
       linkGate_(std::make_unique<LinkGate>(config.seed, [this](const std::string& a) { return device_->openAddress(a); })) {
   auto device = std::make_unique<DesktopDevice>(config.headless, config_.applicationId);
+  device->setSafeAreaInsets(config.safeArea);
   device->setQuitHandler([this] { quitRequested_ = true; });
   device_ = std::move(device);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScreenInsets.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -56,6 +57,10 @@ class Renderer {
   int width() const;
   int height() const;
   bool headless() const;
+  // The screen's safe area as the device reports it (the engine passes it on every frame), kept within a
+  // quarter of the output at each edge; none while rendering into a texture.
+  void setSafeArea(ScreenInsets insets) { safeArea_ = insets; }
+  ScreenInsets safeArea() const;
   SDL_Renderer* sdlRenderer() const;
 
   // The renderables the next frame draws, in draw order (tests and tools).
@@ -85,6 +90,7 @@ class Renderer {
   std::unique_ptr<RenderBackend> backend_;
   std::vector<ScreenLayer> screenLayers_;
   int targetWidth_ = 0, targetHeight_ = 0;  // set while rendering into a texture
+  ScreenInsets safeArea_;
   DrawList list_;
   std::vector<DrawItem> items_;
   std::vector<GameObject*> stack_;

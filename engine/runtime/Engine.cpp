@@ -23,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOverlay.h"
 #include "engine/platform/Settings.h"
@@ -65,6 +66,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   animation_ = build<AnimationSystem>();
   audio_ = build<AudioSystem>(config_);
   renderer_ = build<Renderer>(config_);
+  renderer_->setSafeArea(platform_->device().safeAreaInsets());
   assets_->setPictureScale(pictureScaleFor(renderer_->width(), renderer_->height()));
   ui_ = build<UiSystem>();
   sequences_ = build<SequenceScheduler>();
@@ -139,6 +141,7 @@ void Engine::frame() { frame(1.0f / config_.headlessFrameRate); }
 void Engine::frame(float realDelta) {
   Time::beginFrame(realDelta);
   if (!input_->pollEvents()) quit_ = true;
+  renderer_->setSafeArea(platform_->device().safeAreaInsets());
   ui_->setPointer({input_->primaryPosition(), input_->primaryDown(), input_->primaryUp()});
   physics_->advance(Time::deltaTime());
   routePointer();
