@@ -94,9 +94,11 @@ void closeButton(DrawList& out, OverlayRect r, int screenHeight) {
 
 }  // namespace
 
-OverlayRect PlatformOverlay::bannerRect(int w, int h) {
-  float height = h > 720 ? 90.0f : 50.0f;
-  return {0, static_cast<float>(h) - height, static_cast<float>(w), height};
+OverlayRect PlatformOverlay::bannerRect(int w, int h, ScreenInsets safe) {
+  constexpr float kHeightPer720 = 50;
+  const float height = std::round(kHeightPer720 * static_cast<float>(h) / 720.0f);
+  return {static_cast<float>(safe.left), static_cast<float>(h - safe.top) - height,
+          static_cast<float>(w - safe.left - safe.right), height};
 }
 
 OverlayRect PlatformOverlay::fullScreenCloseRect(int w, int h) {
@@ -138,7 +140,7 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
     if (dialogCloseRect(w, h).contains(screen)) prompt.close();
     return true;
   }
-  return ads.isBannerVisible() && bannerRect(w, h).contains(screen);
+  return ads.isBannerVisible() && bannerRect(w, h, Camera::safeArea()).contains(screen);
 }
 
 bool PlatformOverlay::handleBack(Platform& platform) {
@@ -181,7 +183,7 @@ void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
   const AdsSdk& ads = platform.ads();
   const RatePrompt& prompt = platform.ratePrompt();
   if (ads.isBannerVisible()) {
-    OverlayRect b = bannerRect(w, h);
+    OverlayRect b = bannerRect(w, h, Camera::safeArea());
     fill(out, b, kBanner, h);
     fill(out, {b.x, b.y, b.w, 6}, kBannerStripe, h);
     label(out, "Test banner advert", static_cast<int>(b.h * 0.5f), b.x + b.w / 2, b.y + b.h / 2 + 3, {1, 1, 1, 1}, h);

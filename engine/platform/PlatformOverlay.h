@@ -5,10 +5,13 @@
 // meant for them. While a full-screen advert or the dialog is up it takes every press, so nothing under it
 // reacts; presses on the banner are taken too (a child's tap on an advert opens nothing).
 //
-// Layout, in screen pixels with the origin at the bottom-left: the banner is 50 px high (90 above 720 px),
-// full width, at the top; the close button of the advert and of the dialog is a 96 px square in the top-right
+// Layout, in screen pixels with the origin at the bottom-left: the banner is 50 / 720 of the screen's height
+// high (so it measures the same on a 16:9 and a 20:9 phone; 50 px at 720, 75 at 1080), across the safe area's
+// width, just below the top inset (Camera::safeArea); the game keeps its controls out of that strip. The
+// close button of the advert and of the dialog is a 96 px square in the top-right
 // corner of its panel.
 #include "engine/core/Math.h"
+#include "engine/core/ScreenInsets.h"
 
 namespace eng {
 
@@ -31,7 +34,7 @@ class PlatformOverlay {
   static void handleRelease(Platform& platform);
   static void submit(Platform& platform, DrawList& out, int screenWidth, int screenHeight);
 
-  static OverlayRect bannerRect(int screenWidth, int screenHeight);
+  static OverlayRect bannerRect(int screenWidth, int screenHeight, ScreenInsets safeArea);
   static OverlayRect fullScreenCloseRect(int screenWidth, int screenHeight);
   static OverlayRect dialogRect(int screenWidth, int screenHeight);
   static OverlayRect dialogCloseRect(int screenWidth, int screenHeight);
