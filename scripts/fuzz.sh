@@ -11,7 +11,7 @@ build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
 out=$here/out/fuzz
 
 EXTRA_PACKAGES="clang libclang-rt-14-dev" CXX=clang++ BUILD_TYPE=RelWithDebInfo \
-  "$here/scripts/setup.sh" "$build" -DVETGAME_FUZZ=ON -DVETGAME_TESTS=OFF -DVETGAME_BENCH=OFF
+  "$here/scripts/setup.sh" "$build" -DVETGAME_FUZZ=ON -DVETGAME_WERROR=ON -DVETGAME_TESTS=OFF -DVETGAME_BENCH=OFF
 
 # seed NAME FILES...: copies FILES into NAME's corpus, each with PREFIX (the entry's choice byte) in front.
 seed() {

@@ -4,5 +4,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
-"$here/scripts/setup.sh" "$build" "$@"
+# Warnings are errors in this build (and in CI), not when the game is only built to play.
+"$here/scripts/setup.sh" "$build" -DVETGAME_WERROR=ON "$@"
 ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}"

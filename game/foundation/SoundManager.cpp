@@ -48,8 +48,11 @@ void SoundManager::PlayCherUp() {
 
 void SoundManager::startLoop(eng::AudioSource* source, const Clip& clip) {
   if (!source) return;
+  // The same clip goes on where it is; another one starts from its beginning (a new step, a new sound).
+  if (source->isPlaying() && source->clip == clip) return;
+  source->stop();
   source->clip = clip;
-  if (!source->isPlaying()) source->play();
+  if (clip) source->play();
 }
 
 void SoundManager::stopLoop(eng::AudioSource* source) {

@@ -21,7 +21,8 @@ void ForFireArea::onUpdate() {
   }
   if (HasWood) return;
   for (auto& point : checkForChild) {
-    if (point && point->childCount() > 0) {
+    // The lighter put down on a point is no wood.
+    if (point && point->childCount() > 0 && !point->child(0)->compareTag(kLighterTag)) {
       eng::Log::info("right Here");
       HasWood = true;
       break;

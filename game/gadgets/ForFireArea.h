@@ -1,7 +1,8 @@
 #pragma once
-// ForFireArea: a fireplace. Once wood lies on one of its points (checkForChild), the lighter ("Lighter" tag)
-// touching the area lights the fire: Fire plays and FireSound sounds. Only the beginning of a touch counts,
-// and the area must see the wood again (two frames) before it can be lit once more.
+// ForFireArea: a fireplace. Once wood (anything but the lighter itself) lies on one of its points
+// (checkForChild), the lighter ("Lighter" tag) touching the area lights the fire: Fire plays and FireSound
+// sounds. Only the beginning of a touch counts, and the area must see the wood again (two frames) before it
+// can be lit once more.
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"

@@ -29,6 +29,7 @@ ENG_COMPONENT(CharacterBarController) {
   t.field("ButtonYPositionWithHiddenPanel", &CharacterBarController::ButtonYPositionWithHiddenPanel);
   t.field("ButtonYPositionWithShowingPanel", &CharacterBarController::ButtonYPositionWithShowingPanel);
   t.field("isScrollingOff", &CharacterBarController::isScrollingOff);
+  t.field("isStretchedToScreen", &CharacterBarController::isStretchedToScreen);
   t.op("PanelButtonFunction", &CharacterBarController::PanelButtonFunction);
   t.op("OpenPanel", &CharacterBarController::OpenPanel);
   t.op("ClosePanel", &CharacterBarController::ClosePanel);
@@ -119,14 +120,20 @@ void CharacterBarController::SetPanelRelatedSettings() {
   float camY = cam ? cam->position().y : 0;
   panelHeight_ = myBarRenderer->bounds().size().y;
   eng::Vec3 p = gameObject().position();
-  gameObject().setPosition({p.x, camY - MainScript::maxHeightFromCenter - panelHeight_ / 2, p.z});
+  // Opening raises the bar by its height while the camera goes down by as much, so the open bar sits on the
+  // strip the camera uncovers below the scene: its bottom on the lowered view's bottom edge, its top on the
+  // edge the closed view had. Laid out for the camera's real half height, it covers nothing of the scene.
+  float viewHalfHeight = eng::Camera::main() ? eng::Camera::main()->orthographicSize : MainScript::maxHeightFromCenter;
+  gameObject().setPosition({p.x, camY - viewHalfHeight - 1.5f * panelHeight_, p.z});
   float h = halfVisibleWidth();
   float w = myBarRenderer->bounds().size().x;
   float x = gameObject().localPosition().x;
   scrollMin_ = x - w / 2 + h;
   scrollMax_ = x + w / 2 - h;
-  if (isScrollingOff) {
+  bool widen = isScrollingOff || (isStretchedToScreen && scrollMin_ > 0);
+  if (widen) {
     isScrollingOff = false;
+    isStretchedToScreen = false;
     myBarRenderer->drawMode = eng::SpriteRenderer::DrawMode::Sliced;
     eng::Vec2 drawn = myBarRenderer->drawnSize();
     myBarRenderer->size = {drawn.x + 2 * scrollMin_, drawn.y};

@@ -2,7 +2,7 @@
 // CharacterBarController: the strip at the bottom of a world scene that holds the characters not yet in the
 // scene, one on each standing point (a point with a child holds a parked character).
 //
-// Closed, the bar hides just below the screen with its characters tiny and not draggable; the toggle button
+// Closed, the bar hides below the screen with its characters tiny and not draggable; the toggle button
 // slides it up over 0.8 s while the camera moves down by the bar's height, so the scene is not covered, and
 // back again. Open, a drag on the bar scrolls it (when it is wider than the screen); a parked character
 // dragged along it opens a gap at the nearest standing point; a character dropped on it parks on the nearest
@@ -33,6 +33,9 @@ class CharacterBarController : public eng::Component, public Published<Character
   float ButtonYPositionWithHiddenPanel = 0, ButtonYPositionWithShowingPanel = 0;
   eng::Handle<eng::SpriteRenderer> myBarRenderer;
   bool isScrollingOff = false;
+  // When the scene starts, a bar narrower than the screen is widened to the screen's width (a wider one keeps
+  // its width and scrolls), so the bar spans the screen whatever its shape.
+  bool isStretchedToScreen = false;
   bool isCharacterPanelOpen = false;
   bool stop = true;
 

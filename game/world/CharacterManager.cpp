@@ -93,6 +93,7 @@ void CharacterManager::InteractedWith() {
 
   std::vector<int> indices;
   eng::Collider* ground = nullptr;
+  bool overFullArea = false;
   for (eng::Collider* c : probe(kProbeRadius)) {
     if (PlacingObjectData* area = areaOf(*c, false, indices)) {
       if (area->arrayOfPoints.empty()) {
@@ -106,9 +107,15 @@ void CharacterManager::InteractedWith() {
       for (int i : indices)
         if (int p = FindNearestAvailableChildPointInArea(i); p >= 0)
           return sitOn(*area, *area->arrayOfPoints[static_cast<std::size_t>(p)], false);
+      overFullArea = true;
     } else if (c->gameObject().compareTag(world::kGroundTag)) {
       ground = c;
     }
+  }
+  // A full seat or bed: the nearest free one near by, else back where it came from (never in front of it).
+  if (overFullArea && !stopRecursion) {
+    if (auto [area, point] = nearestFreePlace(false); point) return sitOn(*area, *point, false);
+    return ResetMyCharacter();
   }
   if (ground) {
     eng::Log::info("OnGround");

@@ -193,7 +193,8 @@ void ClothAttacherObjects::DetectNearestGround(bool onGround) {
   if (!ground) return ResetMe();
   Refold();
   eng::Handle<ClothAttacherObjects> self(this);
-  eng::Tween::moveY(gameObject(), ground->position().y, world::kFallSeconds).onComplete([self] {
+  // Beside the character it came off (or whatever lies there), never hidden behind it.
+  fallOnto(*ground, [self] {
     if (self) self->ChangeMySortingOrderAccordingToWorld();
     lock(false);
   });

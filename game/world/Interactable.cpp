@@ -1,6 +1,7 @@
 #include "game/world/Interactable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/anim/Animator.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/MainScript.h"
@@ -57,6 +59,12 @@ void playEffect(const Clip& clip) {
 bool hasEnabledArea(const eng::GameObject& o) {
   auto* area = o.getComponent<PlacingObjectData>();
   return area && area->enabled();
+}
+
+bool isUnder(const eng::GameObject& o, const eng::GameObject& ancestor) {
+  for (const eng::GameObject* p = o.parent(); p; p = p->parent())
+    if (p == &ancestor) return true;
+  return false;
 }
 
 bool isGround(const eng::Collider& c) {
@@ -322,6 +330,7 @@ int Interactable::FindNearestAvailableChildPointInArea(int index) const {
 void Interactable::InteractedWith() {
   std::vector<int> indices;
   eng::Collider* ground = nullptr;
+  bool overFullArea = false;
   for (eng::Collider* c : probe(world::kProbeRadius)) {
     if (PlacingObjectData* area = areaOf(*c, true, indices)) {
       eng::Log::info("Object is dragged inside an area");
@@ -330,10 +339,15 @@ void Interactable::InteractedWith() {
       for (int i : indices)
         if (int p = FindNearestAvailableChildPointInArea(i); p >= 0)
           return pointPlacement(*area, *area->arrayOfPoints[static_cast<std::size_t>(p)]);
+      overFullArea = true;
     } else if (isGround(*c)) {
       eng::Log::info("Ground here");
       ground = c;
     }
+  }
+  if (overFullArea) {
+    if (auto [area, point] = nearestFreePlace(true); point) return pointPlacement(*area, *point);
+    return backToPickUp();
   }
   if (!isCheckDownwards) {
     eng::Log::info("Ground here1");
@@ -454,6 +468,94 @@ void Interactable::pointPlacementByRay(PlacingObjectData& area, eng::GameObject&
   playPlacedClip(area);
 }
 
+std::pair<PlacingObjectData*, eng::GameObject*> Interactable::nearestFreePlace(bool requireEnabled) const {
+  std::pair<PlacingObjectData*, eng::GameObject*> best{nullptr, nullptr};
+  float bestDistance = world::kFreePlaceReach;
+  eng::Vec3 here = gameObject().position();
+  for (std::size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+    eng::Collider* c = arrayOfAreasToCollideWith[i].get();
+    auto* area = c ? c->gameObject().getComponent<PlacingObjectData>() : nullptr;
+    if (!area || (requireEnabled && !area->enabled()) || !c->enabled() || !c->gameObject().activeInHierarchy())
+      continue;
+    int p = FindNearestAvailableChildPointInArea(static_cast<int>(i));
+    if (p < 0) continue;
+    eng::GameObject* point = area->arrayOfPoints[static_cast<std::size_t>(p)].get();
+    float d = eng::Vec3::distance(here, point->position());
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = {area, point};
+    }
+  }
+  return best;
+}
+
+void Interactable::backToPickUp() {
+  if (redroppingFromPickUp_) return ResetMe();
+  eng::Log::info("The place is full: back to where it was picked up");
+  gameObject().setParent(nullptr);
+  gameObject().setPosition(ItemMover::previousPosition);
+  redroppingFromPickUp_ = true;
+  InteractedWith();
+  redroppingFromPickUp_ = false;
+}
+
+float Interactable::clearLandingX(float x, float groundY) const {
+  auto* box = gameObject().getComponent<eng::BoxCollider>();
+  if (!box) return x;
+  eng::Bounds own = box->bounds();
+  eng::Vec2 shift{x - gameObject().position().x, groundY - gameObject().position().y};
+  eng::Vec2 half = own.extents;
+  float y = own.center.y + shift.y;
+  float lo = -1e9f, hi = 1e9f;
+  if (eng::Camera* camera = eng::Camera::main()) {
+    float cx = camera->gameObject().position().x, w = camera->halfWidth();
+    lo = cx - w + std::min(half.x, w);
+    hi = cx + w - std::min(half.x, w);
+  }
+  float centerOffset = own.center.x - gameObject().position().x;
+  auto inView = [&](float cx) { return std::clamp(cx, lo, hi); };
+  // What lies there already (free or placed, characters too), by their boxes.
+  std::vector<eng::Bounds> lying;
+  eng::GameObject* dragged = ItemMover::selectedItem.get();
+  float reach = std::max(half.x, half.y) + world::kFreePlaceReach;
+  for (eng::Collider* c : eng::Engine::get().physics().overlapCircle({x + centerOffset, y}, reach)) {
+    eng::GameObject& o = c->gameObject();
+    auto* other = o.getComponent<Interactable>();
+    if (!other || other == this || &o == dragged || !c->enabled()) continue;
+    if (auto* character = dynamic_cast<CharacterManager*>(other); character && character->isInCharacterBar) continue;
+    if (isUnder(o, gameObject())) continue;
+    eng::Bounds b = c->bounds();
+    if (std::abs(b.center.y - y) < b.extents.y + half.y) lying.push_back(b);
+  }
+  auto clashWith = [&](float cx) -> const eng::Bounds* {
+    for (const eng::Bounds& b : lying)
+      if (std::abs(b.center.x - cx) < b.extents.x + half.x) return &b;
+    return nullptr;
+  };
+  // Step beside whatever is there, to the nearer side that stays in view, a few times at most.
+  float cx = inView(x + centerOffset);
+  for (int step = 0; step < 8; ++step) {
+    const eng::Bounds* b = clashWith(cx);
+    if (!b) break;
+    float left = b->min().x - half.x - world::kLandingGap, right = b->max().x + half.x + world::kLandingGap;
+    bool leftFits = left >= lo, rightFits = right <= hi;
+    if (leftFits && (!rightFits || cx - left <= right - cx))
+      cx = left;
+    else if (rightFits)
+      cx = right;
+    else
+      break;
+  }
+  return cx - centerOffset;
+}
+
+void Interactable::fallOnto(eng::GameObject& ground, std::function<void()> landed) {
+  eng::Vec3 here = gameObject().position();
+  float y = ground.position().y;
+  eng::Tween::move(gameObject(), {clearLandingX(here.x, y), y, here.z}, world::kFallSeconds)
+      .onComplete(std::move(landed));
+}
+
 void Interactable::DetectNearestGround(bool onGround) {
   if (onGround) {
     eng::Log::info("over Ground");
@@ -469,7 +571,7 @@ void Interactable::DetectNearestGround(bool onGround) {
   // With no ground anywhere below there is nowhere to fall to: the object goes back to its start.
   if (!ground) return ResetMe();
   eng::Handle<Interactable> self(this);
-  eng::Tween::moveY(gameObject(), ground->position().y, world::kFallSeconds).onComplete([self] {
+  fallOnto(*ground, [self] {
     lock(false);
     if (self) self->ChangeMySortingOrderAccordingToWorld();
   });

@@ -16,6 +16,10 @@
 //   4. cast a ray straight down: an accepting area below takes it (C: falls into it; D: onto a free point),
 //      otherwise it falls to the ground it hit;
 //   5. nothing at all below: ResetMe.
+// An accepting area under the circle whose points are all taken never lets the object stay in front of what it
+// holds: the nearest free point of an accepting area within kFreePlaceReach takes it, else it goes back to where
+// it was picked up and lands from there. A fall to the ground never ends on top of an object (or a character)
+// already there: it lands beside it, in the camera's view (clearLandingX).
 // Derived classes (CharacterManager, ClothAttacherObjects, AttacherObjects) replace it with variants.
 //
 // Depth sort (ChangeMySortingOrderAccordingToWorld): this object, every free object touching it (directly or
@@ -25,7 +29,9 @@
 // areas, parked characters and the held object keep their orders.
 //
 // Needs a sprite renderer on itself or a descendant and a box collider.
+#include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -59,6 +65,8 @@ inline constexpr const char* kCharacterTag = "Character";
 inline constexpr float kProbeRadius = 0.1f;   // circle probed under a dropped object
 inline constexpr float kSnapSeconds = 0.25f;  // move onto a point
 inline constexpr float kFallSeconds = 0.5f;   // fall onto a ground or into an area below
+inline constexpr float kFreePlaceReach = 3.5f;  // how far a drop on a full area looks for a free point
+inline constexpr float kLandingGap = 0.1f;      // between a fallen object and the one it lands beside
 // The looping placement source an object or an area adds to itself (play-on-start off).
 eng::AudioSource* addLoopSource(eng::GameObject& object, float volume);
 }  // namespace world
@@ -139,6 +147,16 @@ class Interactable : public eng::Component {
   eng::GameObject* nearestGroundBelow() const;
   // The box collider made to fit the current sprite again (a cloth changes its picture).
   void refitCollider();
+  // The free point of an accepting area nearest to this object within kFreePlaceReach (areas must be enabled
+  // when asked), or {nullptr, nullptr}.
+  std::pair<PlacingObjectData*, eng::GameObject*> nearestFreePlace(bool requireEnabled) const;
+  // Back to where the item mover picked it up and dropped once more from there (ResetMe if that fails again).
+  void backToPickUp();
+  // The x nearest to `x` at which this object, standing on a ground at height `groundY`, overlaps no other
+  // object (but parked characters) and lies wholly in the camera's view (when it fits).
+  float clearLandingX(float x, float groundY) const;
+  // A fall straight down onto `ground`, beside whatever lies there; `landed` runs when it is down.
+  void fallOnto(eng::GameObject& ground, std::function<void()> landed);
   eng::SpriteRenderer* ownRenderer() const;
   std::vector<eng::SpriteRenderer*> renderers() const;
   // The ground shift; returns the highest order it gave.
@@ -161,6 +179,7 @@ class Interactable : public eng::Component {
   void shrinkAway();
 
   bool redroppingFromReset_ = false;
+  bool redroppingFromPickUp_ = false;
 };
 
 }  // namespace vet

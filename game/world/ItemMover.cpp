@@ -165,6 +165,19 @@ void ItemMover::OnTouchMoved() {
 
 void ItemMover::OnTouchEnded() { startSequence(release()); }
 
+void ItemMover::bringIntoView(eng::GameObject& object) {
+  eng::Camera* camera = eng::Camera::main();
+  auto* box = object.getComponent<eng::BoxCollider>();
+  if (!camera || !box) return;
+  eng::Bounds b = box->bounds();
+  float cx = camera->gameObject().position().x, w = camera->halfWidth();
+  float half = std::min(b.extents.x, w);
+  float shift = std::clamp(b.center.x, cx - w + half, cx + w - half) - b.center.x;
+  if (shift == 0) return;
+  eng::Vec3 p = object.position();
+  object.setPosition({p.x + shift, p.y, p.z});
+}
+
 eng::Sequence ItemMover::release() {
   co_await eng::WaitSeconds{kReleaseDelay};
   offsetOf_.reset();
@@ -172,6 +185,7 @@ eng::Sequence ItemMover::release() {
     selectedItem.reset();
     if (auto* item = object->getComponent<Interactable>()) {
       eng::Handle<Interactable> held(item);
+      bringIntoView(*object);
       item->OnTouchEnded.raise();
       if (held) held->InteractedWith();
       if (held && held->ObjectToTurnOnTap) held->ObjectToTurnOnTap->setActive(false);

@@ -2,9 +2,10 @@
 // ItemMover: the one drag service of a world scene. On MainScript's TouchBegin it picks the topmost draggable
 // Interactable under the finger (GetHighestSortingOrderTapping; the first in query order on ties), makes it
 // follow the finger within the drag limits, optionally scales it with its height on the screen, and 0.05 s
-// after the finger lifts hands it to its drop resolution (InteractedWith). A pick-up ends any landing move of
-// the object still under way, so nothing pulls it away from the finger. An object that another component put
-// into selectedItem (a holder hands it over) follows the finger with no offset.
+// after the finger lifts brings it wholly into the view and hands it to its drop resolution (InteractedWith).
+// A pick-up ends any landing move of the object still under way, so nothing pulls it away from the finger. An
+// object that another component put into selectedItem (a holder hands it over) follows the finger with no
+// offset.
 //
 // Class-wide drag state shared by every world component:
 //   selectedItem      the held object, or none;
@@ -47,6 +48,9 @@ class ItemMover : public eng::Component, public Published<ItemMover> {
 
   // The draggable Interactable under a world point, or nullptr.
   Interactable* PickAt(eng::Vec3 world) const;
+  // Moves the object sideways until its box lies wholly within the camera's view (when it fits): a held
+  // object let go with a part past the screen's side lands where the child sees it.
+  static void bringIntoView(eng::GameObject& object);
 
  private:
   eng::Sequence release();

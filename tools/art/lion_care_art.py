@@ -6,7 +6,7 @@ from math import cos, sin
 import icons as ic
 import vet_art as va
 from registry import sprite
-from scenery import H, W
+from scenery_art import H, W
 from svgkit import circle, dark, ellipse, light, mix, outlined, path, place, rect, stroke_path, tube
 
 MUD = "#8D6442"

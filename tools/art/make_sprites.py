@@ -7,20 +7,23 @@
 Sprites are drawn in sprite pixels (100 pixels = 1 world unit). Shared drawings live in creatures.py
 (the animals) and svgkit.py (the SVG helpers).
 """
+import importlib
+import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svgkit import Svg, place  # noqa: E402
+from svgkit import place  # noqa: E402
 import creatures as cr  # noqa: E402
 
-from registry import SPRITES, SIZES, sprite  # noqa: E402
-import ui_art, selection_art, vet_art, elephant_art, scenery, loading_art, dress_art, pony_art, lion_care_art  # noqa: E402,F401
-import mask_art  # noqa: E402,F401
-import promo_art  # noqa: E402,F401
-import world_art  # noqa: E402,F401
-import rooms_art  # noqa: E402,F401
+from registry import SPRITES, GEOMETRY, sprite  # noqa: E402
+
+# Every module named *_art.py in this folder draws sprites: importing it registers them (a new module needs
+# no line here).
+HERE = os.path.dirname(os.path.abspath(__file__))
+for _module in sorted(f[:-3] for f in os.listdir(HERE) if f.endswith("_art.py")):
+    importlib.import_module(_module)
 
 
 # ================================================================ animals
@@ -36,8 +39,10 @@ sprite("lion/lion_body", 500, 500)(lambda s: s.add(cr.lion_body(), place(cr.lion
 
 
 def main(argv):
-    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content",
-                                         "sprites"))
+    # VETGAME_CONTENT_OUT: another content folder to write into (tools/make_content.py --check uses it)
+    content = os.environ.get("VETGAME_CONTENT_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                                     "..", "..", "content")
+    root = os.path.normpath(os.path.join(content, "sprites"))
     prefixes = argv[1:] or [""]
     count = 0
     for name, build in sorted(SPRITES.items()):
@@ -47,6 +52,9 @@ def main(argv):
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w") as f:
             f.write(build().text())
+        if name in GEOMETRY:
+            with open(out + ".json", "w") as f:
+                f.write(json.dumps(GEOMETRY[name]) + "\n")
         count += 1
     print(f"wrote {count} sprites under {root}")
 

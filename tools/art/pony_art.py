@@ -267,7 +267,7 @@ for _name, (_colour, _deco) in SHOES.items():
 
 @sprite("pony/background", 1800, 1000)
 def pony_room(s):
-    import scenery
+    import scenery_art as scenery
     scenery.room(s, light("pink", 0.85), light("yellow", 0.7), light("wood", 0.35), dark(light("wood", 0.35), 0.9),
                  "pink")
     # a little hay bale by the wall

@@ -9,6 +9,8 @@ from registry import sprite
 from svgkit import circle, dark, ellipse, light, path, place, rect, stroke_path
 
 ROOM_W, ROOM_H, ROOM_PPU = 18, 10, 50
+ROOM_GEOMETRY = {"pixelsPerUnit": ROOM_PPU}
+STANDS = {"pivot": [0.5, 0]}  # the pivot at the bottom middle: the sprite stands where it is placed
 SW = 6
 K = "rooms/"
 
@@ -46,7 +48,7 @@ def sign(s):
 
 # ---------------------------------------------------------------- the kitchen
 
-@sprite(K + "kitchen", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU)
+@sprite(K + "kitchen", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU, ROOM_GEOMETRY)
 def kitchen(s):
     floor = ry(-3.4)
     s.add(rect(0, 0, ROOM_W * ROOM_PPU, floor, light("yellow", 0.62)))
@@ -173,7 +175,7 @@ def _juice(colour):
 
 
 for _name, _colour in JUICES:
-    sprite(K + "juice_" + _name, 100, 100)(_juice(_colour))
+    sprite(K + "juice_" + _name, 100, 100, STANDS)(_juice(_colour))
 
 
 @sprite(K + "apple", 100, 100)
@@ -292,7 +294,7 @@ for _name, _colour in (("blue", "medicine"), ("red", "coral")):
     sprite(K + "bottle_" + _name, 80, 110)(_bottle(_colour))
 
 
-@sprite(K + "curtain", 300, 190)
+@sprite(K + "curtain", 300, 190, {"pivot": [0, 0.5]})  # slides from its left edge
 def curtain(s):
     c = "pink"
     s.add(rect(0, 0, 300, 24, dark("wood", 0.9), rx=10))
@@ -326,7 +328,7 @@ def drop(s):
 
 # ---------------------------------------------------------------- the garden
 
-@sprite(K + "garden", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU)
+@sprite(K + "garden", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU, ROOM_GEOMETRY)
 def garden(s):
     ground = ry(-2.0)
     s.add(rect(0, 0, ROOM_W * ROOM_PPU, ground, light("sky", 0.35)),
@@ -369,7 +371,7 @@ def _flower(petal):
 
 
 for _k, _petal in enumerate(("pink", "medicine")):
-    sprite(K + "flower_%d" % _k, 120, 200)(_flower(_petal))
+    sprite(K + "flower_%d" % _k, 120, 200, STANDS)(_flower(_petal))
 @sprite(K + "shovel", 90, 200)
 def shovel(s):
     s.add(rect(38, 6, 14, 120, "wood", rx=6, line=dark("wood"), sw=4), rect(20, 4, 50, 18, "coral", rx=8),
@@ -406,7 +408,7 @@ def can(s):
           stroke_path("M 40,44 Q 90,-10 140,44", dark(c), 10), rect(30, 40, 120, 104, "none", rx=18, line=dark(c), sw=SW))
 
 
-@sprite(K + "can_water", 100, 100)
+@sprite(K + "can_water", 100, 100, STANDS)
 def can_water(s):
     s.add(rect(0, 0, 100, 100, "water"))
 
@@ -422,7 +424,7 @@ def tap_handle(s):
     s.add(rect(10, 16, 90, 30, "coral", rx=14, line=dark("coral"), sw=SW), circle(55, 31, 9, "white"))
 
 
-@sprite(K + "stream", 30, 200)
+@sprite(K + "stream", 30, 200, {"pivot": [0.5, 1]})  # hangs from the tap
 def stream(s):
     s.add(rect(6, 0, 18, 200, "water", rx=8, opacity=0.8))
 
@@ -516,14 +518,14 @@ def carrot_hook(s):
           stroke_path("M 70,60 L 70,84 Q 70,96 82,92", dark("grey"), 8))
 
 
-@sprite(K + "blank", 20, 20)
+@sprite(K + "blank", 20, 20, STANDS)
 def blank(s):
     """Nothing to see: a flower before its seeds are sown."""
 
 
 # ---------------------------------------------------------------- the party room
 
-@sprite(K + "party", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU)
+@sprite(K + "party", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU, ROOM_GEOMETRY)
 def party(s):
     floor = ry(-2.6)
     s.add(rect(0, 0, ROOM_W * ROOM_PPU, floor, light("spot", 0.7)))

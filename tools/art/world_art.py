@@ -49,7 +49,7 @@ def frame_picture(x, y, colour):
             place(ic.heart(colour, 0.7, 0), rx(x), ry(y))]
 
 
-@sprite("world/room", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU)
+@sprite("world/room", ROOM_W * ROOM_PPU, ROOM_H * ROOM_PPU, {"pixelsPerUnit": ROOM_PPU})
 def room(s):
     floor = ry(FLOOR_Y)
     for x0, x1, wall, stripe in ZONES:
@@ -306,11 +306,6 @@ def bar(s):
     s.add(rect(6, 6, 1788, 250, c, rx=60, line=dark("wood"), sw=10), rect(40, 24, 1720, 30, "white", rx=15, opacity=0.25))
     for k in range(6):
         s.add(ellipse(250 + k * 260, 214, 96, 20, dark(c, 0.9)))
-
-
-@sprite("world/bar_skirt", 1800, 200)
-def bar_skirt(s):
-    s.add(rect(0, 0, 1800, 200, dark(light("wood", 0.15), 0.85)))
 
 
 def house_icon(roof="coral", wall="cream"):

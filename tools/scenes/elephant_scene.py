@@ -9,12 +9,10 @@ right; the tray comes in from the left. The close-ups (trunk, back, ear) are pan
 magnifying glass and its place area are both roots, so their local positions share one frame (the glass's
 drag test compares local positions).
 """
-import json
-import os
 
-from scenekit import (CONTENT, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
+from scenekit import (ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
                       sound_service, music, event_system, settings_popup, write_scene, idle_hint, back_key, clip, curve,
-                      player, hand_pointing_at, arrow_pointing_at, win_effects)
+                      player, hand_pointing_at, arrow_pointing_at, win_effects, write_clip)
 from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, fading
 
 ELE = "sprites/elephant/"
@@ -83,10 +81,7 @@ POUR = [ANIMS + "MedicinePourAnim.json"]
 
 def write_clips():
     for file_name, c in CLIPS:
-        path = os.path.join(CONTENT, "anims", file_name + ".json")
-        with open(path, "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
+        write_clip(c, file_name)
 
 
 def spot_fading():

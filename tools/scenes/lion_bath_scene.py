@@ -10,7 +10,7 @@ little way out of its nozzle, where the water particles fly.
 """
 from scenekit import obj, comp, sprite, box
 from lion_scene import DRAG, effects, hand_pointing_at
-from lion_care import LION, SFX, TOOL_IDLE, care_scene, tool, write_clips
+from lion_care import LION, SFX, care_scene, tool
 
 SCRIPT = "LionBath"
 
@@ -72,5 +72,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    write_clips([TOOL_IDLE])
     scene()

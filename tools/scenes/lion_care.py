@@ -1,10 +1,8 @@
 """What the lion's teeth, bath and hair scenes share: their tools (an idle wiggle, a box to take them by,
 waiting off the right edge until their step), the clips those tools play and the scene frame around them."""
-import json
-import os
 
-from scenekit import CONTENT, obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
-    settings_popup, idle_hint, back_key, write_scene
+from scenekit import obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
+    settings_popup, idle_hint, back_key, write_scene, write_clips
 from lion_scene import ANIMS, DRAG, UI, clip, curve, wiggle
 
 LION = "sprites/lion/"
@@ -14,12 +12,8 @@ OFF_SCREEN_X = 15.8  # where the tools wait before their steps
 TOOL_IDLE = clip("ToolIdleAnim", 1.6, [curve("rotation", wiggle(6, 1.6), "Art")], loop=True)
 
 
-def write_clips(clips, folder=""):
-    os.makedirs(os.path.join(CONTENT, "anims", folder), exist_ok=True)
-    for c in clips:
-        with open(os.path.join(CONTENT, "anims", folder, c["name"] + ".json"), "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
+# The clips the lion's care rooms share; tools/make_content.py writes them once (python3 lion_care.py).
+SHARED_CLIPS = [TOOL_IDLE]
 
 
 def tool(name, art, box_size, box_offset=(0, 0), at_y=-3.8, children=(), extra=(), scale=1.0, rotation=None):
@@ -43,3 +37,7 @@ def care_scene(name, script, script_type, background, world, camera_colour, soun
                sprite("Background", background, order=-100, layer="Background")] + list(world) + [
         idle_hint(), back_key(), canvas("UI", ui)]
     write_scene(name, objects)
+
+
+if __name__ == "__main__":
+    write_clips(SHARED_CLIPS)

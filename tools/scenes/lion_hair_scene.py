@@ -8,7 +8,7 @@ right; its brushing effect (falling curls) is its child, at the bristles, so it 
 """
 from scenekit import obj, comp, sprite, box
 from lion_scene import DRAG, effects, hand_pointing_at
-from lion_care import LION, SFX, TOOL_IDLE, care_scene, tool, write_clips
+from lion_care import LION, SFX, care_scene, tool
 
 SCRIPT = "LionHair"
 LION_AT, LION_SCALE = (-0.5, 0.4), 1.4
@@ -51,5 +51,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    write_clips([TOOL_IDLE])
     scene()

@@ -16,7 +16,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from scenekit import obj, comp, sprite, box  # noqa: E402
 from lion_scene import ANIMS, DRAG, arrow_pointing_at, clip, curve, effects, event, hand_pointing_at, player  # noqa: E402
-from lion_care import LION, SFX, OFF_SCREEN_X, TOOL_IDLE, care_scene, tool, write_clips  # noqa: E402
+from scenekit import write_clips  # noqa: E402
+from lion_care import LION, SFX, OFF_SCREEN_X, care_scene, tool  # noqa: E402
 from vet_art import tooth_slots  # noqa: E402
 
 SCRIPT = "LionTeeth"
@@ -183,5 +184,5 @@ def scene():
 
 if __name__ == "__main__":
     write_clips(GLOW_CLIPS, "teeth")
-    write_clips([POUR, TOOL_IDLE])
+    write_clips([POUR])
     scene()

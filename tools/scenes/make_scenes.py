@@ -2,7 +2,7 @@
 """Writes the shell scenes of the game: main menus, loading screens and the selection screen.
 Run from anywhere: python3 tools/scenes/make_scenes.py"""
 from scenekit import (obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service, music,
-                      event_system, settings_popup, write_scene, rect, back_key)
+                      event_system, settings_popup, write_scene, rect, back_key, clip, curve, write_clips)
 
 UI = "sprites/ui/"
 SEL = "sprites/selection/"
@@ -20,6 +20,21 @@ def common(background, ui_children, world=(), settings=True, home=True, back=Tru
 def ad_service():
     return obj("AdsManager", comps=[comp("MobAdsNetwork", PackageName="com.kidsvet.animalcare",
                                            InterstitialIds=["test/interstitial-1", "test/interstitial-2"])])
+
+
+# The splash overlay: its cover and logo fade out as a scene starts (SplashOpen), and fade back in before a
+# door leads out of the scene (SplashClose).
+SPLASH_CLIPS = [
+    clip("SplashOpen", 1.6, [
+        curve("alpha", [[0, 1], [0.9, 1], [1.5, 0]]),
+        curve("alpha", [[0, 1], [0.9, 1], [1.4, 0]], "Logo"),
+        curve("localScale", [[0, [0.8, 0.8, 1]], [0.5, [1.05, 1.05, 1]], [0.9, [1, 1, 1]]], "Logo"),
+        curve("active", [[0, True], [1.6, False]])]),
+    clip("SplashClose", 0.6, [
+        curve("active", [[0, True]]),
+        curve("alpha", [[0, 0], [0.5, 1]]),
+        curve("alpha", [[0, 0], [0.5, 1]], "Logo")]),
+]
 
 
 def splash():
@@ -192,6 +207,7 @@ def selection():
 
 
 if __name__ == "__main__":
+    write_clips(SPLASH_CLIPS)
     main_menu()
     first_main_menu()
     loading_menu()

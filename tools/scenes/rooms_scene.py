@@ -12,15 +12,14 @@ juicer with its jug on a stand, two glasses, the hearth, the tap over the sink; 
 with the cake, one with the lighter and a log), the curtained paint shelf on the wall, the oven with the lamp
 over it, and the exit door.
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 
-from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
-                      music, settings_popup, write_scene)
+from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
+                      music, settings_popup, write_scene, write_clips)
 from world_scene import area_comp, exit_door  # noqa: E402
 
 R = "sprites/rooms/"
@@ -108,13 +107,6 @@ def write_room(name, background, world):
                  anchor=(1, 1)),
           settings_popup(home=True, back=False)]
     write_scene(name, [cam, event_system(), sound_service(), music()] + world + [canvas("UI", ui)])
-
-
-def write_clips(clips):
-    for c in clips:
-        with open(os.path.join(CONTENT, "anims", c["name"] + ".json"), "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
 
 
 # ---- the kitchen

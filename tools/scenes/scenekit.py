@@ -6,7 +6,8 @@ camera, sound service, music object and settings pop-up. Run make_scenes.py to w
 import json
 import os
 
-CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+# VETGAME_CONTENT_OUT: another content folder to write into (tools/make_content.py --check uses it)
+CONTENT = os.environ.get("VETGAME_CONTENT_OUT") or os.path.join(os.path.dirname(__file__), "..", "..", "content")
 SFX = "sounds/"
 
 
@@ -214,12 +215,17 @@ def wiggle(degrees, period):
     return [[0, 0], [q, -degrees], [2 * q, 0], [3 * q, degrees], [period, 0]]
 
 
-def write_clips(clips):
+def write_clip(c, file_name=None, folder=""):
+    """Writes clip `c` as content/anims/<folder>/<file_name or the clip's name>.json."""
+    os.makedirs(os.path.join(CONTENT, "anims", folder), exist_ok=True)
+    with open(os.path.join(CONTENT, "anims", folder, (file_name or c["name"]) + ".json"), "w") as f:
+        json.dump(c, f, indent=1)
+        f.write("\n")
+
+
+def write_clips(clips, folder=""):
     for c in clips:
-        path = os.path.join(CONTENT, "anims", c["name"] + ".json")
-        with open(path, "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
+        write_clip(c, folder=folder)
 
 
 def player(clips, current, play_on_start=True):
@@ -289,6 +295,7 @@ def write_scene(name, objects, templates=None):
     if templates:
         doc["templates"] = templates
     path = os.path.join(CONTENT, "scenes", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")

@@ -13,15 +13,14 @@ it. The home button (top right) and the back key go back to the main menu throug
 The walls at both ends are left free for the doors to the other rooms (the "Doors" object marks their places).
 Names of places and numbers are set once, below.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 
 import dress_art  # noqa: E402
-from scenekit import (CONTENT, obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
-                      music, settings_popup, write_scene)
+from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
+                      music, settings_popup, write_scene, write_clips as write_clip_list)
 
 W = "sprites/world/"
 ROOMS = "sprites/rooms/"
@@ -33,7 +32,8 @@ FLOOR_Y = -2.2                      # where things fall to: the back of the floo
 FLOOR_BOX = ((54, 3.0), (0, -0.7))  # the floor strip: -4.4 .. -1.4
 ART_SCALE = 0.45                    # a character's 500-pixel picture drawn 2.25 units high
 BAR = "BarHolder/CharacterBar"
-BAR_PX = 2.6 * 72                   # the bar's height in canvas units: the friends button rises by it
+FRIENDS_BUTTON_AT = (80, 80)        # the friends button's place in the bottom-left corner, bar open or shut
+STANDS = [-5.4 + 2.6 * k for k in range(6)]  # the bar's standing points, clear of the friends button
 FURNITURE, BASKET_FRONT, FREE = 5, 9, 20  # sorting orders: furniture, the basket's front, free objects from
 
 POP = [SFX + "pop.wav"]
@@ -55,10 +55,7 @@ SIT = ANIMS + "CharacterSit.json"
 
 
 def write_clips():
-    for c in CLIPS:
-        with open(os.path.join(CONTENT, "anims", c["name"] + ".json"), "w") as f:
-            json.dump(c, f, indent=1)
-            f.write("\n")
+    write_clip_list(CLIPS)
 
 
 # ---- the places that take things
@@ -203,7 +200,7 @@ def wand():
 
 def toy_box():
     pool = ["Pool/StarToy", "Pool/Rocket", "Pool/Drum"]
-    return sprite("ToyBox", W + "toybox.svg", pos=(6.5, -2.7), order=FURNITURE,
+    return sprite("ToyBox", W + "toybox.svg", pos=(6.2, -2.7), order=FURNITURE,
                   extra=[box((2.6, 2.2)), comp("ObjectGenerator", arrayOfObjectsHolding=pool,
                                                 instantiationPoint="ToyBoxSpout", isObjectToHideAutoAtStart=True,
                                                 tappingSound=SFX + "arrow.wav")])
@@ -255,18 +252,18 @@ def character(k, name, picture, animal, dress, shoes, hands):
 
 def character_bar():
     stands = []
-    for k in range(6):
-        stand = obj("Stand%d" % k, pos=[-7.5 + 3 * k, -0.1])
+    for k, x in enumerate(STANDS):
+        stand = obj("Stand%d" % k, pos=[round(x, 2), -0.1])
         if k < len(CHARACTERS):
             stand["children"] = [character(k, *CHARACTERS[k])]
         stands.append(stand)
-    skirt = sprite("BarSkirt", W + "bar_skirt.svg", pos=(0, -2.3), order=-2, layer="Character_Layer")
-    bar = sprite("CharacterBar", W + "bar.svg", order=-2, layer="Character_Layer", children=[skirt] + stands,
+    bar = sprite("CharacterBar", W + "bar.svg", order=-2, layer="Character_Layer", children=stands,
                  extra=[comp("CharacterBarController",
-                             arrayOfStandingPoints=["%s/Stand%d" % (BAR, k) for k in range(6)],
+                             arrayOfStandingPoints=["%s/Stand%d" % (BAR, k) for k in range(len(STANDS))],
                              CharacterScalingUpFactor=1, CharacterScalingDownFactor=0.1,
                              MakeScalingUpFactor_CharacterScale=True, characterPanelTransform="UI/FriendsButton",
-                             ButtonYPositionWithHiddenPanel=80, ButtonYPositionWithShowingPanel=80 + BAR_PX + 75)])
+                             isStretchedToScreen=True, ButtonYPositionWithHiddenPanel=FRIENDS_BUTTON_AT[1],
+                             ButtonYPositionWithShowingPanel=FRIENDS_BUTTON_AT[1])])
     under = sprite("FloorUnder", W + "floor_under.svg", pos=(0, -8.0), order=-99, layer="Background")
     return obj("BarHolder", children=[under, bar])
 
@@ -276,7 +273,7 @@ def character_bar():
 def world():
     floor_room = obj("FloorRoom", children=[obj("Floor", pos=[0, FLOOR_Y], tag="Ground",
                                                 comps=[box(*FLOOR_BOX)])])
-    pool = [toy(n, p, (6.5, -2.7), s) for n, p, s in (("StarToy", "star_toy.svg", (1.3, 1.3)),
+    pool = [toy(n, p, (6.2, -2.7), s) for n, p, s in (("StarToy", "star_toy.svg", (1.3, 1.3)),
                                                      ("Rocket", "rocket.svg", (1.1, 1.6)),
                                                      ("Drum", "drum.svg", (1.4, 1.3)))]
     return [
@@ -305,7 +302,7 @@ def world():
         toy("Car", "car.svg", (3.6, -3.9), (1.7, 1.1)),
         wand(),
         toy_box(),
-        obj("ToyBoxSpout", pos=[9.0, -0.6]),
+        obj("ToyBoxSpout", pos=[8.3, -0.6]),
         obj("Pool", children=pool),
         # wardrobe corner
         rail(),
@@ -336,7 +333,7 @@ def scene():
     cam["components"].append(comp("CameraController"))
     ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
                  anchor=(1, 1)),
-          button("FriendsButton", W + "button_friends.svg", (0, 80), (130, 130), anchor=(0.5, 0)),
+          button("FriendsButton", W + "button_friends.svg", FRIENDS_BUTTON_AT, (130, 130), anchor=(0, 0)),
           settings_popup(home=True, back=False)]
     objects = [cam, event_system(), sound_service(), music()] + world() + [canvas("UI", ui)]
     write_scene("WorldHouse", objects)

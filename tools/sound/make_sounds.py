@@ -4,8 +4,8 @@
     python3 tools/sound/make_sounds.py
 
 Pure Python standard library; random numbers come from fixed seeds, so every run writes the same files.
-The voice line "Let's play!" is spoken by espeak-ng and converted with sox (see make_voice); when either
-program is missing the committed lets_play.wav is kept as it is.
+The voice line "Let's play!" is a recording kept as committed; `make_sounds.py --voice` records it anew with
+espeak-ng and sox (see make_voice); other versions of those programs give other samples.
 
 Levels: every effect is scaled so that its loudest 50 ms window has the same RMS level, with the peak held
 under a ceiling; the script stops with an error if any two effects end up more than 2x apart. The music sits
@@ -22,7 +22,9 @@ import tempfile
 import wave
 
 RATE = 22050
-OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sounds"))
+# VETGAME_CONTENT_OUT: another content folder to write into (tools/make_content.py --check uses it)
+OUT = os.path.normpath(os.path.join(os.environ.get("VETGAME_CONTENT_OUT") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"), "sounds"))
 EFFECT_RMS = 0.14      # loudest-window RMS every effect is brought to
 PEAK_CEILING = 0.5     # no effect peaks above this
 MUSIC_RMS = 0.065
@@ -498,9 +500,12 @@ SOX = ["sox", "{raw}", "-r", "22050", "-c", "1", "-b", "16", "{out}",
        "reverse", "silence", "1", "0.01", "0.5%", "fade", "t", "0.04", "reverse", "pad", "0.02", "0.05"]
 
 
+RECORDED_VOICE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sounds",
+                              "lets_play.wav")
+
+
 def make_voice():
     if not (shutil.which("espeak-ng") and shutil.which("sox")):
-        print("espeak-ng or sox missing: keeping the committed lets_play.wav")
         return None
     with tempfile.TemporaryDirectory() as tmp:
         raw, conv = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "conv.wav")
@@ -564,13 +569,16 @@ def main():
         assert len(x) < samples(0.6), f"{name} is longer than 0.6 s"
         write_wav(name, x)
         levels[name] = (loudest_window_rms(x), max(abs(v) for v in x), len(x) / RATE)
-    voice = make_voice()
-    if voice is None and os.path.exists(os.path.join(OUT, "lets_play.wav")):
-        voice = read_wav(os.path.join(OUT, "lets_play.wav"))
-    if voice is not None:
+    if "--voice" in sys.argv[1:]:
+        voice = make_voice()
+        if voice is None:
+            sys.exit("--voice needs espeak-ng and sox")
         voice = level(voice, EFFECT_RMS, PEAK_CEILING)
         write_wav("lets_play", voice)
-        levels["lets_play"] = (loudest_window_rms(voice), max(abs(v) for v in voice), len(voice) / RATE)
+    else:
+        # The committed recording is kept as it is: another espeak-ng or sox speaks other samples.
+        voice = read_wav(RECORDED_VOICE)
+    levels["lets_play"] = (loudest_window_rms(voice), max(abs(v) for v in voice), len(voice) / RATE)
     music = level(music_loop(), MUSIC_RMS, MUSIC_PEAK)
     write_wav("music_loop", music)
     for name, (r, p, d) in levels.items():

@@ -25,14 +25,15 @@ constexpr float kWornAway = 0.1f;  // a patch is gone once it has shrunk to this
     {ToolPhase::Release, {"Brush", "Hammer"}, std::nullopt, {S::ReturnGlide(), S::AnimatorOn()}},
 });
 
-// Wears the patch down while `Clip` loops; at the end of the wear the tool's step ends once and `step` runs.
+// Wears the patch down while `Clip` loops, as long as the tool is in its step; at the end of the wear the
+// tool's step ends once and `step` runs (the step stops the loop, however it ends).
 std::function<void(Touch<MudRemoveCollision>&)> wear(Clip SoundManager::*loop, void (H::*step)()) {
   return [loop, step](Touch<MudRemoveCollision>& t) {
+    if (!AllToolDrag::InStep(t.other)) return;
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOtherLoop(sound->*loop);
-    if (H::WearDown(t.own(), t.dt) > kWornAway || !AllToolDrag::InStep(t.other)) return;
+    if (H::WearDown(t.own(), t.dt) > kWornAway) return;
     AllToolDrag::RemoveFrom(*t.other);
     if (H* hub = H::instance.get()) (hub->*step)();
-    if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
   };
 }
 

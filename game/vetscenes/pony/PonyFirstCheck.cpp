@@ -61,6 +61,7 @@ void PonyFirstCheck::FirstCheck() {
   if (step_ != Step::Mud) return;
   step_ = Step::Changing;
   IdleHint::Stop();
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();  // the brush's rubbing
   H::Freeze(hub.Brush);
   hub.Celebrate();
   VetActions::Hide(hub.FirstMask);
@@ -83,6 +84,7 @@ void PonyFirstCheck::SecondCheck() {
   if (step_ != Step::Plastic) return;
   step_ = Step::Done;
   IdleHint::Stop();
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();  // the hammer's knocks
   H::Freeze(hub.HAmmer);
   hub.Celebrate();
   VetActions::Hide(hub.SecondMask);

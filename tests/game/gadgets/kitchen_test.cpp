@@ -188,7 +188,7 @@ TEST_F(Oven, BakesFoodBehindTheClosedDoorThenOpensItself) {
   EXPECT_TRUE(cake->isAllowToDrag);
 }
 
-TEST_F(Oven, TheLighterLightsTheFireOnlyOnceWoodLiesOnAPoint) {
+TEST_F(Oven, TheLighterLightsTheFireOnlyOnceWoodAndNotALighterLiesOnAPoint) {
   vet::PlacingObjectData* hearth = area("Hearth", {5, 0, 0}, {2, 2}, {{0, 0, 0}});
   hearth->gameObject().setActive(false);
   auto* fire = hearth->gameObject().addComponent<vet::ForFireArea>();
@@ -206,6 +206,15 @@ TEST_F(Oven, TheLighterLightsTheFireOnlyOnceWoodLiesOnAPoint) {
   };
   touch();
   EXPECT_FALSE(fire->Fire->isPlaying());
+  auto* spare = item("SpareLighter", {});
+  spare->gameObject().setTag("Lighter");
+  spare->gameObject().setParent(hearth->arrayOfPoints[0].get(), false);
+  frames(2);
+  touch();
+  EXPECT_FALSE(fire->canBurn()) << "a lighter lying on the point is no wood";
+  EXPECT_FALSE(fire->Fire->isPlaying());
+  eng::destroy(&spare->gameObject());
+  frames();
   item("Wood", {})->gameObject().setParent(hearth->arrayOfPoints[0].get(), false);
   frames(2);
   EXPECT_TRUE(fire->canBurn());

@@ -1,12 +1,13 @@
 // The pony's first check with a real mask canvas: the mud patch rubbed away by its canvas moves the check on
 // in the pony's own activity (a canvas alone moves steps on only in activity 0), once, whichever of the
-// canvas and the contact that wears the patch down reports first.
+// canvas and the contact that wears the patch down reports first; the step's loop ends with it either way.
 #include <gtest/gtest.h>
 
 #include "../maskpaint/MaskWorld.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 #include "game/vetscenes/pony/PonyFirstCheck.h"
 #include "game/vettools/AllToolDrag.h"
+#include "game/vettools/MudRemoveCollision.h"
 
 namespace vettest {
 namespace {
@@ -65,6 +66,50 @@ TEST_F(PonyCanvas, AHalfRubbedCanvasDoesNotEndTheStep) {
   EXPECT_FALSE(mud->completed);
   EXPECT_EQ(hub->stage<PonyFirstCheck>()->step(), PonyFirstCheck::Step::Mud);
   EXPECT_TRUE(hub->FirstMask->activeSelf());
+}
+
+}  // namespace
+}  // namespace vettest
+
+namespace vettest {
+namespace {
+
+// The brush stays pressed on the mud (its contact reported every frame) while the canvas finishes under it:
+// the brushing stops with the brush's step and the hammer's knocking starts with the hammer's.
+TEST_F(PonyCanvas, TheBrushHeldOnTheMudUntilTheCanvasFinishesHandsTheLoopToTheHammer) {
+  vet::SoundManager* sound = sounds();
+  sound->Soap = eng::AudioClip::silent(1, "brushing.wav");
+  sound->FireSound = eng::AudioClip::silent(1, "hammer.wav");
+  mud->gameObject().setTag("Mud");
+  auto* rubbed = mud->gameObject().addComponent<vet::MudRemoveCollision>();
+  hub->Brush->addComponent<eng::BoxCollider>();
+  hub->HAmmer->addComponent<eng::BoxCollider>();
+  GameObject* plastic = hub->SecondMask.get();
+  plastic->setTag("Plastic");
+  auto* knocked = plastic->addComponent<vet::MudRemoveCollision>();
+  plastic->addComponent<eng::BoxCollider>();
+  frames();
+  auto held = [](vet::MudRemoveCollision& patch, GameObject& tool) {
+    patch.onCollisionStay({patch.gameObject().getComponent<eng::Collider>(), tool.getComponent<eng::Collider>()});
+  };
+  eng::AudioSource* loop = sound->OtherloopSource.get();
+
+  held(*rubbed, *hub->Brush);
+  ASSERT_TRUE(loop->isPlaying());
+  EXPECT_EQ(loop->clip, sound->Soap);
+  rubAll();
+  held(*rubbed, *hub->Brush);  // still pressed on the mud after its step
+  ASSERT_EQ(hub->stage<PonyFirstCheck>()->step(), PonyFirstCheck::Step::Changing);
+  EXPECT_FALSE(loop->isPlaying());
+
+  seconds(1.2f);
+  ASSERT_EQ(hub->stage<PonyFirstCheck>()->step(), PonyFirstCheck::Step::Plastic);
+  held(*knocked, *hub->HAmmer);
+  EXPECT_TRUE(loop->isPlaying());
+  EXPECT_EQ(loop->lastPlayed(), sound->FireSound);
+  for (int i = 0; i < 100 && loop->isPlaying(); ++i) held(*knocked, *hub->HAmmer);
+  EXPECT_EQ(hub->stage<PonyFirstCheck>()->step(), PonyFirstCheck::Step::Done);
+  EXPECT_FALSE(loop->isPlaying());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Characters, the character bar and clothes: parking and taking out, the gap opened along the bar, the way
 // back to the bar, sitting with a pose that survives hiding, hands emptied on a chair, and dressing.
+#include <cmath>
+
 #include "WorldFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -80,12 +82,14 @@ TEST_F(Characters, TheBarOpensByItsHeightAndClosesBack) {
   GameObject* cam = &eng::Camera::main()->gameObject();
   seconds(0.9f);
   EXPECT_FALSE(b->gameObject().activeSelf());
-  EXPECT_NEAR(b->gameObject().position().y, -7, 1e-3f) << "just below the screen";
+  // The view is 10 units tall (the background 12): laid out for the view, not the background.
+  EXPECT_NEAR(b->gameObject().position().y, -8, 1e-3f) << "below the screen";
   EXPECT_NEAR(guests[0]->gameObject().localScale().x, 0.1f, 1e-3f);
   b->PanelButtonFunction();
   seconds(0.9f);
-  EXPECT_NEAR(b->gameObject().position().y, -5, 1e-3f);
   EXPECT_NEAR(cam->position().y, -2, 1e-3f);
+  EXPECT_NEAR(b->gameObject().position().y, -6, 1e-3f)
+      << "from the lowered view's bottom (-7) up to where the closed view ended (-5): it covers nothing of the scene";
   EXPECT_TRUE(b->isCharacterPanelOpen);
   EXPECT_TRUE(guests[0]->isAllowToDrag);
   EXPECT_NEAR(guests[0]->gameObject().localScale().x, 0.7f, 1e-3f);
@@ -220,6 +224,10 @@ TEST_F(Clothes, ADressPutOnHandsBackTheOldOneFoldedWhichFallsToTheFloor) {
   EXPECT_EQ(red->gameObject().getComponent<eng::SpriteRenderer>()->sprite, folded[0]);
   seconds(0.6f);
   EXPECT_NEAR(red->gameObject().position().y, -2, 1e-3f) << "the floor's height";
+  eng::Bounds worn = kid->gameObject().getComponent<eng::BoxCollider>()->bounds();
+  eng::Bounds off = red->gameObject().getComponent<eng::BoxCollider>()->bounds();
+  EXPECT_GE(std::abs(off.center.x - worn.center.x), off.extents.x + worn.extents.x)
+      << "beside the character, not hidden behind it";
   EXPECT_FALSE(vet::ItemMover::stop);
 }
 

@@ -3,6 +3,7 @@
 // lock is released on each of those ways.
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 namespace worldtest {
 namespace {
@@ -66,18 +67,55 @@ TEST_F(DropResolution, FreePointSearchScoresDistanceTiesToTheEarlierPointAndKeep
   EXPECT_EQ(toy->FindNearestAvailableChildPointInArea(0), -1);
 }
 
-TEST_F(DropResolution, AFullAreaFallsThroughToTheGroundUnderTheObject) {
-  auto* shelf = area("Shelf", {0, 0, 0}, {4, 1}, {{0, 0, 0}});
-  item("Taken", {}, {0})->gameObject().setParent(shelf->arrayOfPoints[0].get(), false);
-  GameObject* floor = ground("Floor", {0, 0, 0}, {10, 2});
-  auto* toy = item("Toy", {0.4f, 0.1f, 0});
-  accepts(*toy, {shelf});
-  frames();
-  drop(*toy);
-  EXPECT_EQ(toy->gameObject().parent(), floor->parent()) << "a sibling of the ground strip";
-  expectNear(toy->gameObject().position(), {0.4f, 0.1f, 0});
-  EXPECT_FALSE(toy->ChildOfPAO);
-  EXPECT_FALSE(busy());
+// A full seat, bed or basket stands on the floor strip: a drop there must not stay in front of what it holds.
+TEST_F(DropResolution, AFullAreaSendsTheObjectToTheNearestFreePlaceOrBackWhereItWasPickedUp) {
+  struct Case {
+    const char* what;
+    float otherShelfX;  // where a second accepting shelf with a free point stands
+    Vec3 lands;
+  };
+  for (const Case& c : {Case{"a free point near by takes it", 2.5f, {2.5f, 0, 0}},
+                        Case{"none near enough: back where it came from", 9.f, {-3, -0.5f, 0}}}) {
+    SCOPED_TRACE(c.what);
+    auto* shelf = area("Shelf", {0, 0, 0}, {4, 1}, {{0, 0, 0}});
+    item("Taken", {}, {0})->gameObject().setParent(shelf->arrayOfPoints[0].get(), false);
+    auto* other = area("Other", {c.otherShelfX, 0, 0}, {1, 1}, {{0, 0, 0}});
+    GameObject* floor = ground("Floor", {0, 0, 0}, {30, 2});
+    auto* toy = item("Toy", {0.4f, 0.1f, 0});
+    accepts(*toy, {shelf, other});
+    frames();
+    vet::ItemMover::previousPosition = {-3, -0.5f, 0};
+    drop(*toy);
+    seconds(0.3f);
+    expectNear(toy->gameObject().position(), c.lands);
+    EXPECT_NE(toy->gameObject().parent(), shelf->arrayOfPoints[0].get());
+    EXPECT_FALSE(busy());
+    for (GameObject* o : {&shelf->gameObject(), &other->gameObject(), floor->parent(), &toy->gameObject()}) eng::destroy(o);
+    frames();
+  }
+}
+
+TEST_F(DropResolution, AFallLandsBesideWhatLiesOnTheGroundAndInView) {
+  ground("Floor", {0, -3, 0}, {30, 1});
+  float viewRight = eng::Camera::main()->halfWidth();
+  struct Case {
+    const char* what;
+    float lyingX, dropX, landsX;
+  };
+  for (const Case& c : {Case{"to the nearer side", 1, 1.2f, 2.1f},
+                        Case{"the side that stays in view", viewRight - 0.6f, viewRight - 0.7f, viewRight - 1.7f}}) {
+    SCOPED_TRACE(c.what);
+    auto* lying = item("Lying", {c.lyingX, -3, 0});
+    auto* toy = item("Toy", {c.dropX, 2, 0});
+    frames();
+    drop(*toy);
+    seconds(0.6f);
+    expectNear(toy->gameObject().position(), {c.landsX, -3, 0});
+    EXPECT_FALSE(busy());
+    eng::destroy(&lying->gameObject());
+    eng::destroy(&toy->gameObject());
+    frames();
+  }
 }
 
 TEST_F(DropResolution, AnAreaWinsOverAGroundStripWhateverTheirOrder) {

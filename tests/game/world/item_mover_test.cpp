@@ -47,6 +47,19 @@ TEST_F(Mover, TakesTheObjectWhoseVisibleOwnPartsReachHighestAndDropsItAfterTheLi
   EXPECT_EQ(front->gameObject().getComponent<eng::SpriteRenderer>()->sortingLayerName, "Default");
 }
 
+TEST_F(Mover, AnObjectLetGoWithAPartPastTheScreensSideLandsWhollyInView) {
+  auto* car = item("Car", {0, -3, 0}, {0}, {2, 1});
+  frames();
+  float edge = eng::Camera::main()->halfWidth();
+  press({-0.9f, -3, 0});  // by its left end
+  moveTo({edge - 0.05f, -3, 0}, 8);
+  EXPECT_GT(car->gameObject().getComponent<eng::BoxCollider>()->bounds().max().x, edge) << "held, it reaches past";
+  release();
+  seconds(0.1f);
+  EXPECT_NEAR(car->gameObject().getComponent<eng::BoxCollider>()->bounds().max().x, edge, 1e-3f);
+  EXPECT_FALSE(vet::ItemMover::stop);
+}
+
 TEST_F(Mover, KeepsTheHeldObjectWithinTheDragLimits) {
   auto* toy = item("Toy", {0, -3, 0});
   frames();

@@ -1,4 +1,6 @@
 // The touch events of a world scene and the tap selector; the dispenser and the two-item holder.
+#include <cmath>
+
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -83,7 +85,7 @@ TEST_F(Holders, AnEndlessDispenserStartsItsPoolAgainFromTheFirstObject) {
   ground("Floor", {0, -3, 0}, {30, 2});
   GameObject* box = pressable("ToyBox", {-5, -3, 0});
   auto* generator = box->addComponent<vet::ObjectGenerator>();
-  generator->instantiationPoint = make("Spout", {-3, 0, 0});
+  generator->instantiationPoint = make("Spout", {-1, 0, 0});
   for (int k = 0; k < 3; ++k) generator->arrayOfObjectsHolding.emplace_back(&item("Ball" + std::to_string(k), {9, 9, 0})->gameObject());
   frames();
   EXPECT_FALSE(generator->arrayOfObjectsHolding[0]->getComponent<vet::Interactable>()->isAllowToDrag);
@@ -92,12 +94,18 @@ TEST_F(Holders, AnEndlessDispenserStartsItsPoolAgainFromTheFirstObject) {
     release();
     seconds(0.6f);
   }
-  expectNear(generator->arrayOfObjectsHolding[2]->position(), {-3, -3, 0});
+  // Each lands on the floor beside the ones handed out before it, never on them.
+  auto x = [&](int k) { return generator->arrayOfObjectsHolding[static_cast<std::size_t>(k)]->position().x; };
+  expectNear(generator->arrayOfObjectsHolding[0]->position(), {-1, -3, 0});
+  for (int k = 1; k < 3; ++k) {
+    EXPECT_NEAR(generator->arrayOfObjectsHolding[static_cast<std::size_t>(k)]->position().y, -3, 1e-3f);
+    for (int j = 0; j < k; ++j) EXPECT_GE(std::abs(x(k) - x(j)), 1.f) << k << " on " << j;
+  }
   generator->arrayOfObjectsHolding[0]->setPosition({6, -3, 0});
   press({-5, -3, 0});
   release();
   seconds(0.6f);
-  expectNear(generator->arrayOfObjectsHolding[0]->position(), {-3, -3, 0});  // the fourth tap: the first again
+  EXPECT_NEAR(x(0), -1, 1e-3f) << "the fourth tap: the first again, where the spout is free again";
   EXPECT_TRUE(generator->arrayOfObjectsHolding[0]->getComponent<vet::Interactable>()->isAllowToDrag);
   EXPECT_FALSE(vet::CameraController::stop);
 }
