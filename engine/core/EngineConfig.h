@@ -19,6 +19,9 @@ struct EngineConfig {
   float headlessFrameRate = 60;
   bool loadSceneList = true;    // read content/scenes.json (tests with hand-made scenes turn it off)
   std::string windowTitle = "Animal Vet";
+  // The font file texts are drawn in; where it cannot be opened ("" for none) the game draws its own letters
+  // (content/sprites/fonts/glyphs.svg).
+  std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 
 }  // namespace eng

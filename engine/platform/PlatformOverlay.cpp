@@ -50,10 +50,15 @@ void bar(DrawList& out, Vec2 a, Vec2 b, float thickness, Color c, int screenHeig
   out.quad(nullptr, v);
 }
 
-// A line of text centred on (cx, cy) (bottom-left origin), in the system font.
+// A line of text centred on (cx, cy) (bottom-left origin).
 void label(DrawList& out, const std::string& text, int pixelSize, float cx, float cy, Color c, int screenHeight) {
   // The draw list holds raw texture pointers until the frame is drawn, so the overlay keeps its few labels.
   static std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> labels;
+  static int fontsVersion = FontCache::shared().version();
+  if (fontsVersion != FontCache::shared().version()) {
+    labels.clear();
+    fontsVersion = FontCache::shared().version();
+  }
   std::shared_ptr<Texture>& t = labels[{text, pixelSize}];
   if (!t) t = FontCache::shared().render(text, pixelSize, Text::Align::Center);
   if (!t) return;

@@ -33,6 +33,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -67,6 +68,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   audio_ = build<AudioSystem>(config_);
   renderer_ = build<Renderer>(config_);
   renderer_->setSafeArea(platform_->device().safeAreaInsets());
+  FontCache::shared().useFonts(config_.fontFile,
+                               config_.contentDir.empty() ? "" : config_.contentDir + "/" + FontCache::kGlyphSheetAsset);
   assets_->setPictureScale(pictureScaleFor(renderer_->width(), renderer_->height()));
   ui_ = build<UiSystem>();
   sequences_ = build<SequenceScheduler>();

@@ -47,10 +47,10 @@ class ToolSteps {
       });
     };
   }
-  // The sprite of one object of the script drawn or not, the object staying active (the laser's beam).
+  // A tool's beam of the script on or off, the beam staying active (the laser's light; VetActions::SetBeamShown).
   template <class Script>
-  static ToolStep ShowSprite(eng::Handle<eng::GameObject> Script::*object, bool shown) {
-    return [object, shown](AllToolDrag&) { With<Script>([&](Script& s) { VetActions::SetSpriteShown(s.*object, shown); }); };
+  static ToolStep ShowBeam(eng::Handle<eng::GameObject> Script::*beam, bool shown) {
+    return [beam, shown](AllToolDrag&) { With<Script>([&](Script& s) { VetActions::SetBeamShown(s.*beam, shown); }); };
   }
   // Play clip `clip` on one object of the script.
   template <class Script>

@@ -1,6 +1,7 @@
 #include "game/vettools/VetActions.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/ParticleSystem.h"
@@ -42,6 +43,13 @@ void VetActions::HideAndSwitchOff(const eng::Handle<eng::GameObject>& object) {
 void VetActions::SetSpriteShown(const eng::Handle<eng::GameObject>& object, bool shown) {
   if (!object) return;
   if (auto* sprite = object->getComponent<eng::SpriteRenderer>()) sprite->setEnabled(shown);
+}
+
+void VetActions::SetBeamShown(const eng::Handle<eng::GameObject>& beam, bool shown) {
+  SetSpriteShown(beam, shown);
+  if (!beam || !beam->parent()) return;
+  std::vector<eng::BoxCollider*> boxes = beam->parent()->getComponents<eng::BoxCollider>();
+  for (std::size_t i = 1; i < boxes.size(); ++i) boxes[i]->setEnabled(shown);
 }
 
 void VetActions::Play(const eng::Handle<eng::ParticleSystem>& effect) {

@@ -41,6 +41,10 @@ class VetActions {
 
   // Switches the sprite of an object on or off (skipped when it has none).
   static void SetSpriteShown(const eng::Handle<eng::GameObject>& object, bool shown);
+  // A tool's beam (the laser's light, a child of the tool) on or off: the beam's sprite, and with it the
+  // tool's colliders after its first (its body), which reach as far as the beam shows. The contacts stay the
+  // tool's own, so its rows and its step work the same whether the body or the beam touches.
+  static void SetBeamShown(const eng::Handle<eng::GameObject>& beam, bool shown);
 
   static void Play(const eng::Handle<eng::ParticleSystem>& effect);
 

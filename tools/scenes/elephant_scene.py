@@ -13,7 +13,7 @@ drag test compares local positions).
 from scenekit import (ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
                       sound_service, music, event_system, settings_popup, write_scene, idle_hint, back_key, clip, curve,
                       player, hand_pointing_at, arrow_pointing_at, win_effects, write_clip)
-from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, fading
+from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, germ_fading
 
 ELE = "sprites/elephant/"
 LION = "sprites/lion/"
@@ -126,7 +126,7 @@ def magnifier():
 
 def trunk_popup():
     germs = [sprite("Germ%d" % (i + 1), LION + "germ.svg", pos=p, order=O_GERM, scale=0.8, tag="Germ",
-                    extra=[box((0.8, 0.8)), fading()]) for i, p in enumerate(NOSE_GERMS)]
+                    extra=[box((0.8, 0.8)), germ_fading()]) for i, p in enumerate(NOSE_GERMS)]
     children = [sprite("TrunkCloseUp", ELE + "trunk_closeup.svg", order=O_PANEL)]
     for i, (x, y) in enumerate(NOSTRILS):
         children.append(sprite("Tuft%d" % (i + 1), ELE + "nose_tuft.svg", pos=(x, y + 0.2), order=O_SPOT,

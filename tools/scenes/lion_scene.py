@@ -86,6 +86,14 @@ CLIPS = [
 ]
 
 FADE = [ANIMS + "FadeEffect.json", ANIMS + "FadeIdelAnim.json"]
+# The germs' highlight while the tweezers are held is a wiggle: faded, the germs not yet carried would look
+# as if they vanished while one is carried.
+GERM_CLIPS = [
+    ("GermFadeEffect", clip("FadeEffect", 0.8, [curve("rotation", [[0, 0], [0.2, -10], [0.6, 10], [0.8, 0]])],
+                            loop=True)),
+    ("GermFadeIdelAnim", clip("FadeIdelAnim", 0.1, [curve("rotation", [[0, 0], [0.1, 0]])])),
+]
+GERM_FADE = [ANIMS + "GermFadeEffect.json", ANIMS + "GermFadeIdelAnim.json"]
 KNIFE = [ANIMS + n + ".json" for n in ("KnifeAnim", "KnifeIdealAnim", "KnifeCut1Anim", "KnifeCut2Anim")]
 DROPPER = [ANIMS + "KnifeAnim.json", ANIMS + "KnifeIdealAnim.json"]
 TWEEZERS = [ANIMS + n + ".json" for n in ("TweeserAnim0", "TweeserIdelAnim", "TweeserPickAnim", "TweeserDropAnim")]
@@ -93,11 +101,18 @@ TWEEZERS = [ANIMS + n + ".json" for n in ("TweeserAnim0", "TweeserIdelAnim", "Tw
 
 def write_clips(clips=CLIPS):
     scenekit.write_clips(clips)
+    for file_name, c in GERM_CLIPS:
+        scenekit.write_clip(c, file_name)
 
 
 def fading():
     """The clip player of every treatment target: idle look, highlighted while its tool is held."""
     return player(FADE, ANIMS + "FadeIdelAnim.json")
+
+
+def germ_fading():
+    """The clip player of a germ: still, and wiggling while the tweezers are held."""
+    return player(GERM_FADE, ANIMS + "GermFadeIdelAnim.json")
 
 
 # ---- the lion and the tools
@@ -197,7 +212,7 @@ def swelling(name, at, dots, cut, scar_tap, collider_on):
 def popup():
     up, down = SWELLING_UP, SWELLING_DOWN
     germs = [sprite("Germ%d" % (i + 1), LION + "germ.svg", pos=p, order=O_GERM, scale=0.8, tag="Germ",
-                    extra=[fading()]) for i, p in enumerate(GERMS)]
+                    extra=[germ_fading()]) for i, p in enumerate(GERMS)]
     children = [
         sprite("MouthSad", LION + "mouth_sad.svg", order=O_MOUTH),
         sprite("SoreTooth", LION + "broken_tooth.svg", pos=(1.0, 0.88), order=O_MOUTH + 1, scale=0.8),

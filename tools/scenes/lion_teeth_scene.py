@@ -139,6 +139,10 @@ def bottle():
 def tools():
     beam = sprite("LAser", LION + "laser_beam.svg", pos=(-2.56, 0), order=1, layer=DRAG)
     beam["components"][0]["enabled"] = False
+    # The laser's second box reaches along the beam's visible light (all but its faded far end); it is on
+    # only while the beam shows, so the teeth whiten where the child sees the light.
+    beam_reach = box((2.5, 0.9), (-2.3, 0))
+    beam_reach["enabled"] = False
     dropper = obj("MedicToolDrag", pos=list(DROPPER_AT), active=False, comps=[
         player([ANIMS + "KnifeAnim.json", ANIMS + "KnifeIdealAnim.json"], ANIMS + "KnifeAnim.json"),
         comp("AllToolDrag"), box((1.0, 1.7), offset=(0, -0.35))], children=[
@@ -146,7 +150,8 @@ def tools():
     return [
         tool("DecayTool", "decay_tool.svg", (1.4, 1.4), (-0.35, 0.35)),
         dropper,
-        tool("LaserMachineDrag", "laser.svg", (2.4, 1.3), (-0.9, 0), at_y=-1.99, children=[beam]),
+        tool("LaserMachineDrag", "laser.svg", (2.4, 1.3), (-0.9, 0), at_y=-1.99, children=[beam],
+             extra=[beam_reach]),
         tool("ToothBrushDrag", "toothbrush.svg", (1.8, 1.2), (-0.6, 0.1), at_y=-1.99),
     ]
 

@@ -76,13 +76,20 @@ void ElephantInfection::TrimmerBAck() {
 
 namespace {
 
-// The first child of the close-up with `tag` that still takes contacts (a collider) and is not `except`.
+// Whether `o` still takes touches: it has a collider that is not on its way out. A popped bubble's collider
+// is destroyed at the end of the frame of its tap, after the tap has asked for the next hint.
+bool takesTouches(const eng::GameObject& o) {
+  const auto* box = o.getComponent<eng::BoxCollider>();
+  return box && !box->destroyPending();
+}
+
+// The first child of the close-up with `tag` that still takes contacts and is not `except`.
 eng::Handle<eng::GameObject> pending(const eng::Handle<eng::GameObject>& popup, const std::string& tag,
                                      const eng::GameObject* except) {
   if (!popup) return {};
   for (std::size_t i = 0; i < popup->childCount(); ++i) {
     eng::GameObject* o = popup->child(i);
-    if (o != except && o->compareTag(tag) && o->getComponent<eng::BoxCollider>()) return o;
+    if (o != except && o->compareTag(tag) && takesTouches(*o)) return o;
   }
   return {};
 }
@@ -94,7 +101,7 @@ void ElephantInfection::WaitForBubble() {
                                                                                  {kBubble2, &Hub::Hand2}};
   for (const auto& [name, hand] : bubbles) {
     eng::GameObject* bubble = hub.Pop ? hub.Pop->find(name) : nullptr;
-    if (bubble && bubble->getComponent<eng::BoxCollider>()) return IdleHint::WaitForTap(bubble, hub.*hand);
+    if (bubble && takesTouches(*bubble)) return IdleHint::WaitForTap(bubble, hub.*hand);
   }
   IdleHint::Stop();
 }

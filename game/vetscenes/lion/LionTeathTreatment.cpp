@@ -218,7 +218,7 @@ void LionTeathTreatment::WhiteningDone() {
   IdleHint::Stop();
   takeAway(WhiteTeethToolDrag);
   // The laser leaves while held: its release, which would switch the beam off, never comes.
-  VetActions::SetSpriteShown(LAser, false);
+  VetActions::SetBeamShown(LAser, false);
   VetActions::Hide(Arrow1);
   VetActions::Play(winParticle);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();

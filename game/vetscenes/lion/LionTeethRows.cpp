@@ -43,7 +43,7 @@ L* teeth() { return L::instance.get(); }
     {ToolPhase::Press, kReplacementTeeth, std::nullopt, {S::AnimatorOff(), S::Hide(&L::Arrow1)}},
     {ToolPhase::Press, {"LaserMachineDrag"}, std::nullopt,
      {S::AnimatorOff(), S::Show(&L::Arrow1), S::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay),
-      S::Highlight(&L::WhiteTooth, "FadeEffect"), S::ShowSprite(&L::LAser, true)}},
+      S::Highlight(&L::WhiteTooth, "FadeEffect"), S::ShowBeam(&L::LAser, true)}},
     {ToolPhase::Press, {"ToothBrushDrag"}, std::nullopt, {S::AnimatorOff(), S::Hide(&L::Mouse)}},
 
     {ToolPhase::Release, {"MedicToolDrag"}, kThis,
@@ -53,7 +53,7 @@ L* teeth() { return L::instance.get(); }
     {ToolPhase::Release, kReplacementTeeth, std::nullopt, {S::ReturnGlide(), S::AnimatorOn(), S::Show(&L::Arrow1)}},
     {ToolPhase::Release, {"LaserMachineDrag"}, std::nullopt,
      {S::ReturnGlide(), S::AnimatorOn(), S::Highlight(&L::WhiteTooth, "FadeIdelAnim"), S::Hide(&L::Arrow1),
-      S::Sound(&SoundManager::StopLoop), S::ShowSprite(&L::LAser, false)}},
+      S::Sound(&SoundManager::StopLoop), S::ShowBeam(&L::LAser, false)}},
     {ToolPhase::Release, {"ToothBrushDrag"}, std::nullopt,
      {S::ReturnGlide(), S::AnimatorOn(), S::Sound(&SoundManager::StopOtherLoop), S::Show(&L::Mouse)}},
 });

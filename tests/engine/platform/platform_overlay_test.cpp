@@ -10,6 +10,8 @@
 #include "engine/platform/PlatformOverlay.h"
 #include "engine/platform/RatePrompt.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -88,6 +90,41 @@ TEST(PlatformOverlay, BackKeyClosesWhatIsShownAndIsNotTheScenes) {
   EXPECT_FALSE(back());
   EXPECT_FALSE(o.platform.ratePrompt().isShowing());
   EXPECT_TRUE(back()) << "nothing shown: the key is the scene's";
+}
+
+// With no font file to open (none installed, a browser build) the gate still writes its sum and its three
+// answers, in the game's own letters: a grown-up can always pass it.
+TEST(PlatformOverlay, GateShowsItsSumAndAnswersWithoutAFontFile) {
+  const std::string notAFont = std::string(VETGAME_TEST_DIR) + "/engine/platform/TempDir.h";
+  for (const std::string& fontFile : {std::string(), std::string("/no/such/font.ttf"), notAFont}) {
+    SCOPED_TRACE("font file \"" + fontFile + "\"");
+    eng::EngineConfig c;
+    c.loadSceneList = false;
+    c.contentDir = VETGAME_CONTENT_DIR;
+    c.fontFile = fontFile;
+    eng::Engine engine(c);
+    engine.platform().linkGate().ask("https://example.org");
+    engine.frame(0.016f);
+    auto screen = engine.renderer().readScreen();
+    ASSERT_TRUE(screen);
+    const int w = screen->width(), h = screen->height();
+    // Ink: the gate's dark text colour, on its pale dialog and blue answer squares.
+    auto inkIn = [&](eng::OverlayRect r) {
+      int ink = 0;
+      const auto& px = screen->pixels();
+      for (int y = static_cast<int>(h - (r.y + r.h)); y < static_cast<int>(h - r.y); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+          const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+          ink += p[0] < 110 && p[1] < 110 && p[2] < 110;
+        }
+      return ink;
+    };
+    for (int slot = 0; slot < eng::LinkGate::kAnswers; ++slot)
+      EXPECT_GT(inkIn(eng::LinkGate::answerRect(slot, w, h)), 100) << "answer " << slot << " is an empty box";
+    eng::OverlayRect d = eng::PlatformOverlay::dialogRect(w, h);
+    const eng::OverlayRect sumLine{d.x, d.y + d.h * 0.6f, d.w, d.h * 0.2f};
+    EXPECT_GT(inkIn(sumLine), 300) << "no sum written";
+  }
 }
 
 }  // namespace

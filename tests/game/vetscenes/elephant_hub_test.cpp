@@ -3,12 +3,14 @@
 // thresholds are tested before each change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/GameManager.h"
 #include "game/shell/LoadingMenuScene.h"
@@ -16,6 +18,7 @@
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/ContactRows.h"
+#include "game/vettools/NoseDown.h"
 #include "game/vettools/SawalloCollision.h"
 #include "game/vettools/TrimCollision.h"
 #include "game/vettools/VetActions.h"
@@ -131,6 +134,25 @@ TEST_F(ElephantScene, EveryVisitNeedsExactlyTwoTrimmedTuftsAndBothBubbles) {
     seconds(1.2f);
     EXPECT_TRUE(draggable(hub->TweeserObj));
   }
+}
+
+// Once a bubble is popped, the idle hint waits for the other one: that one pulses after the quiet seconds.
+TEST_F(ElephantScene, AfterTheFirstBubbleTheIdleHintPulsesTheOther) {
+  open(5);
+  hub->PopUpWork();
+  for (int i = 0; i < 5 * 60 && !shown(hub->Hand2); ++i) engine.frame();
+  ASSERT_TRUE(shown(hub->Hand2));
+  seconds(0.6f);
+  GameObject& popped = find("NoseBubble1");
+  GameObject& other = find("NoseBubble2");
+  const float rest = other.localScale().x;
+  popped.getComponent<vet::NoseDown>()->onPointerDown(eng::PointerEvent{});
+  float largest = rest;
+  for (int i = 0; i < 8 * 60; ++i) {
+    engine.frame();
+    largest = std::max(largest, other.localScale().x);
+  }
+  EXPECT_GT(largest, rest * 1.05f);
 }
 
 TEST_F(ElephantScene, TheRinsedFoamSendsTheHoseAwayWithItsWaterOffAndBringsTheTowel) {

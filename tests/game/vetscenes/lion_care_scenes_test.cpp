@@ -12,15 +12,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/vetscenes/lion/LionBathWork.h"
 #include "game/vetscenes/lion/LionBrushScene.h"
 #include "game/vetscenes/lion/LionTeathTreatment.h"
+#include "game/foundation/Activity.h"
+#include "game/foundation/GameManager.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/BlueToothCollision.h"
 #include "game/vettools/HairCollision.h"
 #include "game/vettools/SawalloCollision.h"
+#include "game/vettools/VetActions.h"
 #include "game/vettools/WashCollision.h"
 
 namespace {
@@ -104,6 +108,34 @@ TEST_F(LionCareScenes, Teeth) {
   EXPECT_EQ(bottle.child(0)->name(), "MedicineBottle");
   EXPECT_NE(teeth->TeethBtn->getComponent<eng::BoxCollider>(), nullptr);
   expectNextButton(teeth->NextBtn, "LionTeathTreatment");
+}
+
+// The laser whitens a new tooth where the child sees its light: a point of the beam well past the machine's
+// body, on the tooth, whitens it while the beam shows, and nothing does once it is off.
+TEST_F(LionCareScenes, TheLaserWhitensWhereItsBeamShines) {
+  vet::GameManager::Instance().CatergorySelection = static_cast<int>(vet::Activity::LionTeeth);
+  auto* teeth = load<vet::LionTeathTreatment>("LionTeathTreatmentScene");
+  ASSERT_NE(teeth, nullptr);
+  GameObject& laser = *teeth->WhiteTeethToolDrag;
+  GameObject& tooth = *teeth->WhiteTooth1;
+  for (GameObject* o = &tooth; o; o = o->parent()) o->setActive(true);
+  auto* shade = tooth.getComponent<eng::SpriteRenderer>();
+  const eng::Vec2 toothAt = tooth.getComponent<eng::BoxCollider>()->bounds().center;
+
+  // Four tenths of the beam's length from its far end: in the light, beyond the body's box.
+  const eng::Bounds beam = teeth->LAser->getComponent<eng::SpriteRenderer>()->bounds();
+  const eng::Vec2 light{beam.min().x + beam.size().x * 0.4f, beam.center.y};
+  ASSERT_FALSE(laser.getComponent<eng::BoxCollider>()->bounds().contains(light));
+  laser.setPosition(laser.position() + eng::Vec3{toothAt.x - light.x, toothAt.y - light.y, 0});
+
+  for (bool shining : {true, false}) {
+    SCOPED_TRACE(shining ? "beam on" : "beam off");
+    vet::VetActions::SetBeamShown(teeth->LAser, shining);
+    shade->color.a = 0.2f;
+    for (int i = 0; i < 12; ++i) engine.frame();
+    if (shining) EXPECT_GT(shade->color.a, 0.3f);
+    else EXPECT_FLOAT_EQ(shade->color.a, 0.2f);
+  }
 }
 
 TEST_F(LionCareScenes, Bath) {
