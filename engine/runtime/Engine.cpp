@@ -60,7 +60,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   Random::seed(config_.seed);
   assets_ = build<Assets>(config_.contentDir);
   settings_ = build<Settings>(config_.dataDir);
-  platform_ = build<Platform>(config_);
+  platform_ = build<Platform>(config_, settings_.get());
   input_ = build<Input>(config_);
   physics_ = build<PhysicsWorld>();
   tweens_ = build<TweenManager>();
@@ -178,6 +178,8 @@ void Engine::routePointer() {
     if (!input_->primaryHeld()) {
       overlayHoldsPointer_ = false;
       PlatformOverlay::handleRelease(*platform_);
+    } else {
+      PlatformOverlay::handleHeld(*platform_, input_->primaryPosition());
     }
     return;
   }

@@ -289,6 +289,7 @@ TEST(IconAdList, TheReplyIsReadAsJson) {
       {R"([{"id":1,"active":"yes"},{"id":2,"bundle_id":7},{"id":9,"active":true}])", "9a "},
       {R"([{"id":1,"image_link":"file:///etc/passwd"},{"id":2,"hit_link":"javascript:x"},{"id":3}])", "3 "},
       {R"([1, "two", null, {"id":4}])", "4 "},
+      {R"([{"id":1,"bundle_id":"x/../y"},{"id":2,"bundle_id":"com"},{"id":3,"bundle_id":"com.a.b"}])", "3 "},
       {R"([{"id":-2147483648},{"id":2147483647}])", "-2147483648 2147483647 "},
   };
   for (const Case& c : cases) EXPECT_EQ(ids(c.body), c.ids) << c.body;
