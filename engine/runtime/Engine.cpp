@@ -162,7 +162,7 @@ void Engine::frame(float realDelta) {
   const auto until = std::chrono::steady_clock::now() + kUploadsPerFrame;
   assets_->adoptPrepared([&](std::type_index type, void* asset) {
     if (type == typeid(Sprite))
-      if (Texture* texture = static_cast<Sprite*>(asset)->texture.get()) texture->sdlTexture(renderer_->sdlRenderer());
+      if (Texture* texture = static_cast<Sprite*>(asset)->texture.get()) renderer_->upload(*texture);
     return std::chrono::steady_clock::now() < until;
   });
   if (!config_.headless) renderer_->draw();

@@ -20,7 +20,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
                       music, settings_popup, write_scene, write_clips)
-from world_scene import area_comp, answer, background, exit_door, KNOCK, CHIME, PLOP, CLICK  # noqa: E402
+from world_scene import (area_comp, answer, background, character_bar, exit_door, friends_button,  # noqa: E402
+                         KNOCK, CHIME, PLOP, CLICK)
 
 R = "sprites/rooms/"
 W = "sprites/world/"
@@ -97,7 +98,8 @@ def services(room_picture):
         obj("ItemMover", comps=[comp("ItemMover", leftStop="LeftStop", rightStop="RightStop", interactableLayer=2,
                                      isScalingEffectUse=False)]),
         obj("LeftStop", pos=[-8.4, 0]), obj("RightStop", pos=[8.4, 0]),
-        obj("House", comps=[comp("WorldHouseScript", homeScene="WorldHouse")]),
+        obj("House", comps=[comp("WorldHouseScript", homeScene="WorldHouse", barHolder="BarHolder")]),
+        character_bar(),
     ]
 
 
@@ -106,6 +108,7 @@ def write_room(name, background, world):
     cam["components"].append(comp("CameraController"))
     ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
                  anchor=(1, 1)),
+          friends_button(),
           settings_popup(home=True, back=False)]
     write_scene(name, [cam, event_system(), sound_service(), music()] + world + [canvas("UI", ui)])
 

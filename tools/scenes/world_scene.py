@@ -249,7 +249,7 @@ CHARACTERS = [
 VOICES = [SFX + "cheer1.wav", SFX + "cheer2.wav", SFX + "cheer3.wav"]
 
 
-def character(k, name, picture, animal, dress, shoes, hands):
+def character(k, name, picture, animal, dress, shoes, hands, seats=()):
     """A character at scale 1 (so what its hands hold keeps its size); its picture and clothes are drawn small
     under Body/Art, and the clips move Body."""
     art_kids = [obj("Front", comps=[comp("SpriteRenderer", sortingOrder=3)])]
@@ -273,7 +273,7 @@ def character(k, name, picture, animal, dress, shoes, hands):
                              children=[obj("Point")]))
     fields = dict(CharacterVoices=VOICES, willChangeDress=bool(animal), arrayOfDress=dresses, arrayOfShoes=shoe_list,
                   arrayOfHands=[me + "/PlacingObjectForLeftHand", me + "/PlacingObjectForRightHand"],
-                  arrayOfAreasToCollideWith=["Bed", "Chair1", "Chair2"], tappingSound=PICK)
+                  arrayOfAreasToCollideWith=list(seats), tappingSound=PICK)
     art = obj("Art", scale=[ART_SCALE, ART_SCALE, 1], comps=[comp("SpriteRenderer", sprite=picture, sortingOrder=0)],
               children=art_kids)
     return obj(name, tag="Character", layer="InteractableObject",
@@ -282,12 +282,13 @@ def character(k, name, picture, animal, dress, shoes, hands):
                children=[obj("Body", children=[art])] + hand_objs)
 
 
-def character_bar():
+def character_bar(seats=()):
+    """The bar with the four friends, who sit on `seats` (the paths of the room's seats and beds)."""
     stands = []
     for k, x in enumerate(STANDS):
         stand = obj("Stand%d" % k, pos=[round(x, 2), -0.1])
         if k < len(CHARACTERS):
-            stand["children"] = [character(k, *CHARACTERS[k])]
+            stand["children"] = [character(k, *CHARACTERS[k], seats=seats)]
         stands.append(stand)
     bar = sprite("CharacterBar", W + "bar.svg", order=-2, layer="Character_Layer", children=stands,
                  extra=[comp("CharacterBarController",
@@ -340,7 +341,7 @@ def world():
         rail(),
         drawers(),
         floor_cloth("StarSlippers", "Shoes", 2, (17.5, -3.6)),
-        character_bar(),
+        character_bar(["Bed", "Chair1", "Chair2"]),
         obj("MainScript", comps=[comp("MainScript", bgTransform="Room", multiTouch=False,
                                       minimumSortingOrderForScene=FREE)]),
         obj("ItemMover", comps=[comp("ItemMover", leftStop="LeftStop", rightStop="RightStop", interactableLayer=2,
@@ -360,12 +361,16 @@ def floor_cloth(name, tag, variant, at):
     return c
 
 
+def friends_button():
+    return button("FriendsButton", W + "button_friends.svg", FRIENDS_BUTTON_AT, (130, 130), anchor=(0, 0))
+
+
 def scene():
     cam = camera("#E8C9A0")
     cam["components"].append(comp("CameraController"))
     ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
                  anchor=(1, 1)),
-          button("FriendsButton", W + "button_friends.svg", FRIENDS_BUTTON_AT, (130, 130), anchor=(0, 0)),
+          friends_button(),
           settings_popup(home=True, back=False)]
     objects = [cam, event_system(), sound_service(), music()] + world() + [canvas("UI", ui)]
     write_scene("WorldHouse", objects)
