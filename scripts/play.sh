@@ -9,9 +9,10 @@ fi
 out="$here/out/demo"
 echo "No display: playing the demo headless; screenshots go to $out"
 rm -rf "$out" && mkdir -p "$out/data"
-# The scripts of tests/play/demo.list (a tour of the menus and screens, then the activities) on one fresh device.
+# The scripts of tests/play/demo.list (a tour of the menus and screens, then the activities), each on a fresh
+# device of its own as the tests play it (a device asks to rate the game once, then not for a long while).
 for script in $(grep -v '^#' "$here/tests/play/demo.list"); do
-  "$here/build/app/vetgame" --headless --play "$here/tests/play/$script.play" --out "$out" --data-dir "$out/data" "$@"
+  "$here/build/app/vetgame" --headless --play "$here/tests/play/$script.play" --out "$out" --data-dir "$out/data/$script" "$@"
 done
 # Icon adverts served by the game's own sample server on loopback, on a fresh device of their own.
 mkdir -p "$out/promo/data"
