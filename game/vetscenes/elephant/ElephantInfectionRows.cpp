@@ -46,21 +46,21 @@ Hub* hub() { return Hub::instance.get(); }
 
 // ---- the nose bubbles: each one swells and pops, and counts once
 
+// A sequence of the hub: the bubble swells, then pops to nothing, and counts.
+eng::Sequence swellAndPop(Hub& h, eng::Handle<eng::GameObject> bubble) {
+  co_await VetActions::ScaleTo(bubble, kBubbleSwell, kBubbleSeconds, eng::Ease::InOutBounce).finished();
+  co_await VetActions::ScaleTo(bubble, 0, kBubbleSeconds, eng::Ease::InOutBounce).finished();
+  ++h.count;
+  eng::Log::info("Count:" + std::to_string(h.count));
+  h.TrimmerComes();
+}
+
 void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
   Hub* h = hub();
   if (!h) return;
   VetActions::Hide(h->*hand);
   if (auto* infection = h->stage<ElephantInfection>()) infection->WaitForBubble();
-  eng::Handle<eng::GameObject> bubble(&t.own());
-  VetActions::ScaleThen(bubble, kBubbleSwell, kBubbleSeconds, eng::Ease::InOutBounce, [bubble] {
-    VetActions::ScaleThen(bubble, 0, kBubbleSeconds, eng::Ease::InOutBounce, [] {
-      Hub* hh = hub();
-      if (!hh) return;
-      ++hh->count;
-      eng::Log::info("Count:" + std::to_string(hh->count));
-      hh->TrimmerComes();
-    });
-  });
+  h->startSequence(swellAndPop(*h, eng::Handle<eng::GameObject>(&t.own())));
 }
 
 [[maybe_unused]] const bool kBubbles = ContactRows<NoseDown>::Add({

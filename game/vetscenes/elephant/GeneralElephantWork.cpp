@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/elephant/ElephantAnts.h"
@@ -107,20 +108,16 @@ void GeneralElephantWork::MakeDraggable(const Ref& tool) {
   if (tool) AllToolDrag::AddTo(*tool);
 }
 
-void GeneralElephantWork::MoveTo(const Ref& tool, eng::Vec3 to, void (*then)(GeneralElephantWork&)) {
-  eng::Handle<GeneralElephantWork> self(this);
-  VetActions::MoveLocalThen(tool, to, kMove, eng::Ease::OutBounce, [self, then] {
-    if (self && then) then(*self);
-  });
+eng::TweenRef GeneralElephantWork::MoveTo(const Ref& tool, eng::Vec3 to) {
+  return VetActions::MoveLocalTo(tool, to, kMove, eng::Ease::OutBounce);
 }
 
-void GeneralElephantWork::MoveOut(const Ref& tool, void (*then)(GeneralElephantWork&)) {
-  eng::Handle<GeneralElephantWork> self(this);
-  auto next = [self, then] {
-    if (self && then) then(*self);
-  };
-  if (tool) VetActions::MoveOut(*tool).onComplete(next);
-  else next();
+eng::TweenRef GeneralElephantWork::MoveOut(const Ref& tool) { return tool ? VetActions::MoveOut(*tool) : eng::TweenRef{}; }
+
+eng::Sequence GeneralElephantWork::BringTool(Ref tool, eng::Vec3 to, Ref target) {
+  co_await MoveTo(tool, to).finished();
+  MakeDraggable(tool);
+  IdleHint::WaitForDrag(tool, target);
 }
 
 void GeneralElephantWork::Celebrate() {

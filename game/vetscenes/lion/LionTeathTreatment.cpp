@@ -107,13 +107,21 @@ void LionTeathTreatment::TeethPopsMethod() {
   VetActions::Hide(Hand1);
   IdleHint::Stop();
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Handle<L> self(this);
-  VetActions::ScaleThen(TeethBtn, 0, 0.5f, eng::Ease::InBounce, [self] {
-    if (!self) return;
-    VetActions::Show(self->TeethPOpUp);
-    SoundManager::Effect(&SoundManager::ArrowSound);
-    self->bringIn(self->DecayTool, "DecayTool", kDecayToolRest, &L::decayToolArrived, &L::DecayDone);
-  });
+  startSequence(openMouth());
+}
+
+// The button pops away, the mouth opens and the polisher comes in.
+eng::Sequence LionTeathTreatment::openMouth() {
+  co_await VetActions::ScaleTo(TeethBtn, 0, 0.5f, eng::Ease::InBounce).finished();
+  VetActions::Show(TeethPOpUp);
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  bringIn(DecayTool, "DecayTool", kDecayToolRest, &L::decayToolArrived, &L::DecayDone);
+}
+
+eng::Sequence LionTeathTreatment::handOver(Ref leaving, eng::Vec3 away, Ref tool, const char* field, eng::Vec3 rest,
+                                           void (L::*arrived)(), void (L::*skip)()) {
+  co_await VetActions::MoveLocalTo(leaving, away, 0.5f, eng::Ease::OutBounce).finished();
+  bringIn(tool, field, rest, arrived, skip);
 }
 
 void LionTeathTreatment::decayToolArrived() {
@@ -167,10 +175,8 @@ void LionTeathTreatment::SocketsFilled() {
   // The teeth left on the panel go with it; none can be dropped back into the mouth afterwards.
   for (const auto& tooth : AllPlasticOBj)
     if (tooth) AllToolDrag::RemoveFrom(*tooth);
-  eng::Handle<L> self(this);
-  VetActions::MoveLocalThen(PlasticPanelCome, kPanelAway, 0.5f, eng::Ease::OutBounce, [self] {
-    if (self) self->bringIn(self->LiquidBottle, "LiquidBottle", kBottleIn, &L::bottleArrived, &L::MedicinePoured);
-  });
+  startSequence(handOver(PlasticPanelCome, kPanelAway, LiquidBottle, "LiquidBottle", kBottleIn, &L::bottleArrived,
+                         &L::MedicinePoured));
 }
 
 void LionTeathTreatment::bottleArrived() {
@@ -200,10 +206,8 @@ void LionTeathTreatment::MedicineDone() {
   IdleHint::Stop();
   takeAway(TeethToolDrag);
   VetActions::Hide(Arrow1);
-  eng::Handle<L> self(this);
-  VetActions::MoveLocalThen(LiquidBottle, kAway, 0.5f, eng::Ease::OutBounce, [self] {
-    if (self) self->bringIn(self->WhiteTeethToolDrag, "WhiteTeethToolDrag", kToolRest, &L::laserArrived, &L::WhiteningDone);
-  });
+  startSequence(handOver(LiquidBottle, kAway, WhiteTeethToolDrag, "WhiteTeethToolDrag", kToolRest, &L::laserArrived,
+                         &L::WhiteningDone));
 }
 
 void LionTeathTreatment::laserArrived() {
@@ -226,10 +230,8 @@ void LionTeathTreatment::WhiteningDone() {
   VetActions::Play(winParticle);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
   SoundManager::Effect(&SoundManager::winSound);
-  eng::Handle<L> self(this);
-  VetActions::MoveLocalThen(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce, [self] {
-    if (self) self->bringIn(self->TeethBrushToolDrag, "TeethBrushToolDrag", kToolRest, &L::brushArrived, &L::BrushingDone);
-  });
+  startSequence(handOver(WhiteTeethToolDrag, kAway, TeethBrushToolDrag, "TeethBrushToolDrag", kToolRest, &L::brushArrived,
+                         &L::BrushingDone));
 }
 
 void LionTeathTreatment::brushArrived() {
@@ -245,12 +247,15 @@ void LionTeathTreatment::BrushingDone() {
   IdleHint::Stop();
   takeAway(TeethBrushToolDrag);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  eng::Handle<L> self(this);
-  VetActions::MoveLocalThen(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce, [self] {
-    if (!self) return;
-    VetActions::Hide(self->Mouse);
-    self->startSequence(self->wait());
-  });
+  startSequence(brushAway());
+}
+
+// The end begins half a second after the brush leaves (the laser, long gone, is sent away once more as the
+// pause's clock).
+eng::Sequence LionTeathTreatment::brushAway() {
+  co_await VetActions::MoveLocalTo(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce).finished();
+  VetActions::Hide(Mouse);
+  startSequence(wait());
 }
 
 eng::Sequence LionTeathTreatment::wait() {

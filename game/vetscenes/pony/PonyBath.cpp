@@ -12,7 +12,7 @@ using H = HorseWorkingScript;
 void PonyBath::Start() {
   VetActions::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  hub.startSequence(toolIn(hub.Sponge, H::kToolIn, hub.bubble));
+  startSequence(toolIn(hub.Sponge, H::kToolIn, hub.bubble));
 }
 
 // A tool comes in; once it is there the child may drag it to `target` (the idle hint shows how).
@@ -27,7 +27,7 @@ void PonyBath::Soaped() {
   IdleHint::Stop();
   hub.Celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  hub.startSequence(toolIn(hub.Pipe, H::kPipeIn, hub.bubble, VetActions::FirstChild(hub.Pipe)));  // the water
+  startSequence(toolIn(hub.Pipe, H::kPipeIn, hub.bubble, VetActions::FirstChild(hub.Pipe)));  // the water
   for (const auto& mud : hub.AllMuds) VetActions::AddCollider(mud);
   VetActions::Show(hub.MOuse);
 }
@@ -38,7 +38,7 @@ void PonyBath::Rinsed() {
   VetActions::Hide(hub.bubble);
   H::Freeze(hub.Pipe);
   hub.Celebrate();
-  hub.startSequence(pipeForTowel());
+  startSequence(pipeForTowel());
 }
 
 eng::Sequence PonyBath::pipeForTowel() {
@@ -56,7 +56,7 @@ void PonyBath::Dried() {
   VetActions::Hide(hub.Drops);
   H::Freeze(hub.towel);
   hub.Celebrate();
-  hub.startSequence(towelOut());
+  startSequence(towelOut());
 }
 
 eng::Sequence PonyBath::towelOut() {

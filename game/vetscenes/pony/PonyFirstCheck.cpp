@@ -39,7 +39,7 @@ void PonyFirstCheck::PopUpMethod() {
   SoundManager::Effect(&SoundManager::buttonClick);
   VetActions::Play(hub.winParticle);
   if (hub.HorseFootPopup) VetActions::DestroyCollider(*hub.HorseFootPopup);
-  hub.startSequence(openHoof());
+  startSequence(openHoof());
 }
 
 // The opener shrinks away, the close-up pops up and the brush comes in.
@@ -64,7 +64,7 @@ void PonyFirstCheck::FirstCheck() {
   H::Freeze(hub.Brush);
   hub.Celebrate();
   VetActions::Hide(hub.FirstMask);
-  hub.startSequence(brushForHammer());
+  startSequence(brushForHammer());
 }
 
 eng::Sequence PonyFirstCheck::brushForHammer() {
@@ -86,7 +86,7 @@ void PonyFirstCheck::SecondCheck() {
   H::Freeze(hub.HAmmer);
   hub.Celebrate();
   VetActions::Hide(hub.SecondMask);
-  hub.startSequence(closeHoof());
+  startSequence(closeHoof());
 }
 
 eng::Sequence PonyFirstCheck::closeHoof() {

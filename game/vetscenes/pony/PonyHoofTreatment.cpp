@@ -44,7 +44,7 @@ void PonyHoofTreatment::SecondPopUpMethod() {
   VetActions::Play(hub.winParticle);
   SoundManager::Effect(&SoundManager::buttonClick);
   if (hub.HooveObj) VetActions::DestroyCollider(*hub.HooveObj);
-  hub.startSequence(openHooves());
+  startSequence(openHooves());
 }
 
 // The opener shrinks away, the close-up shows, the hint panel and the first hoof's dots pop up.
@@ -73,7 +73,7 @@ void PonyHoofTreatment::Press(std::size_t row) {
   if (eng::GameObject* mark = childOf(group, d.shows)) mark->setActive(true);
   if (d.finishes) {
     IdleHint::Stop();
-    hub.startSequence(groupDone(d.group));
+    startSequence(groupDone(d.group));
   } else {
     hintNextDot();
   }
@@ -92,7 +92,7 @@ eng::Sequence PonyHoofTreatment::groupDone(int group) {
   co_await VetActions::ScaleTo(dotsOf(hub, group), 0, H::kStep, eng::Ease::InBounce).finished();
   if (auto* look = hoof ? hoof->getComponent<eng::SpriteRenderer>() : nullptr)
     co_await eng::Tween::fade(*look, 0, H::kStep).ease(eng::Ease::InBounce).finished();
-  hub.startSequence(group == 0 ? Make() : group == 1 ? Make1() : Make2());
+  startSequence(group == 0 ? Make() : group == 1 ? Make1() : Make2());
 }
 
 eng::Sequence PonyHoofTreatment::Make() { return nextHoof(hub.Hoove2Dots, 5); }
@@ -135,7 +135,7 @@ void PonyHoofTreatment::CutterDone() {
   eng::Log::info("POA");
   H::Freeze(hub.Cutter);
   hub.Celebrate();
-  hub.startSequence(cutterForTowel());
+  startSequence(cutterForTowel());
 }
 
 // The cutter leaves and the towel comes in at once; the shoe is gone when the cutter is out.
@@ -157,7 +157,7 @@ void PonyHoofTreatment::LegDried() {
   IdleHint::Stop();
   VetActions::Hide(hub.Drops);
   H::Freeze(hub.towel);
-  hub.startSequence(towelOut());
+  startSequence(towelOut());
 }
 
 eng::Sequence PonyHoofTreatment::towelOut() {
