@@ -20,7 +20,7 @@ namespace vet {
 namespace {
 
 using Hub = GeneralElephantWork;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::ElephantInfection;
 constexpr float kNearPlace = 1.0f;  // the glass is on the trunk closer than this
@@ -29,19 +29,19 @@ constexpr float kBubbleSwell = 1.1f, kBubbleSeconds = 0.5f;
 Hub* hub() { return Hub::instance.get(); }
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {S::Show(&Hub::Arrow2)}},
+    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {Steps::Show(&Hub::Arrow2)}},
     {ToolPhase::Press, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Hub::TweeserObj, "TweeserIdelAnim"), S::Highlight(&Hub::elephantGerms, "FadeEffect")}},
+     {Steps::PlayClip(&Hub::TweeserObj, "TweeserIdelAnim"), Steps::Highlight(&Hub::elephantGerms, "FadeEffect")}},
     {ToolPhase::Press, {"Timmer"}, std::nullopt,
-     {S::AnimatorOff(), S::Sound(&SoundManager::PlayOtherLoop, &SoundManager::Sitar), S::Hide(&Hub::MOuse)}},
+     {Steps::AnimatorOff(), Steps::Sound(&SoundManager::PlayOtherLoop, &SoundManager::Sitar), Steps::Hide(&Hub::MOuse)}},
 
-    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {S::WhenNear(&Hub::PLaceArea, kNearPlace, &Hub::PopUpWork)}},
+    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {Steps::WhenNear(&Hub::PLaceArea, kNearPlace, &Hub::PopUpWork)}},
 
-    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {S::Hide(&Hub::Arrow2)}},
+    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {Steps::Hide(&Hub::Arrow2)}},
     {ToolPhase::Release, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Hub::TweeserObj, "TweeserAnim0"), S::Highlight(&Hub::elephantGerms, "FadeIdelAnim")}},
+     {Steps::PlayClip(&Hub::TweeserObj, "TweeserAnim0"), Steps::Highlight(&Hub::elephantGerms, "FadeIdelAnim")}},
     {ToolPhase::Release, {"Timmer"}, std::nullopt,
-     {S::ReturnGlide(), S::Sound(&SoundManager::StopOtherLoop), S::Show(&Hub::MOuse), S::AnimatorOn()}},
+     {Steps::ReturnGlide(), Steps::Sound(&SoundManager::StopOtherLoop), Steps::Show(&Hub::MOuse), Steps::AnimatorOn()}},
 });
 
 // ---- the nose bubbles: each one swells and pops, and counts once

@@ -11,23 +11,23 @@
 namespace vet {
 
 ENG_COMPONENT(LionBathWork) {
-  using L = LionBathWork;
-  t.field("Sponge", &L::Sponge);
-  t.field("Pipe", &L::Pipe);
-  t.field("towel", &L::towel);
-  t.field("AllMuds", &L::AllMuds);
-  t.field("Drops", &L::Drops);
-  t.field("bubble", &L::bubble);
-  t.field("AllMudObj", &L::AllMudObj);
-  t.field("ElephantSad", &L::ElephantSad);
-  t.field("HAppyElephant", &L::HAppyElephant);
-  t.field("Elephant", &L::Elephant);
-  t.field("NextBtn", &L::NextBtn);
-  t.field("MOuse", &L::MOuse);
-  t.field("TaskComplete", &L::TaskComplete);
-  t.field("winParticle", &L::winParticle);
-  t.field("WaterParticle", &L::WaterParticle);
-  t.op("BackToScene", &L::BackToScene);
+  using Bath = LionBathWork;
+  t.field("Sponge", &Bath::Sponge);
+  t.field("Pipe", &Bath::Pipe);
+  t.field("towel", &Bath::towel);
+  t.field("AllMuds", &Bath::AllMuds);
+  t.field("Drops", &Bath::Drops);
+  t.field("bubble", &Bath::bubble);
+  t.field("AllMudObj", &Bath::AllMudObj);
+  t.field("ElephantSad", &Bath::ElephantSad);
+  t.field("HAppyElephant", &Bath::HAppyElephant);
+  t.field("Elephant", &Bath::Elephant);
+  t.field("NextBtn", &Bath::NextBtn);
+  t.field("MOuse", &Bath::MOuse);
+  t.field("TaskComplete", &Bath::TaskComplete);
+  t.field("winParticle", &Bath::winParticle);
+  t.field("WaterParticle", &Bath::WaterParticle);
+  t.op("BackToScene", &Bath::BackToScene);
 }
 
 void LionBathWork::onStart() {

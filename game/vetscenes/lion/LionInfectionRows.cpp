@@ -29,7 +29,7 @@ constexpr const char* kBody = "LionBody";  // hops with the happy face at the en
 
 using Lion = GeneralLionWorkingScript;
 using Script = eng::Handle<Lion>;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::LionInfection;
 constexpr int kBatch = 7;                    // germs in the tray before the tweezers leave
@@ -46,23 +46,23 @@ void scale(const Lion::Ref& o, float to, float seconds) {
 // ---- tools
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {S::Show(&Lion::Arrow1)}},
+    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {Steps::Show(&Lion::Arrow1)}},
     {ToolPhase::Press, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Lion::Tweeser, "TweeserIdelAnim"), S::Highlight(&Lion::ToolPickerJunks, "FadeEffect")}},
+     {Steps::PlayClip(&Lion::Tweeser, "TweeserIdelAnim"), Steps::Highlight(&Lion::ToolPickerJunks, "FadeEffect")}},
     {ToolPhase::Press, {"MedicToolDrag"}, kThis,
-     {S::Highlight(&Lion::BlueScare, "FadeEffect"), S::PlayClip(&Lion::MedicToolDrag, "KnifeIdealAnim")}},
+     {Steps::Highlight(&Lion::BlueScare, "FadeEffect"), Steps::PlayClip(&Lion::MedicToolDrag, "KnifeIdealAnim")}},
     {ToolPhase::Press, {"Kinfe"}, std::nullopt,
-     {S::PlayClip(&Lion::Knife, "KnifeIdealAnim"), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeEffect")}},
+     {Steps::PlayClip(&Lion::Knife, "KnifeIdealAnim"), Steps::PlayClipOnFirst(&Lion::GumSawallow, "FadeEffect")}},
 
-    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {S::WhenNear(&Lion::BrokenTeath, 1.0f, &Lion::MagnifyWorkMethod)}},
+    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {Steps::WhenNear(&Lion::BrokenTeath, 1.0f, &Lion::MagnifyWorkMethod)}},
 
-    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {S::Hide(&Lion::Arrow1)}},
+    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {Steps::Hide(&Lion::Arrow1)}},
     {ToolPhase::Release, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Lion::Tweeser, "TweeserAnim0"), S::Highlight(&Lion::ToolPickerJunks, "FadeIdelAnim")}},
+     {Steps::PlayClip(&Lion::Tweeser, "TweeserAnim0"), Steps::Highlight(&Lion::ToolPickerJunks, "FadeIdelAnim")}},
     {ToolPhase::Release, {"Kinfe"}, std::nullopt,
-     {S::ReturnGlide(), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeIdelAnim"), S::PlayClip(&Lion::Knife, "KnifeAnim")}},
+     {Steps::ReturnGlide(), Steps::PlayClipOnFirst(&Lion::GumSawallow, "FadeIdelAnim"), Steps::PlayClip(&Lion::Knife, "KnifeAnim")}},
     {ToolPhase::Release, {"MedicToolDrag"}, kThis,
-     {S::Highlight(&Lion::BlueScare, "FadeIdelAnim"), S::PlayClip(&Lion::MedicToolDrag, "KnifeAnim")}},
+     {Steps::Highlight(&Lion::BlueScare, "FadeIdelAnim"), Steps::PlayClip(&Lion::MedicToolDrag, "KnifeAnim")}},
 });
 
 // ---- the germs: the tweezers' picking point and the tray
