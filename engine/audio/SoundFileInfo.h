@@ -13,7 +13,8 @@ namespace eng {
 
 class SoundFileInfo {
  public:
-  // The length in seconds of the sound file `file`; false and `error` when it is missing or not readable.
+  // The length in seconds of the sound file `file`, from its first and last 64 kB when it is longer (the
+  // headers, and OGG's last pages); false and `error` when it is missing or not readable.
   static bool readLength(const std::string& file, float& seconds, std::string& error);
   // The same from the file's bytes.
   static bool lengthOfWav(const std::vector<std::uint8_t>& bytes, float& seconds, std::string& error);
