@@ -221,6 +221,13 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
   return ads.isBannerVisible() && bannerRect(w, h, Camera::safeArea()).contains(screen);
 }
 
+std::optional<OverlayRect> PlatformOverlay::closeRect(Platform& platform, int w, int h) {
+  if (platform.linkGate().isShowing()) return dialogCloseRect(w, h);
+  if (fullScreenAdUp(platform.ads())) return fullScreenCloseRect(w, h);
+  if (platform.ratePrompt().isShowing()) return dialogCloseRect(w, h);
+  return std::nullopt;
+}
+
 bool PlatformOverlay::handleBack(Platform& platform) {
   AdsSdk& ads = platform.ads();
   if (platform.linkGate().isShowing()) platform.linkGate().close();

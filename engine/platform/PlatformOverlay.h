@@ -13,6 +13,8 @@
 // advert's kAdvertCloseSide across (1.5 cm and more) over its panel's top-right corner, a dialog's
 // kDialogCloseSide over the dialog's; the rate dialog's five stars are kStarSide squares across its middle.
 // The full-screen advert carries no words: a child never has to read to leave it.
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/core/ScreenInsets.h"
 
@@ -51,6 +53,9 @@ class PlatformOverlay {
   static OverlayRect dialogCloseRect(int screenWidth, int screenHeight);
   // Star `star` (0 to 4, left to right) of the rate dialog; a press on it rates with star + 1 stars.
   static OverlayRect starRect(int star, int screenWidth, int screenHeight);
+  // The close button of what is up, the topmost first (the gate, a full-screen advert, the dialog); nothing
+  // when none of them is.
+  static std::optional<OverlayRect> closeRect(Platform& platform, int screenWidth, int screenHeight);
 };
 
 }  // namespace eng

@@ -10,7 +10,7 @@ magnifying glass and its place area are both roots, so their local positions sha
 drag test compares local positions).
 """
 
-from scenekit import (with_hose_trail, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
+from scenekit import (backdrop, next_button, with_hose_trail, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
                       sound_service, music, event_system, settings_popup, write_scene, idle_hint, back_key, clip, curve,
                       player, hand_pointing_at, arrow_pointing_at, win_effects, write_clip)
 from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, germ_fading
@@ -311,8 +311,7 @@ def script():
 
 
 def scene():
-    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), SCRIPT, HUB, "BackToScene",
-                 active=False),
+    ui = [next_button(SCRIPT, HUB, "BackToScene"),
           settings_popup()]
     ant_button, hand5 = start_button("AntObj", ELE + "ant_badge.svg", "Hand5")
     pain_button, hand3 = start_button("GreenRedBtn", ELE + "pain_badge.svg", "Hand3")
@@ -325,7 +324,7 @@ def scene():
              + [magnifier(), trimmer(), tweezers(), dropper(), spray(), sponge(), pipe(), towel(), script(),
                 idle_hint(), back_key()])
     objects = [camera("#F6D7A7"), event_system(), sound_service(), music(),
-               sprite("Background", "sprites/common/vet_room.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
+               backdrop("sprites/common/vet_room.svg")] + world + [canvas("UI", ui)]
     # The elephant's loops: the trimmer hums, the spray hisses, the hose runs.
     sound = objects[2]["components"][0]
     sound.update(Sitar=SFX + "trim.wav", Sapray=SFX + "spray.wav", LetsPlay=SFX + "water.wav")
