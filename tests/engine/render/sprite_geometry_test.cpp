@@ -139,6 +139,13 @@ TEST(SpriteGeometry, FillViewMirrorsTheBackgroundOutToTheViewsEdges) {
       // The strips run the picture's full height.
       EXPECT_NEAR(l.position.y, i < 2 ? 0 : 100, 1e-3f);
     }
+    // And they are drawn: the mirrored strips' pixels are the picture's, not the camera's blue.
+    auto screen = wide.engine.renderer().readScreen();
+    ASSERT_NE(screen, nullptr);
+    for (int x : {5, 195}) {
+      const std::uint8_t* p = screen->pixels().data() + (50 * screen->width() + x) * 4;
+      EXPECT_GT(p[0], 200) << "column " << x;
+    }
   }
   {
     RenderWorld narrow(120, 100);  // 12 x 10 units: the picture already covers the view
