@@ -15,7 +15,7 @@ struct EngineConfig {
   std::uint32_t seed = 1;
   int width = 1280;             // window or headless picture size in pixels
   int height = 720;
-  ScreenInsets safeArea;        // what the desktop device reports as covered by a notch or rounded corners
+  ScreenInsets safeArea;        // stands in for the device's safe-area insets (a notch on a desktop); none: the device's
   float headlessFrameRate = 60;
   bool loadSceneList = true;    // read content/scenes.json (tests with hand-made scenes turn it off)
   std::string windowTitle = "Animal Vet";

@@ -30,15 +30,12 @@ class DesktopDevice : public Device {
   void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
   void keepScreenAwake() override;
   bool screenKeptAwake() const override { return screenKeptAwake_; }
-  // A desktop screen has no notch: the insets are what the command line asks for (--safe-area), to see the
-  // game as a phone with one shows it.
+  // A desktop screen has no notch: none unless set (tests; the command line's --safe-area stands in through
+  // the engine's configuration instead).
   ScreenInsets safeAreaInsets() const override { return safeArea_; }
   void setSafeAreaInsets(ScreenInsets insets) { safeArea_ = insets; }
   void update() override;
 
-  // An address that may be opened: scheme http, https or market (any case) followed by "//" and more, of
-  // printable ASCII without spaces, at most 2048 characters.
-  static bool isOpenableAddress(const std::string& address);
   // True when a network interface other than loopback is up and running with an IPv4 or IPv6 address.
   static bool hasNetworkInterface();
   // The program that opens addresses.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/DecimalText.h"
+
 namespace eng {
 namespace {
 
@@ -42,7 +44,7 @@ std::string_view attribute(std::string_view tag, std::string_view name) {
 std::optional<double> length(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  auto [end, ec] = fromChars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || !std::isfinite(v) || v < 0) return std::nullopt;
   std::string_view unit = text.substr(static_cast<std::size_t>(end - text.data()));
   while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.remove_suffix(1);
@@ -76,7 +78,7 @@ std::optional<PictureInfo> readSvg(std::string_view bytes, std::string& error) {
     const char* end = box.data() + box.size();
     for (double& value : v) {
       while (p < end && *p == ' ') ++p;
-      auto r = std::from_chars(p, end, value);
+      auto r = fromChars(p, end, value);
       if (r.ec != std::errc()) break;
       p = r.ptr;
     }

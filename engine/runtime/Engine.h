@@ -95,6 +95,8 @@ class Engine final : public ScriptHost {
   template <class T, class... Args>
   std::unique_ptr<T> build(Args&&... args);
   void routePointer();
+  // The insets the configuration stands in with (--safe-area), else the device's.
+  ScreenInsets safeArea() const;
 
   EngineConfig config_;
   bool quit_ = false;
