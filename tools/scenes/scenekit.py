@@ -62,6 +62,12 @@ def backdrop(path):
     return sprite("Background", path, order=-100, layer="Background", fill=True)
 
 
+def giggle(*parts):
+    """The animal's answer to a tap (AnimalGiggle), on the object whose sprite is where a tap counts; `parts`
+    hop together (none: that object alone)."""
+    return comp("AnimalGiggle", parts=list(parts)) if parts else comp("AnimalGiggle")
+
+
 def box(size, offset=(0, 0), trigger=False):
     return comp("BoxCollider", size=list(size), offset=list(offset), isTrigger=trigger)
 
