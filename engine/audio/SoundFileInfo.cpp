@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/FileRead.h"
+
 namespace eng {
 namespace {
 
@@ -99,15 +101,22 @@ bool SoundFileInfo::lengthOfOgg(const Bytes& b, float& seconds, std::string& err
   return true;
 }
 
+bool SoundFileInfo::readFile(const std::string& file, std::string& bytes, std::string& error) {
+  std::string why;
+  if (FileRead::read(file, kMaxFileBytes, bytes, why) == FileRead::Result::Ok) return true;
+  error = "cannot read " + file + ": it " + why;
+  return false;
+}
+
+bool SoundFileInfo::lengthOf(const std::string& bytes, float& seconds, std::string& error) {
+  const Bytes b(bytes.begin(), bytes.end());
+  if (tagAt(b, 0, "OggS")) return lengthOfOgg(b, seconds, error);
+  return lengthOfWav(b, seconds, error);
+}
+
 bool SoundFileInfo::readLength(const std::string& file, float& seconds, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file;
-    return false;
-  }
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (tagAt(bytes, 0, "OggS")) return lengthOfOgg(bytes, seconds, error);
-  return lengthOfWav(bytes, seconds, error);
+  std::string bytes;
+  return readFile(file, bytes, error) && lengthOf(bytes, seconds, error);
 }
 
 }  // namespace eng
