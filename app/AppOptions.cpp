@@ -11,7 +11,8 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
   app.add_option("--play", o.playFile, "run a play script (exit status 0 all checks passed, 1 some failed, 2 malformed)")
       ->check(CLI::ExistingFile);
   app.add_option("--scene", o.scene, "open this scene instead of the first of the scene list");
-  app.add_option("--seed", o.seed, "random seed (the same seed gives the same run)");
+  auto* seed = app.add_option("--seed", o.seed,
+                              "random seed (the same seed gives the same run; a window without it draws one afresh)");
   app.add_option("--data-dir", o.dataDir, "folder of the stored settings (default: the user's data folder)");
   auto* out = app.add_option("--out", o.outDir, "folder for screenshots")->capture_default_str();
   app.add_option("--content", o.contentDir, "content folder to load instead of the built-in one");
@@ -28,6 +29,7 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
   o.outGiven = out->count() > 0;
+  o.seedGiven = seed->count() > 0;
   return o;
 }
 

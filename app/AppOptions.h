@@ -12,6 +12,7 @@ struct AppOptions {
   std::string playFile;    // --play: a play script to run
   std::string scene;       // --scene: the scene to open instead of the scene list's first
   std::uint32_t seed = 1;
+  bool seedGiven = false;  // --seed was on the command line
   std::string dataDir;     // --data-dir: stored settings (empty: the user's data folder)
   std::string outDir = "out";
   bool outGiven = false;   // --out was on the command line

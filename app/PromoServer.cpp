@@ -36,6 +36,9 @@ PromoServer::PromoServer(const std::string& contentDir) : state_(std::make_uniqu
     auto picture = eng::Texture::fromFile(contentDir + "/sprites/promo/app_" + app.picture + ".svg", error);
     if (picture) state_->pictures[app.picture] = picture->encodePng();
   }
+  // One request a connection: the game's idle kept-alive connection would hold stop() at exit for the
+  // server's keep-alive timeout (5 s).
+  state_->http.set_keep_alive_max_count(1);
   int port = state_->http.bind_to_any_port("127.0.0.1");
   if (port <= 0) return;
   const std::string base = "http://127.0.0.1:" + std::to_string(port);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "app/AppOptions.h"
@@ -41,7 +42,9 @@ eng::EngineConfig configFor(const vet::AppOptions& o) {
   config.headless = o.headless;
   config.contentDir = o.contentDir.empty() ? std::string(VETGAME_CONTENT_DIR) : o.contentDir;
   config.dataDir = o.dataDir;
-  config.seed = o.seed;
+  // A window launch a person plays draws a new seed each time (the grown-up gate asks new sums); headless runs
+  // and play scripts keep 1 unless told otherwise, so they repeat.
+  config.seed = o.seedGiven || o.headless || !o.playFile.empty() ? o.seed : std::random_device{}();
   return config;
 }
 

@@ -92,10 +92,10 @@ void SceneManager::loadNow(const std::string& name) {
   sceneLoaded.raise(name);
 }
 
-std::vector<Scene*> SceneManager::running() const {
-  std::vector<Scene*> out;
-  if (active_) out.push_back(active_.get());
-  out.push_back(persistent_.get());
+SceneManager::RunningScenes SceneManager::running() const {
+  RunningScenes out;
+  if (active_) out.scenes[out.count++] = active_.get();
+  out.scenes[out.count++] = persistent_.get();
   return out;
 }
 

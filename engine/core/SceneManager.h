@@ -2,6 +2,7 @@
 // SceneManager: the scene list, the active scene, the scene of objects kept across loads, and scene changes.
 // A scene change requested during a frame happens at the end of that frame (after deferred destruction);
 // loadNow() replaces the scene at once (play scripts, start-up).
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,8 +49,15 @@ class SceneManager {
 
   Scene* active() const { return active_.get(); }
   Scene& persistent() { return *persistent_; }
+  // The running scenes, to walk over without allocating (the drawing walks them every frame).
+  struct RunningScenes {
+    std::array<Scene*, 2> scenes{};
+    std::size_t count = 0;
+    Scene* const* begin() const { return scenes.data(); }
+    Scene* const* end() const { return scenes.data() + count; }
+  };
   // Active scene first, then the scene of kept objects.
-  std::vector<Scene*> running() const;
+  RunningScenes running() const;
 
   // Moves `object`'s root into the scene of objects kept across loads.
   void keepAcrossLoads(GameObject& object);

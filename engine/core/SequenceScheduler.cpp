@@ -34,6 +34,26 @@ void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
   p.frame = Time::frameCount();
 }
 
+Sequence::promise_type::~promise_type() {
+  if (woken) woken->waiting_ = {};  // a later wake() finds nothing to resume
+}
+
+void WaitWoken::await_suspend(Sequence::Handle h) const noexcept {
+  auto& p = h.promise();
+  p.wait = Sequence::WaitKind::Woken;
+  p.woken = wake;
+  wake->waiting_ = h;
+}
+
+void SequenceWake::wake() {
+  Sequence::Handle h = std::exchange(waiting_, {});
+  if (!h) return;
+  auto& p = h.promise();
+  p.wait = Sequence::WaitKind::None;
+  std::shared_ptr<SequenceWake> keep = std::move(p.woken);  // `this` may be the last owner of itself
+  h.resume();
+}
+
 SequenceScheduler::~SequenceScheduler() { clear(); }
 
 void SequenceScheduler::start(Component& owner, Sequence sequence) {
@@ -55,6 +75,7 @@ bool SequenceScheduler::ready(const Sequence::promise_type& p) {
   switch (p.wait) {
     case Sequence::WaitKind::GameTime: return Time::time() + kEpsilon >= p.until;
     case Sequence::WaitKind::RealTime: return Time::realTime() + kEpsilon >= p.until;
+    case Sequence::WaitKind::Woken: return false;  // only its wake resumes it
     default: return true;
   }
 }
@@ -65,7 +86,7 @@ void SequenceScheduler::update() {
   for (std::size_t i = 0; i < count; ++i) {
     Entry& e = entries_[i];
     if (!e.coroutine) continue;
-    if (!e.owner) {
+    if (!e.owner || e.coroutine.done()) {  // done: it finished after a wake, outside this loop
       e.coroutine.destroy();
       e.coroutine = {};
       continue;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* kOfflineMessage = "No network connection";
 constexpr const char* kNotReadyMessage = "The ad is not ready to be shown";
 constexpr const char* kBusyMessage = "Another full-screen ad is showing";
+constexpr const char* kCappedMessage = "Frequency cap: a full-screen ad was shown a short while ago";
 
 std::size_t slot(AdFormat format) { return static_cast<std::size_t>(format); }
 
@@ -48,6 +50,8 @@ struct BuiltInAdsSdk::Core {
   AdReward reward{"reward", 1};
   std::vector<LoadRecord> loads;
 
+  float fullScreenCap = 0;                // seconds between full-screen adverts (0: no cap)
+  double lastFullScreenEnd = -1e18;      // when the last one closed, on `clock`
   bool pause = false;
   bool paused = false;
   float savedTimeScale = 1;
@@ -86,7 +90,10 @@ struct BuiltInAdsSdk::Core {
     Time::setTimeScale(0);
   }
 
+  bool capped() const { return clock - lastFullScreenEnd < fullScreenCap; }
+
   void endFullScreen() {
+    if (!showing.expired()) lastFullScreenEnd = clock;
     showing.reset();
     if (!paused) return;
     paused = false;
@@ -199,8 +206,10 @@ class BuiltInFullScreen final : public Base,
     if (!core || destroyed || showing_) return;
     std::string refusal = !loadedFlag            ? kNotReadyMessage
                           : !core->showing.expired() ? kBusyMessage
+                          : core->capped()           ? kCappedMessage
                                                      : core->showError[slot(format_)];
     if (!refusal.empty()) {
+      if (refusal == kCappedMessage) Log::info("ads: full-screen advert held back by the frequency cap");
       core->post(self(), [refusal](BuiltInFullScreen& a) { a.failedToShow.raise(refusal); });
       return;
     }
@@ -326,6 +335,7 @@ void BuiltInAdsSdk::closeRewarded() {
 }
 
 void BuiltInAdsSdk::setInitDelay(float seconds) { core_->initDelay = seconds; }
+void BuiltInAdsSdk::setFullScreenCap(float seconds) { core_->fullScreenCap = std::max(0.0f, seconds); }
 void BuiltInAdsSdk::setInitOutcome(std::string error) { core_->initError = std::move(error); }
 void BuiltInAdsSdk::setLoadDelay(AdFormat format, float seconds) { core_->loadDelay[slot(format)] = seconds; }
 void BuiltInAdsSdk::setLoadOutcome(AdFormat format, std::string error) {

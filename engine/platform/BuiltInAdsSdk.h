@@ -3,6 +3,11 @@
 // initialisation and loads complete after settable delays of real time with settable outcomes, loads fail
 // while the network is unreachable, and a full-screen advert stays up until its close button
 // (closeInterstitial / closeRewarded) is pressed. Every request is recorded for tests.
+//
+// Like a network serving children's apps, it caps how often full-screen adverts come: within
+// setFullScreenCap seconds (real time) of the last one closing, show() is refused with failedToShow ("Frequency
+// cap: ...") and the advert stays loaded for a later show; the log says "ads: full-screen advert held back by
+// the frequency cap".
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +47,7 @@ class BuiltInAdsSdk : public AdsSdk {
 
   // ---- stand-in controls; an empty error means success
   void setInitDelay(float seconds);
+  void setFullScreenCap(float seconds);
   void setInitOutcome(std::string error);
   void setLoadDelay(AdFormat format, float seconds);
   void setLoadOutcome(AdFormat format, std::string error);

@@ -34,9 +34,9 @@ void LinkGate::ask(const std::string& address, std::function<void()> onOpened) {
 
 OverlayRect LinkGate::answerRect(int slot, int w, int h) {
   OverlayRect d = PlatformOverlay::dialogRect(w, h);
-  constexpr float kSide = 150, kGap = 40;
-  float left = d.x + (d.w - (kAnswers * kSide + (kAnswers - 1) * kGap)) / 2;
-  return {left + static_cast<float>(slot) * (kSide + kGap), d.y + d.h * 0.22f, kSide, kSide};
+  const float unit = static_cast<float>(h) / 720.0f, side = 150 * unit, gap = 40 * unit;
+  float left = d.x + (d.w - (kAnswers * side + (kAnswers - 1) * gap)) / 2;
+  return {left + static_cast<float>(slot) * (side + gap), d.y + d.h * 0.24f, side, side};
 }
 
 void LinkGate::press(Vec2 screen, int w, int h) {
@@ -48,6 +48,10 @@ void LinkGate::press(Vec2 screen, int w, int h) {
     holding_ = true;
     held_ = 0;
   }
+}
+
+void LinkGate::held(Vec2 screen, int w, int h) {
+  if (holding_ && !answerRect(right_, w, h).contains(screen)) release();
 }
 
 void LinkGate::release() {

@@ -1,17 +1,21 @@
 #pragma once
 // LinkGate: the grown-up gate in front of every address that leaves the game (the browser, the store).
 // A small child cannot pass it; an adult passes it in a few seconds: it writes a sum ("4 + 5") and offers
-// three answers; the right answer must be held down for kHoldSeconds (real time). A press on a wrong answer
+// three answers in a random order; the right answer must be held down for kHoldSeconds (real time), the
+// finger staying on it all the while: a finger that slides off it stops the hold, and the hold starts again
+// from nothing only with a new press on the right answer. A press on a wrong answer
 // refuses, the close button closes; either way nothing is opened. Only a passed gate opens the address and
 // runs the caller's `onOpened` (a click is reported only then).
 //
 // The gate is drawn by PlatformOverlay, which hands it the presses and releases of the primary pointer while
 // it is showing. Layout in screen pixels from the bottom-left: the dialog is PlatformOverlay::dialogRect, the
-// answers are three 150 px squares across its middle (answerRect), the close button is dialogCloseRect.
+// answers are three squares of 150 layout pixels across its middle (answerRect), the close button is
+// dialogCloseRect.
 //
 // Log lines: "Grown-up gate: shown (A + B; answers X Y Z)" (answers left to right), "Grown-up gate: passed", "Grown-up gate: refused",
 // "Grown-up gate: closed". The sums come from a generator of the gate's own, seeded once, so a run with the
-// same seed asks the same sums whatever else draws random numbers.
+// same seed asks the same sums whatever else draws random numbers (a window launch without --seed draws its
+// seed afresh, so each launch asks new sums).
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -48,8 +52,10 @@ class LinkGate {
 
   static OverlayRect answerRect(int slot, int screenWidth, int screenHeight);
 
-  // ---- overlay: a press at `screen` while showing; the pointer lifting; the time of each frame.
+  // ---- overlay: a press at `screen` while showing; where the pressed pointer is in each later frame; the
+  // pointer lifting; the time of each frame.
   void press(Vec2 screen, int screenWidth, int screenHeight);
+  void held(Vec2 screen, int screenWidth, int screenHeight);
   void release();
   void update(float realDelta);
 

@@ -5,23 +5,45 @@
 #include "engine/platform/BuiltInRatePrompt.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/LinkGate.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/WebClient.h"
 
 namespace eng {
 
-Platform::Platform(const EngineConfig& config)
+namespace {
+
+BuiltInRatePrompt::Memory rateMemory(Settings* settings) {
+  if (!settings) return {};
+  return {[settings] { return settings->get(BuiltInRatePrompt::kShownDayKey); },
+          [settings](int day) { settings->set(BuiltInRatePrompt::kShownDayKey, day); },
+          &BuiltInRatePrompt::daysSinceEpoch};
+}
+
+}  // namespace
+
+Platform::Platform(const EngineConfig& config, Settings* settings)
     : config_(PlatformConfig::load(config.contentDir)),
       // The SDK asks whichever device is in place at the time, so a swapped device is honoured.
       ads_(std::make_unique<BuiltInAdsSdk>([this] { return device_->isNetworkReachable(); })),
-      ratePrompt_(std::make_unique<BuiltInRatePrompt>()),
+      ratePrompt_(std::make_unique<BuiltInRatePrompt>(rateMemory(settings))),
       web_(std::make_unique<WebClient>()),
       linkGate_(std::make_unique<LinkGate>(config.seed, [this](const std::string& a) { return device_->openAddress(a); })) {
+  applyAdsConfig();
   auto device = std::make_unique<DesktopDevice>(config.headless, config_.applicationId);
   device->setQuitHandler([this] { quitRequested_ = true; });
   device_ = std::move(device);
 }
 
 Platform::~Platform() = default;
+
+void Platform::applyAdsConfig() {
+  if (auto* builtIn = dynamic_cast<BuiltInAdsSdk*>(ads_.get())) builtIn->setFullScreenCap(config_.fullScreenCapSeconds);
+}
+
+void Platform::setConfig(PlatformConfig config) {
+  config_ = std::move(config);
+  applyAdsConfig();
+}
 
 void Platform::setDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
 void Platform::setAds(std::unique_ptr<AdsSdk> ads) { ads_ = std::move(ads); }
@@ -35,9 +57,20 @@ void Platform::openLink(const std::string& address, std::function<void()> onOpen
   linkGate_->ask(address, std::move(onOpened));
 }
 
+void Platform::rateWithStars(int stars) {
+  if (!ratePrompt_->isShowing()) return;
+  ratePrompt_->rate(stars);
+  rating_ = true;
+  openLink(config_.storeLink(config_.applicationId));
+}
+
 void Platform::update(float realDelta) {
   device_->update();
   linkGate_->update(realDelta);
+  if (rating_ && !linkGate_->isShowing()) {
+    rating_ = false;
+    ratePrompt_->close();
+  }
   ads_->update(realDelta);
 }
 

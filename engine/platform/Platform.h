@@ -18,11 +18,13 @@ class AdsSdk;
 class RatePrompt;
 class WebClient;
 class LinkGate;
+class Settings;
 
 class Platform {
  public:
-  // Reads <contentDir>/platform.json.
-  explicit Platform(const EngineConfig& config);
+  // Reads <contentDir>/platform.json. `settings` (may be null) keeps what the rate prompt remembers across
+  // launches.
+  explicit Platform(const EngineConfig& config, Settings* settings = nullptr);
   ~Platform();
 
   const PlatformConfig& config() const { return config_; }
@@ -35,12 +37,16 @@ class Platform {
   // Opens `address` in the browser or the store behind the grown-up gate (at once when the build switches
   // the gate off); `onOpened` runs only when the address was opened. Every link leaving the game goes here.
   void openLink(const std::string& address, std::function<void()> onOpened = {});
+  // The rate prompt's star was tapped: the stars light, the game's store page opens behind the gate, and the
+  // prompt closes once the gate has gone (passed, refused or closed).
+  void rateWithStars(int stars);
 
   void setDevice(std::unique_ptr<Device> device);
   void setAds(std::unique_ptr<AdsSdk> ads);
   void setRatePrompt(std::unique_ptr<RatePrompt> prompt);
   // Replaces the settings read from platform.json (a command line that points at another server).
-  void setConfig(PlatformConfig config) { config_ = std::move(config); }
+  // The built-in ads SDK takes the frequency cap from it.
+  void setConfig(PlatformConfig config);
 
   // Once per frame with real seconds: asynchronous work of the stand-ins completes here.
   void update(float realDelta);
@@ -55,7 +61,10 @@ class Platform {
   std::unique_ptr<RatePrompt> ratePrompt_;
   std::unique_ptr<WebClient> web_;
   std::unique_ptr<LinkGate> linkGate_;
+  void applyAdsConfig();
+
   bool quitRequested_ = false;
+  bool rating_ = false;  // a star was tapped: the prompt closes when the gate in front of the store has gone
 };
 
 }  // namespace eng

@@ -71,6 +71,12 @@ PlatformConfig PlatformConfig::parse(const std::string& text, const std::string&
     readStrings(*ads, "interstitialUnits", config.interstitialUnits, source);
     readString(*ads, "rewardedUnit", config.rewardedUnit, source);
     readString(*ads, "testRewardedUnit", config.testRewardedUnit, source);
+    if (auto cap = ads->find("fullScreenCapSeconds"); cap != ads->end()) {
+      if (cap->is_number() && cap->get<double>() >= 0 && cap->get<double>() <= 86400)
+        config.fullScreenCapSeconds = cap->get<float>();
+      else
+        Log::warning(source + ": \"fullScreenCapSeconds\" must be a number of seconds from 0 to 86400; no cap");
+    }
   } else if (ads != root.end()) {
     Log::warning(source + ": \"ads\" must be an object");
   }

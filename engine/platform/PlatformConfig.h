@@ -10,7 +10,8 @@
 //     "crossPromotionAddress": "https://promo.example.com/ads",
 //     "grownUpGate": true,
 //     "ads": {
-//       "bannerUnit": "...", "interstitialUnits": ["...", "..."], "rewardedUnit": "...", "testRewardedUnit": "..."
+//       "bannerUnit": "...", "interstitialUnits": ["...", "..."], "rewardedUnit": "...", "testRewardedUnit": "...",
+//       "fullScreenCapSeconds": 180
 //     }
 //   }
 //
@@ -31,6 +32,7 @@ struct PlatformConfig {
   std::vector<std::string> interstitialUnits;
   std::string rewardedUnit;
   std::string testRewardedUnit;       // the ads SDK's test unit for rewarded adverts
+  float fullScreenCapSeconds = 0;     // at most one full-screen advert in this many seconds (0: no cap)
 
   // Reads `<contentDir>/platform.json`; an empty `contentDir` gives an empty configuration without a warning.
   static PlatformConfig load(const std::string& contentDir);

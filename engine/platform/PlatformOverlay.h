@@ -6,8 +6,11 @@
 // reacts; presses on the banner are taken too (a child's tap on an advert opens nothing).
 //
 // Layout, in screen pixels with the origin at the bottom-left: the banner is 50 px high (90 above 720 px),
-// full width, at the top; the close button of the advert and of the dialog is a 96 px square in the top-right
-// corner of its panel.
+// full width, at the top. Everything else is sized in pixels of the 1280 x 720 layout times the screen height
+// over 720 (about 106 of them make a centimetre on a 6.5-inch phone): the close buttons are round, the
+// advert's kAdvertCloseSide across (1.5 cm and more) over its panel's top-right corner, a dialog's
+// kDialogCloseSide over the dialog's; the rate dialog's five stars are kStarSide squares across its middle.
+// The full-screen advert carries no words: a child never has to read to leave it.
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -27,14 +30,24 @@ class PlatformOverlay {
   // The back key went down: closes the topmost of the gate, a full-screen advert and the dialog, as their close
   // buttons do. True when one was up (the key is then the overlay's, not the game's).
   static bool handleBack(Platform& platform);
+  // The pointer that pressed the overlay is still down, now at `screen` (every frame after the press).
+  static void handleHeld(Platform& platform, Vec2 screen);
   // The pointer that pressed the overlay lifted.
   static void handleRelease(Platform& platform);
   static void submit(Platform& platform, DrawList& out, int screenWidth, int screenHeight);
 
+  static constexpr float kAdvertCloseSide = 170;
+  static constexpr float kDialogCloseSide = 120;
+  static constexpr float kStarSide = 112;
+  static constexpr int kStars = 5;
+
   static OverlayRect bannerRect(int screenWidth, int screenHeight);
+  static OverlayRect fullScreenPanelRect(int screenWidth, int screenHeight);
   static OverlayRect fullScreenCloseRect(int screenWidth, int screenHeight);
   static OverlayRect dialogRect(int screenWidth, int screenHeight);
   static OverlayRect dialogCloseRect(int screenWidth, int screenHeight);
+  // Star `star` (0 to 4, left to right) of the rate dialog; a press on it rates with star + 1 stars.
+  static OverlayRect starRect(int star, int screenWidth, int screenHeight);
 };
 
 }  // namespace eng

@@ -116,6 +116,11 @@ std::shared_ptr<const WebRequest> WebClient::get(const std::string& address, con
   return request;
 }
 
+std::size_t WebClient::inFlight() const {
+  std::lock_guard lock(mutex_);
+  return active_;
+}
+
 void WebClient::run() {
   CURLM* multi = static_cast<CURLM*>(multi_);
   std::vector<std::unique_ptr<Job>> running;

@@ -63,6 +63,8 @@ class WebClient {
   // Scheme http or https (any case), then "://" and a host, printable ASCII without spaces, at most 2048
   // characters.
   static bool isWebAddress(const std::string& address);
+  // Requests queued or running now (a test that simulates time lets wall time pass only while there are some).
+  std::size_t inFlight() const;
   // `text` with every byte other than letters, digits and - . _ ~ written as %XX (for a query value).
   static std::string urlEncode(const std::string& text);
 
@@ -70,7 +72,7 @@ class WebClient {
   struct Job;
   void run();
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::deque<std::unique_ptr<Job>> incoming_;
   std::size_t active_ = 0;  // queued or running (under mutex_)
   bool stop_ = false;

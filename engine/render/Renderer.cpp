@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SoftwareRaster.h"
 #include "engine/render/SurfaceBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WindowBackend.h"
@@ -57,7 +58,7 @@ class TargetScope {
 }  // namespace
 
 Renderer::Renderer(const EngineConfig& config) : backend_(makeBackend(config)) {
-  SDL_SetRenderDrawBlendMode(backend_->sdl(), SDL_BLENDMODE_BLEND);
+  if (backend_->sdl()) SDL_SetRenderDrawBlendMode(backend_->sdl(), SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() = default;
@@ -78,6 +79,13 @@ int Renderer::height() const {
 
 bool Renderer::headless() const { return backend_->headless(); }
 SDL_Renderer* Renderer::sdlRenderer() const { return backend_->sdl(); }
+
+SoftwareRaster* Renderer::raster() const { return offscreen_ ? offscreen_ : backend_->raster(); }
+
+void Renderer::upload(Texture& texture) {
+  if (backend_->raster()) texture.rasterPicture();
+  else texture.sdlTexture(backend_->sdl());
+}
 
 void Renderer::draw() {
   renderFrame(Camera::main(), true);
@@ -103,6 +111,17 @@ std::shared_ptr<Texture> Renderer::readScreen() {
 
 std::shared_ptr<Texture> Renderer::renderToTexture(const Camera& camera, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
+  if (backend_->raster()) {
+    SoftwareRaster picture(width, height);
+    offscreen_ = &picture;
+    targetWidth_ = width;
+    targetHeight_ = height;
+    renderFrame(&camera, false);
+    auto pixels = readPixels();
+    offscreen_ = nullptr;
+    targetWidth_ = targetHeight_ = 0;
+    return pixels;
+  }
   TargetScope target(backend_->sdl(), width, height);
   if (!target.ok()) {
     Log::error(std::string("cannot render into a picture: ") + SDL_GetError());
@@ -118,6 +137,11 @@ std::shared_ptr<Texture> Renderer::renderToTexture(const Camera& camera, int wid
 
 std::shared_ptr<Texture> Renderer::readPixels() {
   auto picture = Texture::create(width(), height());
+  if (SoftwareRaster* r = raster()) {
+    r->readRgba(picture->mutablePixels(), /*opaque=*/!offscreen_);  // the screen has no alpha of its own
+    picture->markDirty();
+    return picture;
+  }
   if (SDL_RenderReadPixels(backend_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->mutablePixels(),
                            picture->width() * 4) != 0) {
     Log::error(std::string("cannot read the screen: ") + SDL_GetError());
@@ -137,10 +161,14 @@ std::vector<Renderable*> Renderer::drawOrder() {
 // ---- one frame
 
 void Renderer::renderFrame(const Camera* camera, bool withUi) {
-  SDL_Renderer* sdl = backend_->sdl();
   Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-  SDL_SetRenderDrawColor(sdl, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
-  SDL_RenderClear(sdl);
+  if (SoftwareRaster* r = raster()) {
+    r->clear(bg);
+  } else {
+    SDL_Renderer* sdl = backend_->sdl();
+    SDL_SetRenderDrawColor(sdl, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
+    SDL_RenderClear(sdl);
+  }
   list_.clear();
   stats_ = {};
   if (camera) {
@@ -157,10 +185,8 @@ void Renderer::gatherRenderables() {
   items_.clear();
   SceneManager* scenes = Running<SceneManager>::get();
   if (!scenes) return;
-  // Not SceneManager::running(): it builds a new list each call.
-  for (Scene* scene : {scenes->active(), &scenes->persistent()})
-    if (scene)
-      for (auto& root : scene->roots()) gatherFrom(*root);
+  for (Scene* scene : scenes->running())
+    for (auto& root : scene->roots()) gatherFrom(*root);
   std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
@@ -184,16 +210,6 @@ void Renderer::gatherFrom(GameObject& root) {
 }
 
 void Renderer::flush() {
-  const auto& vertices = list_.vertices();
-  sdlVertices_.resize(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = vertices[i];
-    // SDL refuses a whole call if one coordinate strays outside 0..1, rounding errors included.
-    sdlVertices_[i] = {{v.position.x, v.position.y},
-                       {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
-                       {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
-  }
-  SDL_Renderer* sdl = backend_->sdl();
   // What the last quad covering the whole picture hides is never seen: drawing starts with that quad (a
   // splash over a scene costs only the splash, and the pictures under it need not be decoded yet).
   std::size_t first = 0;
@@ -206,6 +222,8 @@ void Renderer::flush() {
       firstIndex = it->firstIndex;
       break;
     }
+  SoftwareRaster* software = raster();
+  if (!software) convertVertices();
   const auto& batches = list_.batches();
   for (std::size_t b = first; b < batches.size(); ++b) {
     DrawList::Batch batch = batches[b];
@@ -213,22 +231,48 @@ void Renderer::flush() {
       batch.indexCount -= firstIndex - batch.firstIndex;
       batch.firstIndex = firstIndex;
     }
-    SDL_Texture* texture = batch.texture ? batch.texture->sdlTexture(sdl) : nullptr;
-    if (batch.texture && !texture) continue;  // could not be made on this renderer: skip, do not draw white
-    if (texture) {
-      // Blending costs most of a software frame; an opaque picture drawn at full alpha does not need it.
-      const auto first = sdlVertices_.begin() + batch.firstVertex;
-      const bool opaque = batch.texture->opaque() &&
-                          std::all_of(first, first + batch.vertexCount, [](const SDL_Vertex& v) { return v.color.a == 255; });
-      SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
-    if (SDL_RenderGeometry(sdl, texture, sdlVertices_.data() + batch.firstVertex, batch.vertexCount,
-                           list_.indices().data() + batch.firstIndex, batch.indexCount) == 0)
+    if (software) {
+      const RasterPicture* picture = batch.texture ? &batch.texture->rasterPicture() : nullptr;
+      const Vertex* vertices = list_.vertices().data() + batch.firstVertex;
+      software->draw(picture, !picture || !opaqueBatch(*batch.texture, vertices, batch.vertexCount), vertices,
+                     list_.indices().data() + batch.firstIndex, batch.indexCount);
       ++stats_.geometryCalls;
+    } else if (drawWithSdl(batch)) {
+      ++stats_.geometryCalls;
+    }
   }
-  stats_.vertices = static_cast<int>(sdlVertices_.size());
+  stats_.vertices = static_cast<int>(list_.vertices().size());
   stats_.indices = static_cast<int>(list_.indices().size());
-  SDL_RenderFlush(sdl);
+  if (!software) SDL_RenderFlush(backend_->sdl());
+}
+
+// Blending costs most of a software frame; an opaque picture drawn at full alpha does not need it.
+bool Renderer::opaqueBatch(const Texture& texture, const Vertex* vertices, int count) {
+  return texture.opaque() && std::all_of(vertices, vertices + count, [](const Vertex& v) { return toByte(v.color.a) == 255; });
+}
+
+void Renderer::convertVertices() {
+  const auto& vertices = list_.vertices();
+  sdlVertices_.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    // SDL refuses a whole call if one coordinate strays outside 0..1, rounding errors included.
+    sdlVertices_[i] = {{v.position.x, v.position.y},
+                       {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
+                       {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
+  }
+}
+
+bool Renderer::drawWithSdl(const DrawList::Batch& batch) {
+  SDL_Renderer* sdl = backend_->sdl();
+  SDL_Texture* texture = batch.texture ? batch.texture->sdlTexture(sdl) : nullptr;
+  if (batch.texture && !texture) return false;  // could not be made on this renderer: skip, do not draw white
+  if (texture) {
+    const bool opaque = opaqueBatch(*batch.texture, list_.vertices().data() + batch.firstVertex, batch.vertexCount);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  return SDL_RenderGeometry(sdl, texture, sdlVertices_.data() + batch.firstVertex, batch.vertexCount,
+                            list_.indices().data() + batch.firstIndex, batch.indexCount) == 0;
 }
 
 }  // namespace eng

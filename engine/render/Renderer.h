@@ -3,9 +3,11 @@
 //
 // A frame: clear to the main camera's background colour; gather the enabled renderables on active objects of
 // the running scenes; sort them (see Renderable.h); let each append its triangles to the DrawList; append the
-// screen layers (the UI, then the platform overlay, as the engine sets them) after the world; hand the list to SDL_RenderGeometry, one call per run
-// of triangles that share a texture. The DrawList and the other frame buffers keep their capacity, and a
-// texture's pixels go to the GPU only after they change, so a steady frame neither allocates nor uploads.
+// screen layers (the UI, then the platform overlay, as the engine sets them) after the world; hand the list,
+// one run of triangles that share a texture at a time, to SDL_RenderGeometry (a window) or to the engine's own
+// SoftwareRaster (headless: upright quads drawn a row at a time, see SoftwareRaster.h). The DrawList and the
+// other frame buffers keep their capacity, and a texture's pixels go to the renderer-side copy only after they
+// change, so a steady frame neither allocates nor uploads.
 //
 // Headless, draw() is not called each frame; screenshot(), readScreen() and Camera::renderToTexture() draw
 // what they need when they are called.
@@ -26,6 +28,7 @@ class Camera;
 class GameObject;
 class Renderable;
 class RenderBackend;
+class SoftwareRaster;
 class Texture;
 
 class Renderer {
@@ -56,14 +59,16 @@ class Renderer {
   int width() const;
   int height() const;
   bool headless() const;
-  SDL_Renderer* sdlRenderer() const;
+  SDL_Renderer* sdlRenderer() const;  // null headless
+  // Makes or refreshes the renderer's copy of `texture` now, rather than at its first draw.
+  void upload(Texture& texture);
 
   // The renderables the next frame draws, in draw order (tests and tools).
   std::vector<Renderable*> drawOrder();
 
   struct FrameStats {
     int renderables = 0;     // submitted this frame
-    int geometryCalls = 0;   // SDL_RenderGeometry calls
+    int geometryCalls = 0;   // runs of triangles drawn (SDL_RenderGeometry calls in a window)
     int vertices = 0;
     int indices = 0;
   };
@@ -80,11 +85,18 @@ class Renderer {
   void gatherRenderables();
   void gatherFrom(GameObject& root);
   void flush();
+  void convertVertices();
+  bool drawWithSdl(const DrawList::Batch& batch);
+  static bool opaqueBatch(const Texture& texture, const Vertex* vertices, int count);
+  // What the frame is drawn into in software: the headless screen or, during renderToTexture, the picture
+  // being made; null when an SDL renderer draws.
+  SoftwareRaster* raster() const;
   std::shared_ptr<Texture> readPixels();
 
   std::unique_ptr<RenderBackend> backend_;
   std::vector<ScreenLayer> screenLayers_;
   int targetWidth_ = 0, targetHeight_ = 0;  // set while rendering into a texture
+  SoftwareRaster* offscreen_ = nullptr;     // headless, while rendering into a texture
   DrawList list_;
   std::vector<DrawItem> items_;
   std::vector<GameObject*> stack_;

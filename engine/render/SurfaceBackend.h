@@ -1,28 +1,29 @@
 #pragma once
-// SurfaceBackend: SDL's software renderer drawing into a picture in memory. Needs no display, no GPU and no
-// SDL video subsystem, so it works headless (also with SDL_VIDEODRIVER=dummy).
+// SurfaceBackend: a picture in memory the engine draws into itself (SoftwareRaster). Needs no display, no GPU
+// and no SDL video subsystem, so it works headless.
 #include "engine/render/RenderBackend.h"
-
-struct SDL_Surface;
+#include "engine/render/SoftwareRaster.h"
 
 namespace eng {
 
 class SurfaceBackend : public RenderBackend {
  public:
-  // Throws std::runtime_error when the picture or the renderer cannot be made.
-  SurfaceBackend(int width, int height);
+  SurfaceBackend(int width, int height) : screen_(width, height) {}
   ~SurfaceBackend() override;
   SurfaceBackend(const SurfaceBackend&) = delete;
   SurfaceBackend& operator=(const SurfaceBackend&) = delete;
 
-  SDL_Renderer* sdl() const override { return renderer_; }
-  void outputSize(int& width, int& height) const override;
-  void present() override;
+  SDL_Renderer* sdl() const override { return nullptr; }
+  SoftwareRaster* raster() override { return &screen_; }
+  void outputSize(int& width, int& height) const override {
+    width = screen_.width();
+    height = screen_.height();
+  }
+  void present() override {}
   bool headless() const override { return true; }
 
  private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SoftwareRaster screen_;
 };
 
 }  // namespace eng

@@ -349,9 +349,25 @@ std::shared_ptr<Texture> Texture::copyRect(Rect rect) const {
   return out;
 }
 
+Texture::Rect Texture::staleForRenderer() const {
+  if (gpuVersion_ == 0) return {0, 0, width_, height_};  // a new renderer-side copy holds nothing yet
+  return clip(gpuStale_, width_, height_);
+}
+
+void Texture::refreshedRenderer(const Rect& sent) {
+  gUploadBytes += static_cast<std::uint64_t>(sent.width) * static_cast<std::uint64_t>(sent.height) * 4;
+  gpuVersion_ = version_;
+  gpuStale_ = {};
+  ++gUploads;
+  if (redecode_) {
+    std::vector<std::uint8_t>().swap(pixels_);
+    released_ = true;
+  }
+}
+
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
   settle();
-  if (gpu_ && gpuOwner_ != renderer) dropGpu();
+  if ((gpu_ && gpuOwner_ != renderer) || !raster_.empty()) dropGpu();
   if (!gpu_) {
     // A picture that lets go of its pixels does not change: a static texture keeps no CPU copy of its own.
     const int access = redecode_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
@@ -363,31 +379,51 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(gpu_, scaleModeOf(filter_));
   }
-  if (gpuVersion_ == 0) gpuStale_ = {0, 0, width_, height_};  // a new GPU-side texture holds nothing yet
   if (gpuVersion_ != version_) {
-    Rect r = clip(gpuStale_, width_, height_);
+    Rect r = staleForRenderer();
     if (!r.empty()) {
       restorePixels();
       SDL_Rect area{r.x, r.y, r.width, r.height};
       SDL_UpdateTexture(gpu_, &area, pixels_.data() + (static_cast<std::size_t>(r.y) * width_ + r.x) * 4, width_ * 4);
-      gUploadBytes += static_cast<std::uint64_t>(r.width) * static_cast<std::uint64_t>(r.height) * 4;
     }
-    gpuVersion_ = version_;
-    gpuStale_ = {};
-    ++gUploads;
-    if (redecode_) {
-      std::vector<std::uint8_t>().swap(pixels_);
-      released_ = true;
-    }
+    refreshedRenderer(r);
   }
   return gpu_;
 }
 
+const RasterPicture& Texture::rasterPicture() {
+  settle();
+  if (gpu_) dropGpu();
+  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  if (raster_.size() != count) {
+    if (raster_.empty()) texturesOnGpu().push_back(this);  // the headless renderer's: owner null
+    raster_.assign(count, 0u);
+    gpuVersion_ = 0;
+  }
+  if (gpuVersion_ != version_) {
+    Rect r = staleForRenderer();
+    if (!r.empty()) {
+      restorePixels();
+      for (int y = r.y; y < r.y + r.height; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(r.x);
+        const std::uint8_t* from = pixels_.data() + at * 4;
+        for (std::uint32_t* to = raster_.data() + at, *end = to + r.width; to != end; ++to, from += 4)
+          *to = SoftwareRaster::packed(from);
+      }
+    }
+    refreshedRenderer(r);
+  }
+  rasterView_ = {raster_.data(), width_, height_, opaque_};
+  return rasterView_;
+}
+
 void Texture::dropGpu() {
-  if (!gpu_) return;
-  SDL_DestroyTexture(gpu_);
+  if (!gpu_ && raster_.empty()) return;
+  if (gpu_) SDL_DestroyTexture(gpu_);
   gpu_ = nullptr;
   gpuOwner_ = nullptr;
+  gpuVersion_ = 0;
+  std::vector<std::uint32_t>().swap(raster_);
   auto& list = texturesOnGpu();
   if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
     *it = list.back();

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/SoftwareRaster.h"
+
 struct SDL_Texture;
 struct SDL_Renderer;
 
@@ -125,7 +127,12 @@ class Texture {
 
   // Backend: the GPU-side texture for `renderer`, created or refreshed when the pixels changed.
   SDL_Texture* sdlTexture(SDL_Renderer* renderer);
-  // Backend: drops every GPU-side texture made for `renderer` (called before the renderer goes away).
+  // Backend (the headless renderer): the picture in the raster's own format, made or refreshed when the
+  // pixels changed. It takes the place of a GPU-side texture: the same uploads, counted the same way, and a
+  // picture that lets go of its pixels lets go of them after it (a texture has one of the two at a time).
+  const RasterPicture& rasterPicture();
+  // Backend: drops every GPU-side texture made for `renderer` (called before the renderer goes away); null
+  // drops the headless renderer's copies.
   static void releaseGpu(SDL_Renderer* renderer);
   // How many times pixels were sent to a GPU-side texture since start-up (tests and benchmarks).
   static std::uint64_t gpuUploads();
@@ -136,6 +143,10 @@ class Texture {
   // Marks a freshly decoded picture opaque when every pixel is.
   static std::shared_ptr<Texture> withOpacity(std::shared_ptr<Texture> decoded);
   void dropGpu();
+  // The rectangle the renderer-side copy lacks, and whether it must be made from the start.
+  Texture::Rect staleForRenderer() const;
+  // After a refresh of the renderer-side copy: counted, and the CPU pixels released when they may be.
+  void refreshedRenderer(const Rect& sent);
   // The CPU pixels, decoded again first when they were released.
   const std::vector<std::uint8_t>& restorePixels() const;
   // Before a write: the pixels are there and stay (they will no longer match what redecode gives).
@@ -157,8 +168,10 @@ class Texture {
   mutable std::shared_ptr<DeferredPicture> deferred_;
   SDL_Texture* gpu_ = nullptr;
   SDL_Renderer* gpuOwner_ = nullptr;
-  std::uint64_t gpuVersion_ = 0;
-  Rect gpuStale_;  // what changed since the GPU-side copy was refreshed (rows from the top)
+  std::uint64_t gpuVersion_ = 0;  // of the renderer-side copy: the GPU texture or the raster words
+  Rect gpuStale_;  // what changed since the renderer-side copy was refreshed (rows from the top)
+  std::vector<std::uint32_t> raster_;
+  RasterPicture rasterView_;
 };
 
 }  // namespace eng

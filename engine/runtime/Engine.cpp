@@ -59,7 +59,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   Random::seed(config_.seed);
   assets_ = build<Assets>(config_.contentDir);
   settings_ = build<Settings>(config_.dataDir);
-  platform_ = build<Platform>(config_);
+  platform_ = build<Platform>(config_, settings_.get());
   input_ = build<Input>(config_);
   physics_ = build<PhysicsWorld>();
   tweens_ = build<TweenManager>();
@@ -159,7 +159,7 @@ void Engine::frame(float realDelta) {
   const auto until = std::chrono::steady_clock::now() + kUploadsPerFrame;
   assets_->adoptPrepared([&](std::type_index type, void* asset) {
     if (type == typeid(Sprite))
-      if (Texture* texture = static_cast<Sprite*>(asset)->texture.get()) texture->sdlTexture(renderer_->sdlRenderer());
+      if (Texture* texture = static_cast<Sprite*>(asset)->texture.get()) renderer_->upload(*texture);
     return std::chrono::steady_clock::now() < until;
   });
   if (!config_.headless) renderer_->draw();
@@ -175,6 +175,8 @@ void Engine::routePointer() {
     if (!input_->primaryHeld()) {
       overlayHoldsPointer_ = false;
       PlatformOverlay::handleRelease(*platform_);
+    } else {
+      PlatformOverlay::handleHeld(*platform_, input_->primaryPosition());
     }
     return;
   }

@@ -6,6 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/AdsSdk.h"
+#include "engine/platform/LinkGate.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RatePrompt.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/ScriptHost.h"
@@ -79,8 +83,26 @@ std::optional<std::string> ConditionChecker::failure(const ScriptCondition& c) c
       for (const std::string& line : logged_)
         if (line.find(c.name) != std::string::npos) return "logged: " + line;
       return std::nullopt;
+    case Kind::Shown:
+    case Kind::NotShown: {
+      static const char* kNames[] = {"a full-screen advert", "the rate dialog", "the grown-up gate"};
+      const bool shown = overlayShown(c.overlay);
+      if (shown == (c.kind == Kind::Shown)) return std::nullopt;
+      return std::string(kNames[static_cast<int>(c.overlay)]) + (shown ? " is shown" : " is not shown");
+    }
   }
   return "unknown condition";
+}
+
+bool ConditionChecker::overlayShown(ScriptCondition::Overlay overlay) const {
+  Platform& platform = engine_.platform();
+  switch (overlay) {
+    case ScriptCondition::Overlay::Advert:
+      return platform.ads().isInterstitialShowing() || platform.ads().isRewardedShowing();
+    case ScriptCondition::Overlay::RateDialog: return platform.ratePrompt().isShowing();
+    case ScriptCondition::Overlay::Gate: return platform.linkGate().isShowing();
+  }
+  return false;
 }
 
 std::optional<std::string> ConditionChecker::activity(const ScriptCondition& c) const {

@@ -31,6 +31,7 @@ class ConditionChecker {
   std::optional<std::string> alpha(const ScriptCondition& c) const;
   std::optional<std::string> gameField(const ScriptCondition& c) const;
   std::optional<std::string> inside(const ScriptCondition& c) const;
+  bool overlayShown(ScriptCondition::Overlay overlay) const;
 
   ScriptHost& engine_;
   const TargetFinder& finder_;

@@ -10,7 +10,9 @@ namespace eng {
 
 struct ScriptCondition {
   enum class Kind { Scene, Active, Inactive, Gone, Game, Setting, Interactable, NotInteractable, Sprite, Alpha, Logged,
-                    Inside, NotLogged };
+                    Inside, NotLogged, Shown, NotShown };
+  // Shown, NotShown: what the platform overlay shows over the game now.
+  enum class Overlay { Advert, RateDialog, Gate };
   enum class Compare { Less, LessEqual, Equal, GreaterEqual, Greater };
 
   Kind kind = Kind::Scene;
@@ -20,6 +22,7 @@ struct ScriptCondition {
   std::string value;    // Game: the expected value as written
   int number = 0;       // Setting: the expected value
   Compare compare = Compare::Equal;  // Alpha
+  Overlay overlay = Overlay::Advert;  // Shown, NotShown
   float amount = 0;                  // Alpha
 };
 

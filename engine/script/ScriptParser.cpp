@@ -158,6 +158,15 @@ ScriptCondition condition(const Words& all, std::size_t from, std::size_t to) {
     c.kind = CKind::Inside;
     c.target = objectTarget(w[1]);
     c.area = objectTarget(w[2]);
+  } else if (head == "shown" || head == "not-shown") {
+    // `shown advert` (a full-screen advert), `shown rate-dialog`, `shown gate` (the grown-up gate).
+    using O = ScriptCondition::Overlay;
+    static const std::map<std::string, O> overlays{{"advert", O::Advert}, {"rate-dialog", O::RateDialog}, {"gate", O::Gate}};
+    expectCount(w, 2, head + " advert|rate-dialog|gate");
+    auto it = overlays.find(w[1].text);
+    if (w[1].quoted || it == overlays.end()) fail("nothing called \"" + w[1].text + "\" is shown (advert, rate-dialog, gate)");
+    c.kind = head == "shown" ? CKind::Shown : CKind::NotShown;
+    c.overlay = it->second;
   } else if (head == "logged" || head == "not-logged") {
     expectCount(w, 2, head + " \"TEXT\"");
     c.kind = head == "logged" ? CKind::Logged : CKind::NotLogged;

@@ -119,6 +119,18 @@ TweenRef& TweenRef::onStart(std::function<void()> fn) {
   return *this;
 }
 
+bool TweenRef::Finished::await_ready() const noexcept { return !state || state->over(); }
+
+void TweenRef::Finished::await_suspend(Sequence::Handle h) const {
+  auto wake = std::make_shared<SequenceWake>();
+  WaitWoken{wake}.await_suspend(h);
+  // The tween's own completion runs first; the callback holds the wake, never the sequence itself.
+  state->onComplete = [callback = std::move(state->onComplete), wake] {
+    if (callback) callback();
+    wake->wake();
+  };
+}
+
 TweenRef& TweenRef::onComplete(std::function<void()> fn) {
   if (state_) state_->onComplete = std::move(fn);
   return *this;

@@ -32,6 +32,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/core/Sequence.h"
 #include "engine/tween/Ease.h"
 
 namespace eng {
@@ -71,6 +72,19 @@ class TweenRef {
   // Not yet completed, killed or stopped by the loss of its target (a paused tween is active).
   bool active() const;
   bool completed() const;
+
+  // In a timed sequence, `co_await tween.finished();` waits for the tween's end: the sequence resumes inside
+  // the tween step of the frame the tween completes, just after its own completion callback, which is when a
+  // callback chained with onComplete would run. An empty or no longer active tween does not wait (a step on an
+  // object the scene lacks goes straight on). A tween that stops without completing (its target went, a kill
+  // without completion) never resumes the sequence, which then goes with its owner.
+  struct Finished {
+    std::shared_ptr<TweenState> state;
+    bool await_ready() const noexcept;
+    void await_suspend(Sequence::Handle h) const;
+    void await_resume() const noexcept {}
+  };
+  Finished finished() const { return {active() ? state_ : nullptr}; }
 
  private:
   std::shared_ptr<TweenState> state_;

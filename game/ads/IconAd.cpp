@@ -52,6 +52,11 @@ bool readAd(const Json& object, IconAd& ad, std::string& error) {
   if (!text("bundle_id", ad.bundle_id) || !text("image_url", ad.image_url) || !text("image_link", ad.image_link) ||
       !text("hit_link", ad.hit_link))
     return false;
+  // An advert whose store page cannot be built would open nothing when pressed: it is never shown.
+  if (!ad.bundle_id.empty() && !eng::PlatformConfig::isApplicationId(ad.bundle_id)) {
+    error = "\"bundle_id\" is not an application identifier";
+    return false;
+  }
   for (const std::string* link : {&ad.image_link, &ad.hit_link}) {
     if (!link->empty() && !eng::WebClient::isWebAddress(*link)) {
       error = "a link is not an http or https address";

@@ -2,12 +2,83 @@
 
 #include <algorithm>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/content/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/PulseHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/LoadingMenuScene.h"
+#include "game/shell/RateRequest.h"
 
 namespace vet {
 namespace {
+
+using Ref = eng::Handle<eng::GameObject>;
+
+constexpr float kHopHeight = 0.6f;  // world units
+constexpr int kHops = 2;
+constexpr float kHopSeconds = 0.9f;
+constexpr float kCheerAt = 0.35f;  // the cheer comes in after the end's own chime has begun
+// Confetti: soft colours of the game's palette, one emitter each, spread over the top of the view.
+constexpr eng::Color kConfetti[] = {
+    {1, 0.56f, 0.69f, 1}, {0.49f, 0.85f, 0.65f, 1}, {1, 0.84f, 0.31f, 1}, {0.56f, 0.74f, 1, 1}};
+constexpr int kConfettiStrips = 8;
+constexpr const char* kConfettiLayer = "Drag_Layer";
+constexpr int kConfettiOrder = 45;  // over the end's stars
+
+void hop(const std::vector<Ref>& animal) {
+  for (const Ref& part : animal)
+    if (part) eng::Tween::jumpLocal(*part, part->localPosition(), kHopHeight, kHops, kHopSeconds);
+}
+
+void confetti() {
+  eng::Scene* scene = eng::Engine::get().scenes().active();
+  eng::Camera* camera = eng::Camera::main();
+  if (!scene || !camera) return;
+  const eng::Vec3 eye = camera->gameObject().position();
+  eng::GameObject* root = scene->createObject("Confetti");
+  root->setPosition({eye.x, eye.y + camera->orthographicSize + 0.3f, 0});
+  const int colours = static_cast<int>(std::size(kConfetti));
+  for (int i = 0; i < kConfettiStrips; ++i) {
+    eng::GameObject* strip = scene->createObject("ConfettiStrip", root);
+    const float across = (static_cast<float>(i) + 0.5f) / kConfettiStrips - 0.5f;
+    strip->setLocalPosition({across * 2 * camera->halfWidth(), 0, 0});
+    auto* p = strip->addComponent<eng::ParticleSystem>();
+    p->startColor = kConfetti[i % colours];
+    p->burst = 8;
+    p->rate = 12;
+    p->duration = 1.2f;
+    p->lifetime = 2.0f;
+    p->speed = 5;
+    p->direction = -90;
+    p->spread = 50;
+    p->gravity = -3;
+    p->startSize = 0.24f;
+    p->sortingLayerName = kConfettiLayer;
+    p->sortingOrder = kConfettiOrder;
+    p->play();
+  }
+}
+
+eng::Sequence celebration(Ref next) {
+  co_await eng::WaitSeconds{kCheerAt};
+  if (SoundManager* sound = SoundManager::instance.get())
+    sound->PlayEffect(eng::Engine::get().assets().get<eng::AudioClip>(ActivityEnd::kCheerSound));
+  co_await eng::WaitSeconds{ActivityEnd::kCelebrationSeconds - kCheerAt};
+  if (next) {
+    if (!next->getComponent<PulseHint>()) next->addComponent<PulseHint>();
+    next->setActive(true);
+  }
+  eng::Log::info("Happy end: celebrated");
+  RateRequest::Ask();
+}
 
 eng::Sequence leaveAfterDelay() {
   co_await eng::WaitSeconds{ActivityEnd::kLeaveDelay};
@@ -33,6 +104,15 @@ void ActivityEnd::BackToHub() { LoadingMenuScene::GoTo(kHubScene); }
 void ActivityEnd::Leave(eng::Component& owner) {
   SoundManager::Effect(&SoundManager::NormalButtonSound);
   owner.startSequence(leaveAfterDelay());
+}
+
+eng::Handle<eng::GameObject> ActivityEnd::Find(const char* name) { return eng::Engine::get().scenes().find(name); }
+
+void ActivityEnd::Celebrate(eng::Component& owner, const std::vector<Ref>& animal, const Ref& nextButton) {
+  if (nextButton) nextButton->setActive(false);  // it comes in when the celebration is over
+  hop(animal);
+  confetti();
+  owner.startSequence(celebration(nextButton));
 }
 
 }  // namespace vet

@@ -3,7 +3,15 @@
 // `SelectedLevel` = k + 1 (at most 14, the last activity) and `addcount` = k + 1, so k + 1 opens and 0 to k
 // carry a tick; replaying an earlier activity moves the progress back to it. The next button then goes back
 // to the selection screen through the loading screen.
+//
+// Every happy end celebrates here, the same in each activity (Celebrate): the animal's parts hop together,
+// confetti falls over the scene and the cheer sounds; kCelebrationSeconds later the next button comes in and
+// pulses, and only then is the rate-the-app service asked (RateRequest), so nothing covers the celebration.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/foundation/Activity.h"
 
 namespace vet {
@@ -12,6 +20,8 @@ class ActivityEnd {
  public:
   static constexpr const char* kHubScene = "SelectionScene";
   static constexpr float kLeaveDelay = 0.5f;  // between the button's sound and the scene change
+  static constexpr float kCelebrationSeconds = 2;
+  static constexpr const char* kCheerSound = "sounds/celebrate.wav";
 
   static void WriteProgress(Activity finished);
   // The running activity's progress; a number outside 0 to 14 writes nothing.
@@ -22,6 +32,14 @@ class ActivityEnd {
   // What every next button does after its progress write: the button sound, then, kLeaveDelay seconds later
   // (a timed sequence of `owner`, so it goes with the scene), BackToHub.
   static void Leave(eng::Component& owner);
+
+  // The happy end's celebration: `animal` (the parts of the animal, hopping as one; empty ones are skipped)
+  // cheers, confetti falls, the cheer sounds; then `nextButton` (may be empty) shows and pulses, the log says
+  // "Happy end: celebrated" and the rate prompt is asked. The steps are a timed sequence of `owner`.
+  // The first object of the running scenes with that name (an animal's part the script holds no field for).
+  static eng::Handle<eng::GameObject> Find(const char* name);
+  static void Celebrate(eng::Component& owner, const std::vector<eng::Handle<eng::GameObject>>& animal,
+                        const eng::Handle<eng::GameObject>& nextButton);
 };
 
 }  // namespace vet

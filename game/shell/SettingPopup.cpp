@@ -21,12 +21,14 @@
 namespace vet {
 
 const SettingPopup::Switch SettingPopup::kVolume{"Volume", &SettingPopup::VolumeText, &SettingPopup::VolumeOn,
-                                                 &SettingPopup::VolumeOff, &SettingPopup::VolumeBtnPosition};
+                                                 &SettingPopup::VolumeOff, &SettingPopup::VolumeBtnPosition,
+                                                 &SettingPopup::VolumeButton, 0};
 const SettingPopup::Switch SettingPopup::kMusic{"Music", &SettingPopup::MusicText, &SettingPopup::MusicOn,
-                                                &SettingPopup::MusicOff, &SettingPopup::MusicBtnPosition};
+                                                &SettingPopup::MusicOff, &SettingPopup::MusicBtnPosition,
+                                                &SettingPopup::MusicButton, 1};
 const SettingPopup::Switch SettingPopup::kVibration{"Vibration", &SettingPopup::VibrationText,
                                                     &SettingPopup::VibrationOn, &SettingPopup::VibrationOff,
-                                                    &SettingPopup::VibrationBtnPosition};
+                                                    &SettingPopup::VibrationBtnPosition, &SettingPopup::VibrationButton, 2};
 
 ENG_COMPONENT(SettingPopup) {
   t.leavesScene();
@@ -100,6 +102,10 @@ void SettingPopup::onStart() {
   bind(SettingOpenButton.get(), "settingPanelOpen");
   bind(SettingCloseButton.get(), "settingPanelClose");
 
+  for (const Switch* s : {&kVolume, &kMusic, &kVibration}) {
+    eng::GameObject* knob = (this->*(s->knob)).get();
+    offX_[s->slot] = knob ? knob->localPosition().x : 0;
+  }
   if (settings().get("IsFirstTime") != 1) {
     // The first launch switches everything on. A switch stored already (its neighbour entry was damaged)
     // keeps its value, and the switches are shown as stored.
@@ -116,21 +122,23 @@ void SettingPopup::onStart() {
         setVolume(s->loopSource.get(), 1);
       }
       setMusicVolume(1);
+      for (const Switch* s : {&kVolume, &kMusic, &kVibration}) showSwitch(*s, true);
       return;
     }
   }
   for (const Switch* s : {&kVolume, &kMusic, &kVibration}) {
     bool on = settings().get(s->key) == 1;
     apply(*s, on);
-    eng::GameObject* knob = (this->*(s->knob)).get();
-    float sceneX = knob ? knob->localPosition().x : 0;
-    showSwitch(*s, on, on ? sceneX : sceneX + transformValue);
+    showSwitch(*s, on);
   }
 }
 
-void SettingPopup::showSwitch(const Switch& s, bool on, float knobX) {
+void SettingPopup::showSwitch(const Switch& s, bool on) {
   if (eng::Image* picture = (this->*(s.picture)).get()) picture->sprite = on ? this->*(s.on) : this->*(s.off);
-  if (eng::GameObject* knob = (this->*(s.knob)).get()) knob->setLocalPosition({knobX, knob->localPosition().y, 0});
+  if (eng::GameObject* knob = (this->*(s.knob)).get())
+    knob->setLocalPosition({offX_[s.slot] + (on ? transformValue : 0), knob->localPosition().y, 0});
+  if (eng::Button* track = (this->*(s.track)).get())
+    if (auto* image = track->gameObject().getComponent<eng::Image>()) image->color = on ? kTrackOn : eng::Color{1, 1, 1, 1};
 }
 
 void SettingPopup::apply(const Switch& s, bool on) {
@@ -142,9 +150,7 @@ void SettingPopup::toggle(const Switch& s) {
   SoundManager::Effect(&SoundManager::buttonClick);
   bool turnOn = settings().get(s.key) != 1;
   settings().set(s.key, turnOn ? 1 : 0);
-  eng::GameObject* knob = (this->*(s.knob)).get();
-  float x = knob ? knob->localPosition().x : 0;
-  showSwitch(s, turnOn, turnOn ? x - transformValue : x + transformValue);
+  showSwitch(s, turnOn);
   apply(s, turnOn);
   if (&s == &kVibration && turnOn) eng::Engine::get().platform().device().vibrate();
 }

@@ -98,6 +98,15 @@ eng::TweenRef VetActions::Scale(eng::GameObject& object, float to, float seconds
   return eng::Tween::scale(object, eng::Vec3{to, to, to}, seconds);
 }
 
+eng::TweenRef VetActions::ScaleTo(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease) {
+  return object ? Scale(*object, to, seconds).ease(ease) : eng::TweenRef{};
+}
+
+eng::TweenRef VetActions::MoveLocalTo(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds,
+                                      eng::Ease ease) {
+  return object ? eng::Tween::moveLocal(*object, to, seconds).ease(ease) : eng::TweenRef{};
+}
+
 void VetActions::ScaleThen(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease,
                            std::function<void()> next) {
   if (!object) {

@@ -70,8 +70,15 @@ class VetActions {
 
   // Uniform scale on three axes.
   static eng::TweenRef Scale(eng::GameObject& object, float to, float seconds);
-  // A scale or local-position tween that runs `next` when it completes, or at once when the object is
-  // missing, so that a chain of steps never stops on an object a scene does not have.
+  // A scale or local-position tween of `object` for a step's timed sequence to await,
+  //   co_await VetActions::MoveLocalTo(hub.Brush, kToolOut, kStep, eng::Ease::InBounce).finished();
+  // empty when the object is missing, so the step goes straight on instead of stopping on an object the scene
+  // does not have.
+  static eng::TweenRef ScaleTo(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease);
+  static eng::TweenRef MoveLocalTo(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds,
+                                   eng::Ease ease);
+  // The same for a step written as callbacks: `next` runs when the tween completes, or at once when the object
+  // is missing.
   static void ScaleThen(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease,
                         std::function<void()> next);
   static void MoveLocalThen(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds, eng::Ease ease,

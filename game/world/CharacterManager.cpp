@@ -4,8 +4,11 @@
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/world/CharacterBarController.h"
+#include "game/world/FriendsRegister.h"
 #include "game/world/ItemMover.h"
 #include "game/world/PlacingObjectData.h"
 
@@ -75,7 +78,53 @@ void CharacterManager::onStart() {
   if (AutoGetParts) findHands(gameObject(), arrayOfHands);
   GetActiveDressNumber();
   GetActiveShoesNumber();
+  auto& friends = FriendsRegister::friends();
+  if (auto it = friends.find(gameObject().name()); it != friends.end()) {
+    if (willChangeDress) {
+      currentDressNumber = it->second.dress;
+      currentShoesNumber = it->second.shoes;
+      ChangeMyDressTo(currentDressNumber);
+      ChangeMyShoesTo(currentShoesNumber);
+    }
+    if (!it->second.inBar) startSequence(takeUpWhereLeft());
+  }
   if (isAlreadyOnGround) InteractedWith();
+}
+
+void CharacterManager::onDestroy() {
+  if (elsewhere_) return;  // its record is the room it was left in
+  eng::Scene* scene = gameObject().scene();
+  FriendsRegister::friends()[gameObject().name()] = {isInCharacterBar, scene ? scene->name() : std::string(),
+                                                     gameObject().position(), currentDressNumber,
+                                                     currentShoesNumber};
+}
+
+eng::Sequence CharacterManager::takeUpWhereLeft() {
+  co_await eng::NextFrame{};
+  const FriendsRegister::Friend& left = FriendsRegister::friends()[gameObject().name()];
+  eng::Scene* here = gameObject().scene();
+  if (here && left.scene == here->name()) {
+    stepOutAt(left.position);
+  } else {
+    elsewhere_ = true;  // in the room it was left in
+    gameObject().setActive(false);
+  }
+}
+
+void CharacterManager::stepOutAt(eng::Vec3 position) {
+  eng::GameObject& o = gameObject();
+  eng::Tween::kill(o);
+  o.setParent(nullptr);
+  o.setPosition(position);
+  o.setLocalScale(originalScale);
+  isAllowToDrag = true;
+  if (auto* c = o.getComponent<eng::Collider>()) c->setEnabled(true);
+  for (auto& hand : arrayOfHands)
+    if (hand) hand->setActive(true);
+  for (auto* r : o.getComponentsInChildren<eng::SpriteRenderer>(false)) r->sortingLayerName = world::kDefaultLayer;
+  ItemMover::previousPosition = position;
+  lock(true);
+  InteractedWith();
 }
 
 eng::GameObject* CharacterManager::heldItem(std::size_t hand) const {

@@ -9,10 +9,16 @@
 // inner areas (hands, lap) switch off while it sits, and when nothing is below it goes back through
 // ResetMyCharacter: to the character bar when it was picked up there, otherwise to where it was picked up,
 // dropped once more from there.
+//
+// It goes with the child from room to room (FriendsRegister): when its scene goes it records whether it is
+// parked or out in that room, where and what it wears; when a room starts it wears that again, and one frame
+// later (once the bar has laid itself out) it steps out where it was left in this room, or leaves this room's
+// bar when it was left out in another one.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/core/Sequence.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
@@ -39,6 +45,7 @@ class CharacterManager : public Interactable {
   void onCreate() override;
   void onEnable() override;
   void onStart() override;
+  void onDestroy() override;
 
   void InteractedWith() override;
   void DetectNearestGround(bool onGround) override;
@@ -57,6 +64,11 @@ class CharacterManager : public Interactable {
 
  private:
   void sitOn(PlacingObjectData& area, eng::GameObject& point, bool foundByRay);
+  eng::Sequence takeUpWhereLeft();
+  // Out of the bar onto `position`, landing as if the child had put it there.
+  void stepOutAt(eng::Vec3 position);
+
+  bool elsewhere_ = false;  // left out in another room: not in this room at all
 };
 
 }  // namespace vet

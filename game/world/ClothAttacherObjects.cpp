@@ -1,5 +1,6 @@
 #include "game/world/ClothAttacherObjects.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/content/Registry.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tween.h"
 #include "game/world/CharacterManager.h"
+#include "game/world/FriendsRegister.h"
 #include "game/world/PlacingObjectData.h"
 
 namespace vet {
@@ -32,7 +34,17 @@ constexpr const char* kShoesTag = "Shoes";
 void ClothAttacherObjects::onStart() {
   Interactable::onStart();
   mySpriteRenderer = gameObject().getComponent<eng::SpriteRenderer>();
+  // What it held when its room went last (a character may have swapped it).
+  auto& held = FriendsRegister::clothes();
+  if (auto it = held.find(gameObject().name()); it != held.end() && it->second != currentIndexHolding) {
+    bool folded = mySpriteRenderer && std::find(arrayOfFoldedTextures.begin(), arrayOfFoldedTextures.end(),
+                                                mySpriteRenderer->sprite) != arrayOfFoldedTextures.end();
+    currentIndexHolding = it->second;
+    show(folded ? arrayOfFoldedTextures : arrayofUnFoldedTexture);
+  }
 }
+
+void ClothAttacherObjects::onDestroy() { FriendsRegister::clothes()[gameObject().name()] = currentIndexHolding; }
 
 void ClothAttacherObjects::show(const std::vector<std::shared_ptr<eng::Sprite>>& looks) {
   eng::SpriteRenderer* r = mySpriteRenderer ? mySpriteRenderer.get() : gameObject().getComponent<eng::SpriteRenderer>();

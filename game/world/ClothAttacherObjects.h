@@ -25,6 +25,7 @@ class ClothAttacherObjects : public Interactable {
   eng::Handle<eng::SpriteRenderer> mySpriteRenderer;
 
   void onStart() override;
+  void onDestroy() override;
   void InteractedWith() override;
   void DetectNearestGround(bool onGround) override;
   void GoToGround();

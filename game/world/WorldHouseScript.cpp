@@ -15,6 +15,7 @@
 #include "game/foundation/MainScript.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/LoadingMenuScene.h"
+#include "game/world/CameraController.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/HandlingTwoItems.h"
 #include "game/world/ItemMover.h"
@@ -42,6 +43,12 @@ namespace {
                                            return std::string(busy ? "true" : "false");
                                          },
                                          readOnly});
+  eng::Registry::addGlobal("WorldLocked", {[] {
+                                             bool locked = ItemMover::stop || ItemMover::selectedItem ||
+                                                           CameraController::stop;
+                                             return std::string(locked ? "true" : "false");
+                                           },
+                                           readOnly});
   eng::Registry::addGlobal("WorldObjectsAway",
                            {[] { return std::to_string(WorldHouseScript::ObjectsAway()); }, readOnly});
   return true;

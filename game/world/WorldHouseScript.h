@@ -4,9 +4,10 @@
 // when the pen case is put on the desk (tapping the pen puts both back, see HandlingTwoItems), and leaves for
 // the main menu through the loading screen by the home button or the back key, once.
 //
-// For play scripts it publishes two game-wide readings: "WorldBusy" (an object is held or a landing still
-// holds the world-busy lock) and "WorldObjectsAway" (objects of the running scene outside the part of the room
-// the camera can show; parked characters and hidden objects do not count).
+// For play scripts it publishes three game-wide readings: "WorldBusy" (an object is held or a landing still
+// holds the world-busy lock), "WorldLocked" (that, or the camera's pan lock is still set) and
+// "WorldObjectsAway" (objects of the running scene outside the part of the room the camera can show; parked
+// characters and hidden objects do not count).
 #include <string>
 #include <vector>
 

@@ -25,6 +25,9 @@ class LoopbackServer {
 
   LoopbackServer() {
     server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // One request a connection: a client's idle kept-alive connection would hold stop() for the server's
+    // keep-alive timeout (5 s).
+    server_.set_keep_alive_max_count(1);
   }
   ~LoopbackServer() { stop(); }
   LoopbackServer(const LoopbackServer&) = delete;

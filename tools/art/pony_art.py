@@ -16,6 +16,7 @@ FRAME = 600
 PINK = "pink"
 SNOUT = mix("pink", "cream", 0.72)
 HOOF = "wood"
+MANE = cr.PONY_MANE  # the pony's own mane, the same everywhere it shows (menus, world, dress-ups, vet room)
 MUD = "#8D6442"
 SW = 14  # outline width of the pony's layers
 
@@ -33,9 +34,16 @@ def _leg(x, fill):
 
 
 def _hoof(x):
-    return path(f"M {x - 26},{HOOF_TOP - 4} L {x + 26},{HOOF_TOP - 4} L {x + 28},{HOOF_BOTTOM - 8} "
-                f"Q {x + 28},{HOOF_BOTTOM} {x + 20},{HOOF_BOTTOM} L {x - 20},{HOOF_BOTTOM} "
-                f"Q {x - 28},{HOOF_BOTTOM} {x - 28},{HOOF_BOTTOM - 8} Z", HOOF, dark(HOOF), SW * 0.8)
+    """A rounded hoof under the leg: wider at the ground, a fluffy fetlock over it and a shine on its front."""
+    fluff = light(PINK, 0.35)
+    return [path(f"M {x - 25},{HOOF_TOP - 2} L {x + 25},{HOOF_TOP - 2} Q {x + 31},{HOOF_BOTTOM - 14} {x + 31},"
+                 f"{HOOF_BOTTOM - 6} Q {x + 31},{HOOF_BOTTOM} {x + 24},{HOOF_BOTTOM} L {x - 24},{HOOF_BOTTOM} "
+                 f"Q {x - 31},{HOOF_BOTTOM} {x - 31},{HOOF_BOTTOM - 6} Q {x - 31},{HOOF_BOTTOM - 14} {x - 25},"
+                 f"{HOOF_TOP - 2} Z", HOOF, dark(HOOF), SW * 0.8),
+            stroke_path(f"M {x - 14},{HOOF_TOP + 8} Q {x - 20},{HOOF_TOP + 22} {x - 20},{HOOF_BOTTOM - 12}",
+                        light(HOOF, 0.4), 6),
+            outlined(lambda f, l, w: [circle(x + dx, HOOF_TOP - 4, 11, f, l, w) for dx in (-18, 0, 18)], fluff,
+                     SW * 0.5)]
 
 
 @sprite("pony/pony_body", FRAME, FRAME)
@@ -101,8 +109,8 @@ FORELOCK = (HEAD_AT[0], HEAD_AT[1] - 92)
 
 
 def hair_messy(s):
-    """The tangled hair of a pony that needs care: dull, with straggling strands."""
-    dull = mix("water", "wood", 0.45)
+    """The pony's own hair before its styling: its blue mane, tangled, with straggling strands."""
+    dull = MANE
     s.add(_blobs([(x, y, 24 + (i % 2) * 6) for i, (x, y) in enumerate(MANE_LINE)], dull),
           _blobs([(x + (i % 2) * 8, y, 22) for i, (x, y) in enumerate(TAIL_LINE)], dull),
           _blobs([(FORELOCK[0] - 14, FORELOCK[1] + 6, 18), (FORELOCK[0] + 12, FORELOCK[1], 20)], dull))
@@ -113,7 +121,7 @@ def hair_messy(s):
 
 def hair_curls(s):
     """Round blue curls."""
-    c = "water"
+    c = MANE
     s.add(_blobs([(x, y, 28) for x, y in MANE_LINE], c),
           _blobs([(x, y, 27) for x, y in TAIL_LINE], c),
           _blobs([(FORELOCK[0] - 16, FORELOCK[1] + 8, 20), (FORELOCK[0] + 14, FORELOCK[1], 22),
@@ -158,13 +166,9 @@ for _name, _draw in HAIR.items():
 # ---------------------------------------------------------------- shoe styles (drawn over the four hooves)
 
 def _shoe(x, colour, deco):
-    out = [path(f"M {x - 29},{HOOF_TOP - 8} L {x + 29},{HOOF_TOP - 8} L {x + 30},{HOOF_BOTTOM - 6} "
-                f"Q {x + 30},{HOOF_BOTTOM + 2} {x + 22},{HOOF_BOTTOM + 2} L {x - 22},{HOOF_BOTTOM + 2} "
-                f"Q {x - 30},{HOOF_BOTTOM + 2} {x - 30},{HOOF_BOTTOM - 6} Z", colour, dark(colour), 9),
-           rect(x - 31, HOOF_BOTTOM - 8, 62, 12, dark(colour, 0.85), rx=6)]
-    if deco:
-        out.append(place(deco(), x, (HOOF_TOP + HOOF_BOTTOM) / 2 - 4, 0.3))
-    return out
+    """A horseshoe on the hoof's front, as its button shows it: the U with its nail holes and decoration (the
+    old shoes are a plain dull grey)."""
+    return [place(horseshoe(colour, deco), x, HOOF_BOTTOM - 26, 0.52)]
 
 
 SHOES = {
@@ -179,10 +183,6 @@ SHOES = {
 def shoes(s, colour, deco):
     for x in LEGS:
         s.add(_shoe(x, colour, deco))
-    if deco is None:  # worn: a crack and a bent nail on each
-        for x in LEGS:
-            s.add(stroke_path(f"M {x - 10},{HOOF_TOP} L {x - 2},{HOOF_TOP + 14} L {x - 8},{HOOF_TOP + 26}",
-                              dark("#A7A29B", 0.6), 4))
 
 
 for _name, (_colour, _deco) in SHOES.items():
@@ -270,11 +270,38 @@ def pony_room(s):
     import scenery_art as scenery
     scenery.room(s, light("pink", 0.85), light("yellow", 0.7), light("wood", 0.35), dark(light("wood", 0.35), 0.9),
                  "pink")
-    # a little hay bale by the wall
-    hay = mix("yellow", "wood", 0.3)
-    s.add(rect(1480, 590, 240, 120, hay, rx=26, line=dark(hay), sw=8),
-          stroke_path("M 1500,630 L 1700,630", dark(hay, 0.85), 6), stroke_path("M 1500,670 L 1700,670",
-                                                                                   dark(hay, 0.85), 6))
+    s.add(hay_bale(1600, 650))
+
+
+def hay_bale(cx, cy):
+    """A little hay bale by the wall: a soft golden block of straw with tufts poking out of its edges and two
+    twine bands round it."""
+    hay, twine = mix("yellow", "wood", 0.25), "coral"
+    w, h = 250, 130
+    x0, y0 = cx - w / 2, cy - h / 2
+    out = []
+    # tufts at the edges, under the block
+    for i in range(9):
+        tx = x0 + 14 + i * (w - 28) / 8
+        out.append(path(f"M {tx - 9},{y0 + 6} L {tx + (i % 3 - 1) * 8},{y0 - 16} L {tx + 9},{y0 + 6} Z",
+                        hay, dark(hay), 4))
+    for k, side in enumerate((x0, x0 + w)):
+        for j in range(3):
+            ty = y0 + 26 + j * 38
+            d = -1 if k == 0 else 1
+            out.append(path(f"M {side},{ty - 9} L {side + d * 18},{ty + (j - 1) * 5} L {side},{ty + 9} Z",
+                            hay, dark(hay), 4))
+    out.append(rect(x0, y0, w, h, hay, rx=30, line=dark(hay), sw=8))
+    # straw: short strokes in light and dark, leaning this way and that
+    for i in range(26):
+        sx = x0 + 22 + (i * 37) % (w - 44)
+        sy = y0 + 20 + (i * 23) % (h - 40)
+        lean = 10 if i % 2 else -10
+        out.append(stroke_path(f"M {sx},{sy} L {sx + lean},{sy + 18}",
+                               light(hay, 0.45) if i % 3 else dark(hay, 0.85), 4))
+    for bx in (x0 + w * 0.28, x0 + w * 0.72):
+        out.append(rect(bx - 9, y0 - 2, 18, h + 4, twine, rx=6, line=dark(twine), sw=4))
+    return out
 
 
 # ---------------------------------------------------------------- openers (round badges over the front hoof)
@@ -323,13 +350,13 @@ def hoof_closeup(s):
           path("M 400,116 C 566,116 622,250 606,396 C 596,492 528,534 400,534 C 272,534 204,492 194,396 "
                "C 178,250 234,116 400,116 Z", light("sand", 0.2), dark("sand", 0.8), 6),
           path("M 400,250 L 470,500 Q 400,470 330,500 Z", light("pink", 0.35), dark("pink", 0.8), 6))
-    # a friendly silver shoe around the wall
-    s.add(path("M 190,520 C 110,400 130,150 400,96 C 670,150 690,400 610,520", "none", dark(ic.SILVER, 0.6), 44),
-          path("M 190,520 C 110,400 130,150 400,96 C 670,150 690,400 610,520", "none", ic.SILVER, 30))
-    for t in (0.12, 0.28, 0.72, 0.88):
-        x = 400 + (t - 0.5) * 520
-        y = 300 - 200 * (1 - abs(t - 0.5) * 2) + 160 * abs(t - 0.5) * 2
-        s.add(circle(x, y, 6, dark(ic.SILVER, 0.7)))
+    # a friendly silver shoe all round the wall, from heel to heel, with rounded heels and its nail holes
+    s.add(tube("M 214,516 C 150,420 150,170 400,112 C 650,170 650,420 586,516", ic.SILVER, 40, 8),
+          stroke_path("M 196,400 C 190,260 250,160 400,132", light(ic.SILVER, 0.5), 6))
+    for t in (0.1, 0.26, 0.42, 0.58, 0.74, 0.9):
+        a = pi * (1 - t)
+        s.add(ellipse(400 + 212 * cos(a), 330 - 196 * sin(a) + (40 if abs(t - 0.5) > 0.3 else 0), 6, 9,
+                      dark(ic.SILVER, 0.6)))
 
 
 @sprite("pony/mud_patch", 320, 240)

@@ -55,7 +55,7 @@ for _name, (_colour, _icon) in TOGGLES.items():
 
 @sprite("ui/toggle_track", 200, 90)
 def toggle_track(s):
-    # The groove a switch knob slides along; knob centres at x = 45 (on) and x = 155 (off).
+    # The groove a switch knob slides along; knob centres at x = 45 (off) and x = 155 (on).
     s.add(rect(4, 4, 192, 82, dark("sand"), rx=41), rect(10, 10, 180, 70, light("sand", 0.2), rx=35),
           rect(22, 18, 156, 12, "white", rx=6, opacity=0.4))
 

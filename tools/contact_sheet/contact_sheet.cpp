@@ -3,6 +3,7 @@
 //
 //   contact_sheet OUT.png COLUMNS IN.png...
 //
+// An argument "-" leaves its cell empty (a row with fewer pictures than its neighbours keeps its columns).
 // Thumbnails keep their picture's shape at kThumbWidth pixels wide, in the order given, COLUMNS to a row. A
 // label is its file name without the folder, the ".png" and a leading "sheet_", with '_' read as a space.
 // A picture that cannot be read leaves a grey cell labelled so; the exit status is 1 then (the sheet is still
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr int kThumbWidth = 256;
+constexpr int kThumbWidth = 320;  // a 1280 x 720 screenshot at a quarter of its width
+constexpr const char* kEmpty = "-";
 constexpr int kPad = 8;
 constexpr int kLabelHeight = 22;
 constexpr int kFontSize = 14;
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
   // Every thumbnail takes the shape of the first picture that can be read (screenshots share one size).
   std::vector<Surface> pictures;
   int thumbHeight = kThumbWidth * 9 / 16;
-  for (const std::string& f : files) pictures.push_back(argb(IMG_Load(f.c_str())));
+  for (const std::string& f : files) pictures.push_back(f == kEmpty ? nullptr : argb(IMG_Load(f.c_str())));
   for (const Surface& p : pictures)
     if (p) {
       thumbHeight = std::max(1, kThumbWidth * p->h / std::max(1, p->w));
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     int x = kPad + static_cast<int>(i) % columns * cellW, y = kPad + static_cast<int>(i) / columns * cellH;
     SDL_Rect cell{x, y, kThumbWidth, thumbHeight};
+    if (files[i] == kEmpty) continue;
     std::string label = labelOf(files[i]);
     Surface thumb = pictures[i] ? shrink(pictures[i].get(), kThumbWidth, thumbHeight) : nullptr;
     if (thumb) {
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "contact_sheet: cannot write %s: %s\n", out.c_str(), IMG_GetError());
     return 3;
   }
-  std::printf("contact sheet %s: %zu pictures\n", out.c_str(), files.size() - static_cast<std::size_t>(missing));
+  const auto empty = static_cast<std::size_t>(std::count(files.begin(), files.end(), kEmpty));
+  std::printf("contact sheet %s: %zu pictures\n", out.c_str(),
+              files.size() - empty - static_cast<std::size_t>(missing));
   return missing ? 1 : 0;
 }

@@ -38,6 +38,7 @@ FRONT_HOOF = on_pony(222, 522)
 OPENER_AT = (FRONT_HOOF[0] - 1.5, FRONT_HOOF[1] + 0.3)
 CUTTER_IN = (5.35, -4.03)
 PIPE_IN = (6.0, -3.8)
+TOOL_HINT_AT = (5.0, -3.95)
 CLOSEUP_AT = (0.4, 0.3)
 HOOVES_AT, HOOVES_SCALE = (-0.6, 0.3), 0.8
 HOOF_X = [-4.6, 0.0, 4.6]  # hoof centres on the hooves panel, panel units
@@ -236,22 +237,23 @@ def effects():
 def hints():
     return [
         hand_pointing_at("Hand1", (OPENER_AT[0] + 0.35, OPENER_AT[1] - 0.3)),
-        # Points at where the tools wait.
-        hand_pointing_at("MOuse", (6.1, -3.65)),
+        # Points down from above at the tools where they wait (the brush's bristles, the mallet's head, the
+        # sponge, the cutter's handles, the hose's nozzle), so the whole hand stays on the screen.
+        hand_pointing_at("MOuse", TOOL_HINT_AT, rotation=150),
     ]
 
 
 # ---- the hair and shoe choices (UI)
 
-PANEL_X = 470
+PANEL_X, PANEL_Y = 470, 70
 CHOICE_Y = (215, 60, -95)
-TICK_Y = -255
+TICK_Y = -262  # under the panel (its lower edge at -180) with a gap
 
 
 def choice_popup(name, arts, operation, tick_name, tick_operation):
     buttons = [button("%sChoice%d" % (name, i + 1), PONY + art + ".svg", (0, y - 60), (150, 150), SCRIPT, HUB,
                       operation, argument=i + 1) for i, (art, y) in enumerate(zip(arts, CHOICE_Y))]
-    popup = obj(name, pos=(PANEL_X, 40), active=False, comps=[rect((220, 500))], children=[
+    popup = obj(name, pos=(PANEL_X, PANEL_Y), active=False, comps=[rect((220, 500))], children=[
         image("Panel", UI + "panel.svg", size=(220, 500), imageType="Sliced")] + buttons)
     tick = button(tick_name, UI + "button_ok.svg", (PANEL_X, TICK_Y), (130, 130), SCRIPT, HUB, tick_operation,
                   active=False)

@@ -20,7 +20,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
                       music, settings_popup, write_scene, write_clips)
-from world_scene import area_comp, exit_door  # noqa: E402
+from world_scene import (area_comp, answer, background, character_bar, exit_door, friends_button,  # noqa: E402
+                         KNOCK, CHIME, PLOP, CLICK)
 
 R = "sprites/rooms/"
 W = "sprites/world/"
@@ -53,13 +54,14 @@ def points_area(name, at, size, points, holding=(), reference=None, offset=(0, 0
 
 
 def item(name, picture, size, at=(0, 0), tag=None, areas=(), on_floor=False, order=None, children=(), extra=(),
-         **fields):
+         tap=None, **fields):
+    """A thing to carry; `tap`: its answer to a tap (a wiggle by default; the pick-up's click is its sound)."""
     f = dict(arrayOfAreasToCollideWith=list(areas), tappingSound=PICK, arrayOfObjectPlacedSounds=POP,
              isAlreadyOnGround=on_floor, ChildOfPAO=not on_floor)
     f.update(fields)
     return sprite(name, R + picture, pos=at, order=order if order is not None else (FREE if on_floor else INSIDE),
                   tag=tag, objlayer="InteractableObject", children=children,
-                  extra=[box(size), comp("Interactable", **f)] + list(extra))
+                  extra=[box(size), comp("Interactable", **f), tap or answer(wiggleDegrees=8)] + list(extra))
 
 
 def picture_locker(name, at, closed_pic, open_pic, open_at, areas, parent=""):
@@ -89,14 +91,15 @@ def grounds(strips):
 def services(room_picture):
     """What every room has: the touch source, the drag service, the room script (home and back key)."""
     return [
-        sprite("Room", R + room_picture, order=-100, layer="Background"),
+        background(R + room_picture),
         obj("MainScript", comps=[comp("MainScript", bgTransform="Room", multiTouch=False,
                                       minimumSortingOrderForScene=FREE)]),
         # before every locker: a tap on something lying in an open cupboard takes it and leaves the door be
         obj("ItemMover", comps=[comp("ItemMover", leftStop="LeftStop", rightStop="RightStop", interactableLayer=2,
                                      isScalingEffectUse=False)]),
         obj("LeftStop", pos=[-8.4, 0]), obj("RightStop", pos=[8.4, 0]),
-        obj("House", comps=[comp("WorldHouseScript", homeScene="WorldHouse")]),
+        obj("House", comps=[comp("WorldHouseScript", homeScene="WorldHouse", barHolder="BarHolder")]),
+        character_bar(),
     ]
 
 
@@ -105,6 +108,7 @@ def write_room(name, background, world):
     cam["components"].append(comp("CameraController"))
     ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
                  anchor=(1, 1)),
+          friends_button(),
           settings_popup(home=True, back=False)]
     write_scene(name, [cam, event_system(), sound_service(), music()] + world + [canvas("UI", ui)])
 
@@ -173,7 +177,9 @@ def juicer():
                   lifetime=0.6, startSize=0.2),
     ]
     jug_kids[0]["components"][0].update(drawMode="Sliced", size=[0.8, 0], color=[1, 1, 1, 0])
-    jug = item("Jug", "jug.svg", (1.3, 1.6), order=FREE, areas=["JugStand"], children=jug_kids)
+    # the juicer stands the jug up whenever it is not pouring: it answers a tap with a squash, not a wiggle
+    jug = item("Jug", "jug.svg", (1.3, 1.6), order=FREE, areas=["JugStand"], children=jug_kids,
+               tap=answer(squash=0.1))
     glasses = []
     for k, x in enumerate((-1.4, -0.5)):
         name = "Glass%d" % (k + 1)
@@ -194,7 +200,8 @@ def juicer():
                 JUGCollider="JugStand/Point0/Jug/Spout",
                 jucieLayeimages=[R + "juice_%s.svg" % j for j in JUICES],
                 jucieGlassLayerimages=[R + "juice_%s.svg" % j for j in JUICES], ParticleColor=JUICE_COLOURS,
-                pouring="JugStand/Point0/Jug/Pour", JucierSound=SFX + "trim.wav", Cap="JuicerLid")]),
+                pouring="JugStand/Point0/Jug/Pour", JucierSound=SFX + "trim.wav", Cap="JuicerLid"),
+                answer(CLICK, squash=0.12, target="Juicer/JuicerButton")]),
         lid,
         points_area("JugStand", (-2.55, -0.2), (1.4, 1.6), [(0, 0)], [(0, jug)]),
     ] + glasses
@@ -221,8 +228,8 @@ def hearth_and_tap():
     fire = particles("Fire", "flame.svg", (0, 0.35), rate=18, speed=1.0, direction=90, spread=30, lifetime=0.8,
                      gravity=-0.5, startSize=0.5)
     hearth = points_area("Hearth", (0.95, COUNTER_Y), (1.8, 1.3), [(0, 0.05)], reference="HearthStones")
-    hearth["components"].append(comp("ForFireArea", checkForChild=["Hearth/Point0"], Fire="Hearth/Fire",
-                                     FireSound=SFX + "fire.wav"))
+    hearth["components"] += [comp("ForFireArea", checkForChild=["Hearth/Point0"], Fire="Hearth/Fire",
+                                  FireSound=SFX + "fire.wav"), answer(KNOCK, squash=0.06, target="HearthStones")]
     hearth["children"].append(fire)
     water = particles("Water", "drop.svg", (0.45, -0.55), rate=20, speed=0.6, direction=-90, spread=8, gravity=5,
                       lifetime=0.5, startSize=0.18)
@@ -287,7 +294,8 @@ def bed(name, x):
         sprite(me + "Dirt", R + "bed_dug.svg", order=FURNITURE, active=False)] + areas,
         comps=[box((3.0, 1.4)), comp("MudDigging", DigArea=me + "/DigArea", SeedArea=me + "/SeedArea",
                                      AfterDigArea=me + "/AfterDigArea", Flower=me + "/" + me + "Flower",
-                                     FlowerImage=[R + "flower_0.svg", R + "flower_1.svg"])])
+                                     FlowerImage=[R + "flower_0.svg", R + "flower_1.svg"]),
+               answer(PLOP, squash=0.06)])
 
 
 # The rabbit hutch stands on legs between the beds; its gate slides along the run on its left. A tap on the
@@ -339,7 +347,7 @@ def garden():
                  areas=["%s/SeedArea" % b for b, _ in BEDS],
                  children=[particles("Seeds%d" % k, "seed.svg", (0.45, 0.6), rate=16, speed=0.8, direction=-60,
                                      spread=30, gravity=3, lifetime=0.6, startSize=0.15)],
-                 extra=[comp("SeedBag", numberOfBag=k)])
+                 extra=[comp("SeedBag", numberOfBag=k)], tap=answer(wiggleDegrees=8))
             for k, x in enumerate((-2.0, -0.9))]
     water = [sprite(n, R + "can_water.svg", pos=(-0.2, -0.55), order=FREE - 1) for n in ("CanLower", "CanUpper")]
     water[1]["position"] = [-0.2, 0.11]
@@ -401,7 +409,7 @@ def spotlight_arm(focus):
         sprite("SpotBeam", R + "spot_beam.svg", pos=(SPOT_MOUTH + 2.1, 0), order=FURNITURE + 3),
         sprite("SpotHeadArt", R + "spot_head.svg", pos=(0.38, 0), order=ARM_ORDER + 3)],
         comps=[box((1.3, 1.3), (0.4, 0)), comp("HingeMachinesObjects", IK_CCD="SpotTarget",
-                                                focusPoint="MusicSpot/SpotPoint")])
+                                                focusPoint="MusicSpot/SpotPoint"), answer(CLICK)])
     upper = obj("ArmUpper", pos=[ARM_LOWER, 0], rotation=upper_r, children=[
         sprite("ArmUpperArt", R + "arm_upper.svg", pos=(ARM_UPPER / 2, 0), order=ARM_ORDER + 2), head])
     lower = obj("ArmLower", pos=[0, ARM_SHOULDER], rotation=lower_r, children=[
@@ -438,7 +446,8 @@ def party_room():
     drum_balloons, drum_strings = balloons("Drum")
     drawings = [R + "drawing_%s.svg" % n for n in ("sun", "house", "heart")]
     sheet = sprite("Sheet", R + "drawing_sun.svg", pos=(-4.5, 1.0), order=FURNITURE + 2, color=[1, 1, 1, 0],
-                   extra=[box((2.8, 2.2), trigger=True), comp("ForPaperCollision", myChangingImages=drawings)])
+                   extra=[box((2.8, 2.2), trigger=True), comp("ForPaperCollision", myChangingImages=drawings),
+                          answer(CLICK, wiggleDegrees=3, target="Easel")])
     spot = obj("MusicSpot", pos=[1.6, -3.0], comps=[box((2.4, 1.6), trigger=True), area_comp(
         ["MusicSpot/SpotPoint"], "MusicSpotRug", arrayOfObjectPlacedSounds=POP)], children=[
         obj("SpotPoint", pos=[0, 0.2], comps=[

@@ -4,6 +4,7 @@ Scenes are data; these helpers only keep the JSON short to write and consistent:
 camera, sound service, music object and settings pop-up. Run make_scenes.py to write the files.
 """
 import json
+import math
 import os
 
 # VETGAME_CONTENT_OUT: another content folder to write into (tools/make_content.py --check uses it)
@@ -256,9 +257,13 @@ def hint(name, path, pos, scale=0.7, active=False, rotation=None, order=HINT_ORD
     return o
 
 
-def hand_pointing_at(name, target, scale=0.7, active=False):
-    return hint(name, "sprites/ui/hint_hand.svg",
-                (target[0] - HAND_TIP[0] * scale, target[1] - HAND_TIP[1] * scale), scale, active)
+def hand_pointing_at(name, target, scale=0.7, active=False, rotation=0):
+    """A hand whose fingertip is on `target`; it points up from below, or turned by `rotation` degrees
+    (anticlockwise), e.g. 150 to point down and left at a tool resting near the bottom edge."""
+    a = math.radians(rotation)
+    tip = (HAND_TIP[0] * math.cos(a) - HAND_TIP[1] * math.sin(a), HAND_TIP[0] * math.sin(a) + HAND_TIP[1] * math.cos(a))
+    return hint(name, "sprites/ui/hint_hand.svg", (target[0] - tip[0] * scale, target[1] - tip[1] * scale), scale,
+                active, rotation=rotation or None)
 
 
 def arrow_pointing_at(name, target, scale=0.6, active=False):

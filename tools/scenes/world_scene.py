@@ -38,6 +38,7 @@ FURNITURE, BASKET_FRONT, FREE = 5, 9, 20  # sorting orders: furniture, the baske
 
 POP = [SFX + "pop.wav"]
 PICK = SFX + "select_click.wav"
+KNOCK, BOING, CHIME, PLOP, CLICK = (SFX + n for n in ("hammer.wav", "arrow.wav", "hit.wav", "drop.wav", "clip.wav"))
 
 
 # ---- clips
@@ -56,6 +57,31 @@ SIT = ANIMS + "CharacterSit.json"
 
 def write_clips():
     write_clip_list(CLIPS)
+
+
+# ---- answers to a tap
+
+def answer(*sounds, **motion):
+    """What a tapped object does (TapAnswer): motion fields wiggleDegrees, squash, hopHeight, target, burst."""
+    return comp("TapAnswer", sounds=list(sounds), **motion)
+
+
+def sparkle_burst(name="Sparkle"):
+    """A few sparkles at once, for a tap on the walls or the window (the answer moves it to the finger)."""
+    return obj(name, comps=[comp("ParticleSystem", sprite="sprites/lion/sparkle.svg", rate=0, burst=8, duration=0.2,
+                                 loop=False, playOnStart=False, lifetime=0.7, speed=1.6, gravity=-0.5, startSize=0.35,
+                                 sortingLayer="Drag_Layer", sortingOrder=30)])
+
+
+def background(picture, parent=""):
+    """The room's picture: a tap on a wall or a window that nothing covers answers with sparkles and a chime."""
+    return sprite("Room", picture, order=-100, layer="Background", children=[sparkle_burst()],
+                  extra=[box(ROOM_BOX if picture == W + "room.svg" else ROOMS_BOX, trigger=True),
+                         answer(CHIME, burst=parent + "Room/Sparkle", burstAtFinger=True)])
+
+
+ROOM_BOX = (54, 13)
+ROOMS_BOX = (18, 10)
 
 
 # ---- the places that take things
@@ -80,14 +106,16 @@ def shelf(name, at, holding):
     for k, thing in holding.items():
         kids[k]["children"] = [thing]
     return sprite(name, W + "shelf.svg", pos=at, order=FURNITURE, children=kids,
-                  extra=[box((5.0, 1.4), (0, 0.6), trigger=True), area_comp(paths, name)])
+                  extra=[box((5.0, 1.4), (0, 0.6), trigger=True), area_comp(paths, name),
+                         answer(KNOCK, wiggleDegrees=2.5)])
 
 
-def seat(name, path, at, size, box_size, box_offset, positions, **fields):
+def seat(name, path, at, size, box_size, box_offset, positions, tap=None, **fields):
     kids, paths = spots(name, "Seat", positions)
     return sprite(name, W + path, pos=at, order=FURNITURE, children=kids,
                   extra=[box(box_size, box_offset, trigger=True),
-                         area_comp(paths, name, clipToPlay=SIT, arrayOfObjectPlacedSounds=POP, **fields)])
+                         area_comp(paths, name, clipToPlay=SIT, arrayOfObjectPlacedSounds=POP, **fields),
+                         tap or answer(KNOCK, wiggleDegrees=4)])
 
 
 def rail():
@@ -95,12 +123,13 @@ def rail():
     kids[0]["children"] = [cloth("StarDress", "Dress", 2)]
     kids[2]["children"] = [cloth("MintDress", "Dress", 0)]
     return sprite("Rail", W + "rail.svg", pos=(14.5, 0.6), order=FURNITURE, children=kids,
-                  extra=[box((5.2, 2.4), (0, 0.4), trigger=True), area_comp(paths, "Rail")])
+                  extra=[box((5.2, 2.4), (0, 0.4), trigger=True), area_comp(paths, "Rail"),
+                         answer(CHIME, wiggleDegrees=2)])
 
 
 def drawers():
     return sprite("Drawers", W + "drawers.svg", pos=(20.5, -2.0), order=FURNITURE,
-                  extra=[box((3.2, 2.6), trigger=True), area_comp(reference="Drawers")],
+                  extra=[box((3.2, 2.6), trigger=True), area_comp(reference="Drawers"), answer(KNOCK, squash=0.05)],
                   children=[cloth("BlueBoots", "Shoes", 1, at=(-0.6, 0.3), folded=True)])
 
 
@@ -108,7 +137,7 @@ def basket():
     kids, paths = spots("Basket", "Spot", [(-0.6, 0.4), (0, 0.5), (0.6, 0.4)])
     return sprite("Basket", W + "basket_back.svg", pos=(-2.5, -3.0), order=FURNITURE + 1,
                   extra=[box((2.4, 1.4), (0, -0.1), trigger=True),
-                         area_comp(paths, "Basket", arrayOfObjectPlacedSounds=POP)],
+                         area_comp(paths, "Basket", arrayOfObjectPlacedSounds=POP), answer(CLICK, wiggleDegrees=5)],
                   children=[sprite("BasketFront", W + "basket_front.svg", order=BASKET_FRONT)] + kids)
 
 
@@ -117,7 +146,8 @@ def table():
     desk = obj("Desk", pos=[0, 0.9], comps=[box((3.0, 1.2), trigger=True), area_comp(paths, "Table",
                                                                                       arrayOfObjectPlacedSounds=POP)],
                children=kids)
-    return sprite("Table", W + "table.svg", pos=(-6.8, -2.3), order=FURNITURE, children=[desk])
+    return sprite("Table", W + "table.svg", pos=(-6.8, -2.3), order=FURNITURE, children=[desk],
+                  extra=[box((3.4, 2.0), (0, 0.1), trigger=True), answer(KNOCK, wiggleDegrees=2)])
 
 
 # ---- the doors to the other rooms
@@ -150,13 +180,14 @@ def stand_paths(hands):
     return ["Stand%d/%s" % (by_name[h.split("/")[0]], h) for h in hands]
 
 
-def toy(name, picture, at=(0, 0), size=(1.3, 1.3), on_floor=True, extra=(), children=(), **fields):
+def toy(name, picture, at=(0, 0), size=(1.3, 1.3), on_floor=True, extra=(), children=(), tap=None, **fields):
+    """A toy; `tap`: its answer to a tap (a wiggle by default; the pick-up's click is its sound)."""
     f = dict(arrayOfAreasToCollideWith=areas_for_toys(), tappingSound=PICK, arrayOfObjectPlacedSounds=POP,
              isAlreadyOnGround=on_floor, ChildOfPAO=not on_floor)
     f.update(fields)
     return sprite(name, W + picture, pos=at, order=FREE if on_floor else FURNITURE + 1,
                   objlayer="InteractableObject", children=children,
-                  extra=[box(size), comp("Interactable", **f)] + list(extra))
+                  extra=[box(size), comp("Interactable", **f), tap or answer(wiggleDegrees=10)] + list(extra))
 
 
 def cloth(name, tag, variant, at=(0, 0), folded=False):
@@ -170,7 +201,7 @@ def cloth(name, tag, variant, at=(0, 0), folded=False):
         comp("ClothAttacherObjects", currentIndexHolding=variant, arrayOfFoldedTextures=folded_pics,
              arrayofUnFoldedTexture=unfolded, myFoldedArea=["Drawers"], targetObjectTag="Character",
              arrayOfAreasToCollideWith=["Rail", "Drawers"], ChildOfPAO=True, tappingSound=PICK,
-             arrayOfObjectPlacedSounds=POP)])
+             arrayOfObjectPlacedSounds=POP), answer(wiggleDegrees=8)])
 
 
 def pen_case():
@@ -187,14 +218,14 @@ def pen_case():
                   extra=[box((2.4, 1.1)), comp("Interactable", arrayOfAreasToCollideWith=["Table/Desk", "Shelf1",
                                                                                           "Shelf2", "Basket"],
                                                tappingSound=PICK, arrayOfObjectPlacedSounds=POP,
-                                               isAlreadyOnGround=True)])
+                                               isAlreadyOnGround=True), answer(squash=0.1)])
 
 
 def wand():
     sparkles = obj("Sparkles", pos=[0, 0.6], comps=[comp(
         "ParticleSystem", sprite="sprites/lion/sparkle.svg", rate=14, duration=1, loop=True, playOnStart=False,
         lifetime=0.8, speed=1.2, gravity=-1, startSize=0.3, sortingLayer="Drag_Layer", sortingOrder=30)])
-    return toy("Wand", "wand.svg", (0.9, -2.6), (0.8, 2.0), children=[sparkles], extra=[comp(
+    return toy("Wand", "wand.svg", (0.9, -2.6), (0.8, 2.0), children=[sparkles], tap=answer(squash=0.08), extra=[comp(
         "InteractableEventHandler", rotationAngle=-25, grainPS="Wand/Sparkles", soundToPlay=SFX + "twinkle.wav")])
 
 
@@ -218,7 +249,7 @@ CHARACTERS = [
 VOICES = [SFX + "cheer1.wav", SFX + "cheer2.wav", SFX + "cheer3.wav"]
 
 
-def character(k, name, picture, animal, dress, shoes, hands):
+def character(k, name, picture, animal, dress, shoes, hands, seats=()):
     """A character at scale 1 (so what its hands hold keeps its size); its picture and clothes are drawn small
     under Body/Art, and the clips move Body."""
     art_kids = [obj("Front", comps=[comp("SpriteRenderer", sortingOrder=3)])]
@@ -242,20 +273,22 @@ def character(k, name, picture, animal, dress, shoes, hands):
                              children=[obj("Point")]))
     fields = dict(CharacterVoices=VOICES, willChangeDress=bool(animal), arrayOfDress=dresses, arrayOfShoes=shoe_list,
                   arrayOfHands=[me + "/PlacingObjectForLeftHand", me + "/PlacingObjectForRightHand"],
-                  arrayOfAreasToCollideWith=["Bed", "Chair1", "Chair2"], tappingSound=PICK)
+                  arrayOfAreasToCollideWith=list(seats), tappingSound=PICK)
     art = obj("Art", scale=[ART_SCALE, ART_SCALE, 1], comps=[comp("SpriteRenderer", sprite=picture, sortingOrder=0)],
               children=art_kids)
     return obj(name, tag="Character", layer="InteractableObject",
-               comps=[box((1.5, 2.0)), comp("Animator", clips=CHARACTER_CLIPS), comp("CharacterManager", **fields)],
+               comps=[box((1.5, 2.0)), comp("Animator", clips=CHARACTER_CLIPS), comp("CharacterManager", **fields),
+                      answer(squash=0.06)],
                children=[obj("Body", children=[art])] + hand_objs)
 
 
-def character_bar():
+def character_bar(seats=()):
+    """The bar with the four friends, who sit on `seats` (the paths of the room's seats and beds)."""
     stands = []
     for k, x in enumerate(STANDS):
         stand = obj("Stand%d" % k, pos=[round(x, 2), -0.1])
         if k < len(CHARACTERS):
-            stand["children"] = [character(k, *CHARACTERS[k])]
+            stand["children"] = [character(k, *CHARACTERS[k], seats=seats)]
         stands.append(stand)
     bar = sprite("CharacterBar", W + "bar.svg", order=-2, layer="Character_Layer", children=stands,
                  extra=[comp("CharacterBarController",
@@ -277,7 +310,7 @@ def world():
                                                      ("Rocket", "rocket.svg", (1.1, 1.6)),
                                                      ("Drum", "drum.svg", (1.4, 1.3)))]
     return [
-        sprite("Room", W + "room.svg", order=-100, layer="Background"),
+        background(W + "room.svg"),
         floor_room,
         obj("Doors", children=[
             obj("DoorPlaceLeft", pos=[-25.5, -0.4],
@@ -287,18 +320,18 @@ def world():
         obj("LeftStop", pos=[-ROOM_HALF_W + 0.7, 0]), obj("RightStop", pos=[ROOM_HALF_W - 0.7, 0]),
         # bedroom
         seat("Bed", "bed.svg", (-20, -2.2), (4.6, 3.0), (4.2, 1.8), (0, 0), [(-0.9, 0.45), (0.9, 0.45)],
-             ResetHandItemsOnPlace=True),
+             tap=answer(BOING, squash=0.06), ResetHandItemsOnPlace=True),
         seat("Chair1", "chair.svg", (-14, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)],
              ResetHandItemsOnPlace=True),
         seat("Chair2", "chair.svg", (-11.4, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)]),
-        toy("Teddy", "teddy.svg", (-17, -3.4), (1.5, 1.7)),
+        toy("Teddy", "teddy.svg", (-17, -3.4), (1.5, 1.7), tap=answer(squash=0.14)),
         # play room
         shelf("Shelf1", (-4.5, 1.4), {0: toy("Duck", "duck.svg", size=(1.4, 1.2), on_floor=False)}),
         shelf("Shelf2", (4.0, 2.3), {2: toy("Blocks", "blocks.svg", size=(1.4, 1.3), on_floor=False)}),
         basket(),
         table(),
         pen_case(),
-        toy("Ball", "ball.svg", (1.8, -3.4)),
+        toy("Ball", "ball.svg", (1.8, -3.4), tap=answer(BOING, squash=0.18)),
         toy("Car", "car.svg", (3.6, -3.9), (1.7, 1.1)),
         wand(),
         toy_box(),
@@ -308,7 +341,7 @@ def world():
         rail(),
         drawers(),
         floor_cloth("StarSlippers", "Shoes", 2, (17.5, -3.6)),
-        character_bar(),
+        character_bar(["Bed", "Chair1", "Chair2"]),
         obj("MainScript", comps=[comp("MainScript", bgTransform="Room", multiTouch=False,
                                       minimumSortingOrderForScene=FREE)]),
         obj("ItemMover", comps=[comp("ItemMover", leftStop="LeftStop", rightStop="RightStop", interactableLayer=2,
@@ -321,11 +354,15 @@ def world():
 
 def floor_cloth(name, tag, variant, at):
     c = cloth(name, tag, variant, at=at, folded=True)
-    cloth_comp = c["components"][-1]
+    cloth_comp = next(k for k in c["components"] if k["type"] == "ClothAttacherObjects")
     cloth_comp["ChildOfPAO"] = False
     cloth_comp["isAlreadyOnGround"] = True
     c["components"][0]["sortingOrder"] = FREE
     return c
+
+
+def friends_button():
+    return button("FriendsButton", W + "button_friends.svg", FRIENDS_BUTTON_AT, (130, 130), anchor=(0, 0))
 
 
 def scene():
@@ -333,7 +370,7 @@ def scene():
     cam["components"].append(comp("CameraController"))
     ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
                  anchor=(1, 1)),
-          button("FriendsButton", W + "button_friends.svg", FRIENDS_BUTTON_AT, (130, 130), anchor=(0, 0)),
+          friends_button(),
           settings_popup(home=True, back=False)]
     objects = [cam, event_system(), sound_service(), music()] + world() + [canvas("UI", ui)]
     write_scene("WorldHouse", objects)

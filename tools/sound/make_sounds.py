@@ -352,6 +352,23 @@ def cheer3():
     return out
 
 
+def celebrate():
+    """The happy end's cheer: a bright rising fanfare over a little patter of claps."""
+    rng = random.Random(24)
+    out = silence(0.58)
+    for i, name in enumerate(("G4", "C5", "E5", "G5", "C6")):
+        f = note_freq(name)
+        length = 0.22 if i < 4 else 0.36
+        voice = tone(f, length, ((1, 1.0), (2, 0.35), (3, 0.15)), vibrato=(7, 0.1))
+        mix_into(out, mul(voice, mul(envelope(samples(length), 0.01, 0.08), decay(samples(length), 0.001, 0.3))),
+                 i * 0.055)
+        mix_into(out, gain(bell(f * 2, length, 0.1, 0.25), 0.3), i * 0.055)
+    for k in range(9):
+        clap = mul(bandpass(noise(0.03, rng), 900, 3500), decay(samples(0.03), 0.001, 0.008))
+        mix_into(out, gain(clap, 0.5), 0.03 + k * 0.055 + rng.uniform(0, 0.02))
+    return out
+
+
 def trim():
     """A loop: a soft high hum with little snips, a nose trimmer at work."""
     rng = random.Random(13)
@@ -443,7 +460,7 @@ EFFECTS = {
     "pour": pour, "spray": spray, "soap": soap, "fire": fire, "cutter": cutter, "sitar": sitar,
     "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3,
     "brushing": brushing, "hammer": hammer, "hoof_cut": hoof_cut, "water": water,
-    "laser": laser, "trim": trim, "pop": pop, "twinkle": twinkle,
+    "laser": laser, "trim": trim, "pop": pop, "twinkle": twinkle, "celebrate": celebrate,
 }
 
 # ------------------------------------------------------------------ the music loop

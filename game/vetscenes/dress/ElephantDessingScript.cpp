@@ -4,9 +4,9 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -16,6 +16,10 @@
 #include "game/shell/ActivityEnd.h"
 
 namespace vet {
+
+namespace {
+constexpr const char* kAnimal = "Animal";  // the animal the items are worn on; it hops at the end
+}  // namespace
 
 ENG_COMPONENT(ElephantDessingScript) {
   using E = ElephantDessingScript;
@@ -88,13 +92,9 @@ void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
 
   VetActions::Hide(Hint);
   if (Count == kPressesToFinish) {
-    if (nextBtn) {
-      nextBtn->setActive(true);
-      nextBtn->setLocalScale({0, 0, 1});
-      eng::Tween::scale(*nextBtn, 1, 0.5f).ease(eng::Ease::OutBack);
-    }
     VetActions::Play(TaskComplete);
     SoundManager::Effect(&SoundManager::winSound);
+    ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kAnimal)}, nextBtn);
   }
 }
 

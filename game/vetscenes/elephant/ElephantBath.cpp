@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
-#include "game/vettools/RateRequest.h"
 #include "game/vettools/SpotProgress.h"
 #include "game/vettools/VetActions.h"
 
@@ -62,10 +62,7 @@ void ElephantBath::Dried() {
   if (hub.towel) AllToolDrag::RemoveFrom(*hub.towel);
   IdleHint::Stop();
   hub.Celebrate();
-  hub.MoveOut(hub.towel, [](Hub& h) {
-    h.ShowHappyEnd();
-    RateRequest::Ask();
-  });
+  hub.MoveOut(hub.towel, [](Hub& h) { h.ShowHappyEnd(); });
 }
 
 }  // namespace vet

@@ -5,9 +5,9 @@
 #include "engine/tween/Tween.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
-#include "game/vettools/RateRequest.h"
 #include "game/vettools/SpotProgress.h"
 #include "game/vettools/VetActions.h"
 
@@ -112,7 +112,6 @@ eng::Sequence ElephantTreatment::End() {
   co_await eng::WaitSeconds{0.5f};
   VetActions::Hide(hub.GreenPop);
   hub.ShowHappyEnd();
-  RateRequest::Ask();
 }
 
 }  // namespace vet

@@ -35,24 +35,23 @@ bool ElephantTweezers::AddRows(Activity activity, int batch) {
   });
 }
 
-void ElephantTweezers::BringIn(bool forAnts) {
-  eng::Handle<Hub> self(&hub_);
-  VetActions::MoveLocalThen(hub_.TweeserObj, kTweezersIn, Hub::kMove, eng::Ease::OutBounce, [self, forAnts] {
-    if (!self) return;
-    Hub& h = *self;
-    if (forAnts) SoundManager::Effect(&SoundManager::ArrowSound);
-    if (eng::GameObject* tweezers = h.TweeserObj.get()) {
-      VetActions::PlayClip(tweezers, "TweeserAnim0");
-      AllToolDrag::AddTo(*tweezers);
-      auto* box = tweezers->getComponent<eng::BoxCollider>();
-      if (!box) box = tweezers->addComponent<eng::BoxCollider>();
-      box->size = kBoxSize;
-      box->offset = kBoxOffset;
-    }
-    if (forAnts) VetActions::Play(h.winParticle);
-    VetActions::MoveLocalThen(h.Tray, kTrayIn, Hub::kMove, eng::Ease::OutBounce, nullptr);
-    h.Tweezers().waitForNext();
-  });
+void ElephantTweezers::BringIn(bool forAnts) { hub_.startSequence(bringIn(forAnts)); }
+
+// The tweezers come in and become a tool; then the tray follows.
+eng::Sequence ElephantTweezers::bringIn(bool forAnts) {
+  co_await VetActions::MoveLocalTo(hub_.TweeserObj, kTweezersIn, Hub::kMove, eng::Ease::OutBounce).finished();
+  if (forAnts) SoundManager::Effect(&SoundManager::ArrowSound);
+  if (eng::GameObject* tweezers = hub_.TweeserObj.get()) {
+    VetActions::PlayClip(tweezers, "TweeserAnim0");
+    AllToolDrag::AddTo(*tweezers);
+    auto* box = tweezers->getComponent<eng::BoxCollider>();
+    if (!box) box = tweezers->addComponent<eng::BoxCollider>();
+    box->size = kBoxSize;
+    box->offset = kBoxOffset;
+  }
+  if (forAnts) VetActions::Play(hub_.winParticle);
+  VetActions::MoveLocalTo(hub_.Tray, kTrayIn, Hub::kMove, eng::Ease::OutBounce);
+  waitForNext();
 }
 
 void ElephantTweezers::Take(eng::GameObject& germ) {
@@ -90,18 +89,19 @@ void ElephantTweezers::Out() {
   if (hub_.TweeserObj) AllToolDrag::RemoveFrom(*hub_.TweeserObj);
   IdleHint::Stop();
   hub_.Celebrate();
-  eng::Handle<Hub> self(&hub_);
-  VetActions::MoveLocalThen(hub_.TweeserObj, kTweezersOut, Hub::kMove, eng::Ease::InBounce, [self] {
-    if (!self) return;
-    Hub& h = *self;
-    VetActions::MoveLocalThen(h.Tray, kSweptAway, 0.3f, eng::Ease::InBounce, nullptr);
-    const bool ants = h.activity() == Activity::ElephantAnts;
-    for (const auto& picture : ants ? h.AllAnt : h.AllGerms)
-      VetActions::MoveLocalThen(picture, kSweptAway, Hub::kMove, eng::kDefaultEase, nullptr);
-    VetActions::Hide(ants ? h.AntPopUp : h.Pop);
-    h.ShowHappyEnd();
-    SoundManager::Effect(&SoundManager::winSound);
-  });
+  hub_.startSequence(out());
+}
+
+// The tweezers leave; then the tray and what lay in the close-up are swept away and the elephant is happy.
+eng::Sequence ElephantTweezers::out() {
+  co_await VetActions::MoveLocalTo(hub_.TweeserObj, kTweezersOut, Hub::kMove, eng::Ease::InBounce).finished();
+  VetActions::MoveLocalTo(hub_.Tray, kSweptAway, 0.3f, eng::Ease::InBounce);
+  const bool ants = hub_.activity() == Activity::ElephantAnts;
+  for (const auto& picture : ants ? hub_.AllAnt : hub_.AllGerms)
+    VetActions::MoveLocalTo(picture, kSweptAway, Hub::kMove, eng::kDefaultEase);
+  VetActions::Hide(ants ? hub_.AntPopUp : hub_.Pop);
+  hub_.ShowHappyEnd();
+  SoundManager::Effect(&SoundManager::winSound);
 }
 
 void ElephantTweezers::waitForNext() {

@@ -5,6 +5,7 @@
 // ants) sends tweezers, tray and pictures away and shows the happy elephant.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Sequence.h"
 #include "game/foundation/Activity.h"
 
 namespace vet {
@@ -40,6 +41,9 @@ class ElephantTweezers {
   void Out();
 
  private:
+  // The steps between the child's actions, as sequences of the hub (they go with it).
+  eng::Sequence bringIn(bool forAnts);
+  eng::Sequence out();
   // The idle hint's next move: the tweezers' picking point to the next germ or ant still in its close-up.
   void waitForNext();
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/elephant/ElephantAnts.h"
 #include "game/vetscenes/elephant/ElephantBath.h"
 #include "game/vetscenes/elephant/ElephantInfection.h"
@@ -15,6 +16,10 @@
 #include "game/vettools/AllToolDrag.h"
 
 namespace vet {
+
+namespace {
+constexpr const char* kBody = "ElephantBody";  // hops with the happy face at the end
+}  // namespace
 
 int GeneralElephantWork::TrimCount = 0;
 
@@ -126,8 +131,8 @@ void GeneralElephantWork::Celebrate() {
 void GeneralElephantWork::ShowHappyEnd() {
   VetActions::Hide(ElephantSad);
   VetActions::Show(HAppyElephant);
-  VetActions::Show(NextBtn);
   VetActions::Play(TaskComplete);
+  ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HAppyElephant}, NextBtn);
 }
 
 }  // namespace vet

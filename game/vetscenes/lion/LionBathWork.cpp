@@ -7,7 +7,6 @@
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
-#include "game/vettools/RateRequest.h"
 
 namespace vet {
 
@@ -98,9 +97,8 @@ void LionBathWork::Dried() {
     if (!self) return;
     VetActions::Show(self->HAppyElephant);
     VetActions::Hide(self->ElephantSad);
-    VetActions::Show(self->NextBtn);
     VetActions::Play(self->TaskComplete);
-    RateRequest::Ask();
+    ActivityEnd::Celebrate(*self, {self->Elephant, self->HAppyElephant}, self->NextBtn);
   };
   if (!towel) {
     happy();

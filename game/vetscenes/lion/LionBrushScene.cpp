@@ -10,10 +10,13 @@
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/HairCollision.h"
-#include "game/vettools/RateRequest.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {
+
+namespace {
+constexpr const char* kBody = "LionBody";  // hops with the happy face at the end
+}  // namespace
 
 ENG_COMPONENT(LionBrushScene) {
   using L = LionBrushScene;
@@ -60,11 +63,10 @@ void LionBrushScene::Brushed() {
     AllToolDrag::RemoveFrom(*Brush);
     VetActions::MoveOut(*Brush);
   }
-  VetActions::Show(NextBtn);
   VetActions::Show(HappyLion);
   VetActions::Hide(NormalLion);
-  RateRequest::Ask();
   VetActions::Play(TaskComplete);
+  ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyLion}, NextBtn);
   SoundManager::Effect(&SoundManager::winSound);
 }
 

@@ -18,13 +18,14 @@
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/GemsCollision.h"
 #include "game/vettools/RainBowDown.h"
-#include "game/vettools/RateRequest.h"
 #include "game/vettools/SawalloCollision.h"
 #include "game/vettools/ToolReactionTable.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {
 namespace {
+
+constexpr const char* kBody = "LionBody";  // hops with the happy face at the end
 
 using Lion = GeneralLionWorkingScript;
 using Script = eng::Handle<Lion>;
@@ -267,11 +268,10 @@ eng::Sequence finish() {
   VetActions::Hide(l->AnimalTeathPopUp);
   VetActions::Show(l->NormalMouth);
   VetActions::Hide(l->broken);
-  VetActions::Show(l->NextBtn);
   ActivityEnd::WriteProgress(kThis);
   VetActions::Play(l->TaskComplete);
   SoundManager::Effect(&SoundManager::winSound);
-  RateRequest::Ask();
+  ActivityEnd::Celebrate(*l, {ActivityEnd::Find(kBody), l->NormalMouth}, l->NextBtn);
 }
 
 void treatScar(Touch<SawalloCollision>& t) {

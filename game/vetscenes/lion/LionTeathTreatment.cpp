@@ -15,10 +15,13 @@
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
-#include "game/vettools/RateRequest.h"
 #include "game/vettools/SawalloCollision.h"
 
 namespace vet {
+
+namespace {
+constexpr const char* kBody = "LionBody";  // hops with the happy face at the end
+}  // namespace
 
 ENG_COMPONENT(LionTeathTreatment) {
   using L = LionTeathTreatment;
@@ -267,9 +270,8 @@ eng::Sequence LionTeathTreatment::wait1() {
   VetActions::Hide(TeethPOpUp);
   VetActions::Show(HappyMouth);
   VetActions::Hide(SadMouth);
-  VetActions::Show(NextBtn);
   VetActions::Play(TaskComplete);
-  RateRequest::Ask();
+  ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyMouth}, NextBtn);
 }
 
 void LionTeathTreatment::BackToScene() {

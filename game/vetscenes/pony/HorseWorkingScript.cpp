@@ -7,12 +7,12 @@
 #include "engine/physics/Collider.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/pony/PonyBath.h"
 #include "game/vetscenes/pony/PonyFirstCheck.h"
 #include "game/vetscenes/pony/PonyHairAndShoes.h"
 #include "game/vetscenes/pony/PonyHoofTreatment.h"
 #include "game/vettools/AllToolDrag.h"
-#include "game/vettools/RateRequest.h"
 #include "game/vettools/SpotProgress.h"
 
 namespace vet {
@@ -152,14 +152,19 @@ void HorseWorkingScript::Celebrate() {
   SoundManager::Effect(&SoundManager::winSound);
 }
 
-void HorseWorkingScript::ShowHappyPony() {
+void HorseWorkingScript::Smile() {
   VetActions::Show(HAppyHorse);
   VetActions::Hide(HorseSad);
+}
+
+void HorseWorkingScript::ShowHappyPony() {
+  Smile();
+  // Every activity ends with a clean pony, whatever mud it came with.
+  VetActions::Hide(HorseMud);
   if (HOrse)
     if (auto* animator = HOrse->getComponent<eng::Animator>()) animator->play("PonyHappyAnim");
   VetActions::Play(TaskComplete);
-  VetActions::Show(NextBtn);
-  RateRequest::Ask();
+  ActivityEnd::Celebrate(*this, {HOrse}, NextBtn);
 }
 
 void HorseWorkingScript::PonyFinish() {

@@ -122,7 +122,10 @@ class HorseWorkingScript : public HubScript<HorseWorkingScript>, public CanvasSt
   static float WearDown(eng::GameObject& spot, float dt);
   // The stage-success effects: the sparkles and the win sound.
   void Celebrate();
-  // The happy pony: happy face, "PonyHappyAnim", the finish sparkles, the next button and the rate prompt.
+  // The happy face in place of the sad one.
+  void Smile();
+  // The happy pony, clean: happy face, no mud, "PonyHappyAnim", the finish sparkles, the next button and the
+  // rate prompt.
   void ShowHappyPony();
   // The end of the first check and of the hair and shoes: the happy pony with the win sound.
   void PonyFinish();

@@ -12,11 +12,14 @@ using H = HorseWorkingScript;
 void PonyBath::Start() {
   VetActions::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  H::Ref sponge = hub.Sponge, foam = hub.bubble;
-  VetActions::MoveLocalThen(sponge, H::kToolIn, H::kStep, eng::Ease::OutBounce, [sponge, foam] {
-    H::MakeDraggable(sponge);
-    IdleHint::WaitForDrag(sponge, foam);
-  });
+  hub.startSequence(toolIn(hub.Sponge, H::kToolIn, hub.bubble));
+}
+
+// A tool comes in; once it is there the child may drag it to `target` (the idle hint shows how).
+eng::Sequence PonyBath::toolIn(Ref tool, eng::Vec3 to, Ref target, Ref grip) {
+  co_await VetActions::MoveLocalTo(tool, to, H::kStep, eng::Ease::OutBounce).finished();
+  H::MakeDraggable(tool);
+  IdleHint::WaitForDrag(tool, target, grip);
 }
 
 // The sponge has left by itself (WashCollision ends its step).
@@ -24,11 +27,7 @@ void PonyBath::Soaped() {
   IdleHint::Stop();
   hub.Celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  H::Ref pipe = hub.Pipe, foam = hub.bubble;
-  VetActions::MoveLocalThen(pipe, H::kPipeIn, H::kStep, eng::Ease::OutBounce, [pipe, foam] {
-    H::MakeDraggable(pipe);
-    IdleHint::WaitForDrag(pipe, foam, eng::Handle<eng::GameObject>(VetActions::FirstChild(pipe)));  // the water
-  });
+  hub.startSequence(toolIn(hub.Pipe, H::kPipeIn, hub.bubble, VetActions::FirstChild(hub.Pipe)));  // the water
   for (const auto& mud : hub.AllMuds) VetActions::AddCollider(mud);
   VetActions::Show(hub.MOuse);
 }
@@ -39,19 +38,17 @@ void PonyBath::Rinsed() {
   VetActions::Hide(hub.bubble);
   H::Freeze(hub.Pipe);
   hub.Celebrate();
-  eng::Handle<H> h(&hub);
-  VetActions::MoveLocalThen(hub.Pipe, H::kMovedOut, H::kStep, eng::Ease::InBounce, [h] {
-    if (!h) return;
-    SpotProgress::StopAllLoops();
-    VetActions::Show(h->Drops);
-    H::Ref towel = h->towel;
-    VetActions::MoveLocalThen(towel, H::kToolIn, H::kStep, eng::Ease::OutBounce, [h, towel] {
-      H::MakeDraggable(towel);
-      if (!h) return;
-      VetActions::Show(h->MOuse);
-      IdleHint::WaitForDrag(towel, h->Drops);
-    });
-  });
+  hub.startSequence(pipeForTowel());
+}
+
+eng::Sequence PonyBath::pipeForTowel() {
+  co_await VetActions::MoveLocalTo(hub.Pipe, H::kMovedOut, H::kStep, eng::Ease::InBounce).finished();
+  SpotProgress::StopAllLoops();
+  VetActions::Show(hub.Drops);
+  co_await VetActions::MoveLocalTo(hub.towel, H::kToolIn, H::kStep, eng::Ease::OutBounce).finished();
+  H::MakeDraggable(hub.towel);
+  VetActions::Show(hub.MOuse);
+  IdleHint::WaitForDrag(hub.towel, hub.Drops);
 }
 
 void PonyBath::Dried() {
@@ -59,10 +56,12 @@ void PonyBath::Dried() {
   VetActions::Hide(hub.Drops);
   H::Freeze(hub.towel);
   hub.Celebrate();
-  eng::Handle<H> h(&hub);
-  VetActions::MoveLocalThen(hub.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce, [h] {
-    if (h) h->ShowHappyPony();
-  });
+  hub.startSequence(towelOut());
+}
+
+eng::Sequence PonyBath::towelOut() {
+  co_await VetActions::MoveLocalTo(hub.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce).finished();
+  hub.ShowHappyPony();
 }
 
 }  // namespace vet

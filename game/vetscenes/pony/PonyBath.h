@@ -3,6 +3,8 @@
 // pony the foam builds up (WashCollision), and when the foam is full the sponge leaves (Soaped) and the hose
 // comes; rinsing the foam away takes the mud with it (Rinsed) and brings the towel; drying the drops (Dried)
 // ends the bath with the happy pony. The contact rows (PonyBathRows.cpp) call these steps.
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
 #include "game/vetscenes/HubScript.h"
 
 namespace vet {
@@ -17,6 +19,13 @@ class PonyBath : public HubStage<HorseWorkingScript> {
   void Soaped();
   void Rinsed();
   void Dried();
+
+ private:
+  using Ref = eng::Handle<eng::GameObject>;
+  // The steps between the child's actions: each waits for its tweens and goes with the hub.
+  eng::Sequence toolIn(Ref tool, eng::Vec3 to, Ref target, Ref grip = {});
+  eng::Sequence pipeForTowel();
+  eng::Sequence towelOut();
 };
 
 }  // namespace vet

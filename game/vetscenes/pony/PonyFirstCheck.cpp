@@ -39,22 +39,21 @@ void PonyFirstCheck::PopUpMethod() {
   SoundManager::Effect(&SoundManager::buttonClick);
   VetActions::Play(hub.winParticle);
   if (hub.HorseFootPopup) VetActions::DestroyCollider(*hub.HorseFootPopup);
-  eng::Handle<H> h(&hub);  // the callbacks below run only while the hub lives
-  VetActions::ScaleThen(hub.HorseFootPopup, 0, H::kStep, eng::Ease::InBounce, [this, h] {
-    if (!h) return;
-    VetActions::ScaleThen(h->PopUp, 1, H::kStep, eng::Ease::OutBounce, [this, h] {
-      if (!h) return;
-      VetActions::MoveLocalThen(h->Brush, H::kToolIn, H::kStep, eng::Ease::OutBounce, [this, h] {
-        // The opener's sequence may run twice; the brush is given its drag component once.
-        if (!h || h->dragStop) return;
-        H::MakeDraggable(h->Brush);
-        VetActions::Show(h->MOuse);
-        h->dragStop = true;
-        step_ = Step::Mud;
-        IdleHint::WaitForDrag(h->Brush, h->FirstMask);
-      });
-    });
-  });
+  hub.startSequence(openHoof());
+}
+
+// The opener shrinks away, the close-up pops up and the brush comes in.
+eng::Sequence PonyFirstCheck::openHoof() {
+  co_await VetActions::ScaleTo(hub.HorseFootPopup, 0, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::ScaleTo(hub.PopUp, 1, H::kStep, eng::Ease::OutBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.Brush, H::kToolIn, H::kStep, eng::Ease::OutBounce).finished();
+  // The opener's sequence may run twice; the brush is given its drag component once.
+  if (hub.dragStop) co_return;
+  H::MakeDraggable(hub.Brush);
+  VetActions::Show(hub.MOuse);
+  hub.dragStop = true;
+  step_ = Step::Mud;
+  IdleHint::WaitForDrag(hub.Brush, hub.FirstMask);
 }
 
 void PonyFirstCheck::FirstCheck() {
@@ -65,19 +64,18 @@ void PonyFirstCheck::FirstCheck() {
   H::Freeze(hub.Brush);
   hub.Celebrate();
   VetActions::Hide(hub.FirstMask);
-  eng::Handle<H> h(&hub);  // the callbacks below run only while the hub lives
-  VetActions::MoveLocalThen(hub.Brush, H::kToolOut, H::kStep, eng::Ease::InBounce, [this, h] {
-    if (!h) return;
-    SoundManager::Effect(&SoundManager::ArrowSound);
-    VetActions::MoveLocalThen(h->HAmmer, H::kToolIn, H::kStep, eng::Ease::OutBounce, [this, h] {
-      if (!h) return;
-      step_ = Step::Plastic;
-      H::MakeDraggable(h->HAmmer);
-      VetActions::Show(h->MOuse);
-      VetActions::SetColliderEnabled(h->SecondMask, true);
-      IdleHint::WaitForDrag(h->HAmmer, h->SecondMask);
-    });
-  });
+  hub.startSequence(brushForHammer());
+}
+
+eng::Sequence PonyFirstCheck::brushForHammer() {
+  co_await VetActions::MoveLocalTo(hub.Brush, H::kToolOut, H::kStep, eng::Ease::InBounce).finished();
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  co_await VetActions::MoveLocalTo(hub.HAmmer, H::kToolIn, H::kStep, eng::Ease::OutBounce).finished();
+  step_ = Step::Plastic;
+  H::MakeDraggable(hub.HAmmer);
+  VetActions::Show(hub.MOuse);
+  VetActions::SetColliderEnabled(hub.SecondMask, true);
+  IdleHint::WaitForDrag(hub.HAmmer, hub.SecondMask);
 }
 
 void PonyFirstCheck::SecondCheck() {
@@ -88,15 +86,14 @@ void PonyFirstCheck::SecondCheck() {
   H::Freeze(hub.HAmmer);
   hub.Celebrate();
   VetActions::Hide(hub.SecondMask);
-  eng::Handle<H> h(&hub);  // the callbacks below run only while the hub lives
-  VetActions::MoveLocalThen(hub.HAmmer, H::kToolOut, H::kStep, eng::Ease::InBounce, [h] {
-    if (!h) return;
-    VetActions::ScaleThen(h->PopUp, 0, H::kStep, eng::Ease::InBounce, [h] {
-      if (!h) return;
-      h->PonyFinish();
-      eng::Log::info("Dine");
-    });
-  });
+  hub.startSequence(closeHoof());
+}
+
+eng::Sequence PonyFirstCheck::closeHoof() {
+  co_await VetActions::MoveLocalTo(hub.HAmmer, H::kToolOut, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::ScaleTo(hub.PopUp, 0, H::kStep, eng::Ease::InBounce).finished();
+  hub.PonyFinish();
+  eng::Log::info("Dine");
 }
 
 }  // namespace vet

@@ -6,6 +6,7 @@
 //
 // A patch can be finished by more than one report (the rubbed mask's coverage, the contact that wears it
 // down, a second contact in the same physics step): each step acts on the first and ignores the rest.
+#include "engine/core/Sequence.h"
 #include "game/vetscenes/HubScript.h"
 
 namespace vet {
@@ -27,6 +28,11 @@ class PonyFirstCheck : public HubStage<HorseWorkingScript> {
   Step step() const { return step_; }
 
  private:
+  // The steps between the child's actions: each waits for its tweens and goes with the hub.
+  eng::Sequence openHoof();
+  eng::Sequence brushForHammer();
+  eng::Sequence closeHoof();
+
   Step step_ = Step::Closed;
 };
 

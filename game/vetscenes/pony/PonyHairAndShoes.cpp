@@ -32,6 +32,7 @@ void PonyHairAndShoes::choiceMade() {
 void PonyHairAndShoes::HairHorseMehtod(int hairvalue) {
   if (!ShowOnly(hub.HorseHair, hairvalue, "hair style")) return;
   choiceMade();
+  hub.Smile();  // the pony likes its new look at once
   VetActions::Show(hub.ShoesCheckBtn);
 }
 

@@ -44,17 +44,17 @@ void PonyHoofTreatment::SecondPopUpMethod() {
   VetActions::Play(hub.winParticle);
   SoundManager::Effect(&SoundManager::buttonClick);
   if (hub.HooveObj) VetActions::DestroyCollider(*hub.HooveObj);
-  eng::Handle<H> h(&hub);
-  VetActions::ScaleThen(hub.HooveObj, 0, H::kStep, eng::Ease::InBounce, [this, h] {
-    if (!h) return;
-    VetActions::Show(h->POPHoove);
-    VetActions::Hide(h->Hand1);
-    VetActions::ScaleThen(h->DotPOp, 1, H::kStep, eng::Ease::OutBounce, [this, h] {
-      if (h) VetActions::ScaleThen(h->Hoove1Dots, 1, H::kStep, eng::Ease::OutBounce, [this, h] {
-        if (h) hintNextDot();
-      });
-    });
-  });
+  hub.startSequence(openHooves());
+}
+
+// The opener shrinks away, the close-up shows, the hint panel and the first hoof's dots pop up.
+eng::Sequence PonyHoofTreatment::openHooves() {
+  co_await VetActions::ScaleTo(hub.HooveObj, 0, H::kStep, eng::Ease::InBounce).finished();
+  VetActions::Show(hub.POPHoove);
+  VetActions::Hide(hub.Hand1);
+  co_await VetActions::ScaleTo(hub.DotPOp, 1, H::kStep, eng::Ease::OutBounce).finished();
+  co_await VetActions::ScaleTo(hub.Hoove1Dots, 1, H::kStep, eng::Ease::OutBounce).finished();
+  hintNextDot();
 }
 
 void PonyHoofTreatment::Press(std::size_t row) {
@@ -73,7 +73,7 @@ void PonyHoofTreatment::Press(std::size_t row) {
   if (eng::GameObject* mark = childOf(group, d.shows)) mark->setActive(true);
   if (d.finishes) {
     IdleHint::Stop();
-    groupDone(d.group);
+    hub.startSequence(groupDone(d.group));
   } else {
     hintNextDot();
   }
@@ -86,20 +86,13 @@ void PonyHoofTreatment::hintNextDot() {
   IdleHint::WaitForTap(eng::Handle<eng::GameObject>(childOf(dotsOf(hub, d.group), d.dot)));
 }
 
-void PonyHoofTreatment::groupDone(int group) {
-  const H::Ref& dots = dotsOf(hub, group);
+// A hoof's dots are done: they pop away, the hoof's sore look fades, and the next hoof (or the cutter) comes.
+eng::Sequence PonyHoofTreatment::groupDone(int group) {
   H::Ref hoof = group == 0 ? hub.Hoove1 : group == 1 ? hub.Hoove2 : hub.Hoove3;
-  eng::Handle<H> h(&hub);
-  VetActions::ScaleThen(dots, 0, H::kStep, eng::Ease::InBounce, [this, h, hoof, group] {
-    if (!h) return;
-    auto next = [this, h, group] {
-      if (!h) return;
-      h->startSequence(group == 0 ? Make() : group == 1 ? Make1() : Make2());
-    };
-    auto* look = hoof ? hoof->getComponent<eng::SpriteRenderer>() : nullptr;
-    if (look) eng::Tween::fade(*look, 0, H::kStep).ease(eng::Ease::InBounce).onComplete(next);
-    else next();
-  });
+  co_await VetActions::ScaleTo(dotsOf(hub, group), 0, H::kStep, eng::Ease::InBounce).finished();
+  if (auto* look = hoof ? hoof->getComponent<eng::SpriteRenderer>() : nullptr)
+    co_await eng::Tween::fade(*look, 0, H::kStep).ease(eng::Ease::InBounce).finished();
+  hub.startSequence(group == 0 ? Make() : group == 1 ? Make1() : Make2());
 }
 
 eng::Sequence PonyHoofTreatment::Make() { return nextHoof(hub.Hoove2Dots, 5); }
@@ -110,25 +103,22 @@ eng::Sequence PonyHoofTreatment::Make1() { return nextHoof(hub.Hoove3Dots, 0); }
 eng::Sequence PonyHoofTreatment::nextHoof(H::Ref dots, int colour) {
   co_await eng::WaitSeconds{H::kStep};
   hub.Celebrate();
-  VetActions::ScaleThen(dots, 1, H::kStep, eng::Ease::InBounce, [this, colour] {
-    setHintColour(colour);
-    hintNextDot();
-  });
+  co_await VetActions::ScaleTo(dots, 1, H::kStep, eng::Ease::InBounce).finished();
+  setHintColour(colour);
+  hintNextDot();
 }
 
 eng::Sequence PonyHoofTreatment::Make2() {
   co_await eng::WaitSeconds{H::kStep};
   hub.Celebrate();
-  VetActions::ScaleThen(hub.DotPOp, 0, H::kStep, eng::Ease::InBounce, [this] {
-    SoundManager::Effect(&SoundManager::ArrowSound);
-    VetActions::MoveLocalThen(hub.Cutter, H::kCutterIn, H::kStep, eng::Ease::OutBounce, [this] {
-      VetActions::Show(hub.MOuse);
-      H::MakeDraggable(hub.Cutter);
-      hub.CheckCount = 1;
-      cutterReady_ = true;
-      if (!hub.AllHorseShoe.empty()) IdleHint::WaitForDrag(hub.Cutter, hub.AllHorseShoe.front());
-    });
-  });
+  co_await VetActions::ScaleTo(hub.DotPOp, 0, H::kStep, eng::Ease::InBounce).finished();
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  co_await VetActions::MoveLocalTo(hub.Cutter, H::kCutterIn, H::kStep, eng::Ease::OutBounce).finished();
+  VetActions::Show(hub.MOuse);
+  H::MakeDraggable(hub.Cutter);
+  hub.CheckCount = 1;
+  cutterReady_ = true;
+  if (!hub.AllHorseShoe.empty()) IdleHint::WaitForDrag(hub.Cutter, hub.AllHorseShoe.front());
 }
 
 void PonyHoofTreatment::setHintColour(int colour) {
@@ -145,33 +135,36 @@ void PonyHoofTreatment::CutterDone() {
   eng::Log::info("POA");
   H::Freeze(hub.Cutter);
   hub.Celebrate();
-  eng::Handle<H> h(&hub);
-  VetActions::MoveLocalThen(hub.Cutter, H::kCutterOut, H::kStep, eng::kDefaultEase, [h] {
-    if (!h) return;
-    for (const auto& shoe : h->AllHorseShoe) VetActions::Hide(shoe);
-    VetActions::Show(h->Leg);
-    VetActions::Hide(h->Cutter);
-  });
-  VetActions::MoveLocalThen(hub.towel, H::kCutterIn, H::kStep, eng::kDefaultEase, [h] {
-    if (!h) return;
-    VetActions::Show(h->MOuse);
-    VetActions::Play(h->winParticle);
-    H::MakeDraggable(h->towel);
-    IdleHint::WaitForDrag(h->towel, eng::Handle<eng::GameObject>(VetActions::FirstChild(h->Leg)));
-  });
+  hub.startSequence(cutterForTowel());
+}
+
+// The cutter leaves and the towel comes in at once; the shoe is gone when the cutter is out.
+eng::Sequence PonyHoofTreatment::cutterForTowel() {
+  eng::TweenRef cutterOut = VetActions::MoveLocalTo(hub.Cutter, H::kCutterOut, H::kStep, eng::kDefaultEase);
+  eng::TweenRef towelIn = VetActions::MoveLocalTo(hub.towel, H::kCutterIn, H::kStep, eng::kDefaultEase);
+  co_await cutterOut.finished();
+  for (const auto& shoe : hub.AllHorseShoe) VetActions::Hide(shoe);
+  VetActions::Show(hub.Leg);
+  VetActions::Hide(hub.Cutter);
+  co_await towelIn.finished();
+  VetActions::Show(hub.MOuse);
+  VetActions::Play(hub.winParticle);
+  H::MakeDraggable(hub.towel);
+  IdleHint::WaitForDrag(hub.towel, eng::Handle<eng::GameObject>(VetActions::FirstChild(hub.Leg)));
 }
 
 void PonyHoofTreatment::LegDried() {
   IdleHint::Stop();
   VetActions::Hide(hub.Drops);
   H::Freeze(hub.towel);
-  eng::Handle<H> h(&hub);
-  VetActions::MoveLocalThen(hub.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce, [h] {
-    if (!h) return;
-    VetActions::Hide(h->POPHoove);
-    h->PonyFinish();
-    eng::Log::info("Doe");
-  });
+  hub.startSequence(towelOut());
+}
+
+eng::Sequence PonyHoofTreatment::towelOut() {
+  co_await VetActions::MoveLocalTo(hub.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce).finished();
+  VetActions::Hide(hub.POPHoove);
+  hub.PonyFinish();
+  eng::Log::info("Doe");
 }
 
 }  // namespace vet

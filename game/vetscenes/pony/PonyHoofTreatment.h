@@ -31,7 +31,11 @@ class PonyHoofTreatment : public HubStage<HorseWorkingScript> {
   std::size_t nextRow() const { return next_; }
 
  private:
-  void groupDone(int group);
+  // The steps between the child's actions: each waits for its tweens and goes with the hub.
+  eng::Sequence openHooves();
+  eng::Sequence groupDone(int group);
+  eng::Sequence cutterForTowel();
+  eng::Sequence towelOut();
   // The idle hint taps the dot whose turn it is.
   void hintNextDot();
   eng::Sequence Make();

@@ -118,3 +118,43 @@ TEST_F(BuiltInAdsSdkTest, ADestroyedAdvertRaisesNothingMoreAndGivesTheGameBack) 
 }
 
 }  // namespace
+
+namespace {
+
+// At most one full-screen advert in the cap's span, counted from the last one closing, of either format; the
+// refused advert stays loaded and shows once the span is over.
+TEST_F(BuiltInAdsSdkTest, TheFrequencyCapHoldsFullScreenAdvertsBackForItsSpan) {
+  sdk.setFullScreenCap(180);
+  auto loadedAd = [&](AdFormat format) {
+    std::shared_ptr<eng::FullScreenAd> ad;
+    if (format == AdFormat::Interstitial) ad = sdk.createInterstitial("i");
+    else ad = sdk.createRewarded("r");
+    ad->loadAd({});
+    sdk.update(1);
+    return ad;
+  };
+  auto first = loadedAd(AdFormat::Interstitial);
+  first->show();
+  sdk.update(0);
+  ASSERT_TRUE(sdk.isInterstitialShowing()) << "the first advert is not held back";
+  sdk.update(60);  // an advert left up a long while: the span starts when it closes
+  sdk.closeInterstitial();
+  sdk.update(0);
+
+  auto second = loadedAd(AdFormat::Rewarded);
+  std::vector<std::string> refusals;
+  second->failedToShow.subscribe([&](const std::string& m) { refusals.push_back(m); });
+  sdk.update(170);
+  second->show();
+  sdk.update(0);
+  EXPECT_FALSE(sdk.isRewardedShowing());
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_NE(refusals[0].find("Frequency cap"), std::string::npos);
+  EXPECT_TRUE(second->isLoaded()) << "a held-back advert is kept for later";
+  sdk.update(10);
+  second->show();
+  sdk.update(0);
+  EXPECT_TRUE(sdk.isRewardedShowing());
+}
+
+}  // namespace

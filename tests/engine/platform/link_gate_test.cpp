@@ -1,5 +1,6 @@
-// The grown-up gate before links: only the right answer held for three seconds opens the address; a wrong
-// answer or the close button opens nothing; a build without the gate opens at once.
+// The grown-up gate before links: only the right answer held for three seconds, the finger on it all the
+// while, opens the address; a wrong answer or the close button opens nothing; a build without the gate opens
+// at once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,17 +64,26 @@ TEST(LinkGate, OnlyTheRightAnswerHeldThreeSecondsOpensTheAddress) {
     float seconds;
     bool releaseFirst;
     Outcome outcome;
+    float slideOffAfter = 1e9f;  // the finger slides onto another answer then, still down
+    float slideBackAfter = 1e9f;  // and back onto the right one
   } cases[] = {
       {"right answer held 3 s", true, 3.05f, false, Outcome::Passed},
       {"right answer let go after 2.5 s", true, 2.5f, true, Outcome::None},
       {"right answer held 2.5 s", true, 2.5f, false, Outcome::None},
       {"wrong answer", false, 0.1f, false, Outcome::Refused},
+      {"finger slid off the right answer after 1 s, held 4 s", true, 4, false, Outcome::None, 1},
+      {"finger slid off and back, held 4 s", true, 4, false, Outcome::None, 1, 1.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Gate g;
     g.ask();
-    g.hold(g.answer(c.rightAnswer), c.seconds);
+    const eng::Vec2 at = g.answer(c.rightAnswer), off = g.answer(false);
+    g.gate.press(at, kW, kH);
+    for (float t = 0; t < c.seconds; t += 1.0f / 60) {
+      g.gate.held(t >= c.slideOffAfter && t < c.slideBackAfter ? off : at, kW, kH);
+      g.gate.update(1.0f / 60);
+    }
     if (c.releaseFirst) {
       g.gate.release();
       g.gate.update(1);

@@ -18,6 +18,7 @@ TEST(PlatformConfig, ReadsTheShippedFile) {
   EXPECT_FALSE(config.interstitialUnits.empty());
   EXPECT_FALSE(config.rewardedUnit.empty());
   EXPECT_FALSE(config.testRewardedUnit.empty());
+  EXPECT_GE(config.fullScreenCapSeconds, 60) << "a children's build shows full-screen adverts minutes apart";
 }
 
 TEST(PlatformConfig, WrongTypesAreLeftEmptyWithAWarning) {
@@ -34,6 +35,14 @@ TEST(PlatformConfig, WrongTypesAreLeftEmptyWithAWarning) {
   EXPECT_FALSE(PlatformConfig::parse(R"({"grownUpGate": false})", "t").grownUpGate);
   EXPECT_TRUE(PlatformConfig::parse("{broken", "t").applicationId.empty());
   EXPECT_TRUE(eng::Log::contains("not a JSON object"));
+  for (const char* cap : {R"("3")", "-1", "1e9"}) {
+    SCOPED_TRACE(cap);
+    eng::Log::clear();
+    auto capped = PlatformConfig::parse(std::string(R"({"ads": {"fullScreenCapSeconds": )") + cap + "}}", "t");
+    EXPECT_EQ(capped.fullScreenCapSeconds, 0);
+    EXPECT_TRUE(eng::Log::contains("\"fullScreenCapSeconds\" must be a number"));
+  }
+  EXPECT_EQ(PlatformConfig::parse(R"({"ads": {"fullScreenCapSeconds": 90}})", "t").fullScreenCapSeconds, 90);
 }
 
 TEST(PlatformConfig, StoreLinksAreMadeOnlyFromApplicationIdentifiers) {

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/platform/BuiltInAdsSdk.h"
+#include "engine/platform/BuiltInRatePrompt.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LinkGate.h"
 #include "engine/platform/Platform.h"
@@ -24,6 +25,7 @@ struct OverlayWorld {
   eng::Platform& platform = engine.platform();
   eng::BuiltInAdsSdk& sdk = dynamic_cast<eng::BuiltInAdsSdk&>(platform.ads());
   int w = eng::Camera::screenWidth(), h = eng::Camera::screenHeight();
+  OverlayWorld() { platform.setRatePrompt(std::make_unique<eng::BuiltInRatePrompt>()); }  // nothing remembered
 
   std::shared_ptr<eng::InterstitialAd> showInterstitial() {
     sdk.initialize([](const std::string&) {});

@@ -155,6 +155,15 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
          EXPECT_EQ(c.condition.kind, CKind::NotLogged);
          EXPECT_EQ(c.condition.name, "open address:");
        }},
+      {"until shown rate-dialog within 3", [](auto& c) {
+         EXPECT_EQ(c.condition.kind, CKind::Shown);
+         EXPECT_EQ(c.condition.overlay, ScriptCondition::Overlay::RateDialog);
+         EXPECT_FLOAT_EQ(c.seconds, 3);
+       }},
+      {"expect not-shown advert", [](auto& c) {
+         EXPECT_EQ(c.condition.kind, CKind::NotShown);
+         EXPECT_EQ(c.condition.overlay, ScriptCondition::Overlay::Advert);
+       }},
       {"set game CatergorySelection 2", [](auto& c) {
          EXPECT_EQ(c.kind, Kind::SetGame);
          EXPECT_EQ(c.name, "CatergorySelection");
@@ -284,6 +293,7 @@ TEST(ScriptParser, MalformedLinesSayWhy) {
       {"expect alpha X ~ 0.5", "bad comparison \"~\""},
       {"expect alpha X < half", "bad alpha value \"half\""},
       {"expect logged two words", "unexpected \"words\""},
+      {"expect shown banner", "nothing called \"banner\" is shown (advert, rate-dialog, gate)"},
       {"set mood happy 1", "expected game or setting instead of \"mood\""},
       {"set setting Volume loud", "bad whole number \"loud\""},
       {"set game SelectedLevel", "missing words: expected \"set game FIELD VALUE\""},

@@ -88,6 +88,7 @@ TEST_F(AdServiceTest, TheFirstServiceIsKeptAcrossLoadsAndLaterOnesDestroyThemsel
 }
 
 TEST_F(AdServiceTest, InterstitialUnitsRotateOnEachCloseAndEachUnloadedShow) {
+  sdk.setFullScreenCap(0);  // adverts one after the other
   MobAdsNetwork* service = startedService();
   EXPECT_EQ(service->interstitialCounter, 0);
   for (int i = 0; i < 3; ++i) {  // shown and closed: the next unit loads (the last one, i0, fails)

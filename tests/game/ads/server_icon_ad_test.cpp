@@ -103,12 +103,13 @@ class IconWorld : public ::testing::Test {
       for (int id : ids) (*slots)[id] = engine.scenes().active()->find("Slot" + std::to_string(id))->getComponent<TSIconAds>();
   }
 
-  // Frames of 1/60 s of game time, with a little wall time each for the network.
+  // Frames of 1/60 s of game time; wall time passes (a millisecond a frame) only while a request is out, so
+  // simulated waits cost nothing and the loopback server still gets time to answer.
   bool runUntil(const std::function<bool()>& done, float gameSeconds = 20) {
     for (int i = 0; i < static_cast<int>(gameSeconds * 60); ++i) {
       if (done()) return true;
       engine.frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (engine.platform().web().inFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
   }
@@ -179,7 +180,8 @@ TEST_F(IconWorld, BrokenHugeOrStalledPicturesLeaveTheirAdvertsHidden) {
   list += "]";
   open();
   ASSERT_TRUE(runUntil([&] { return fetcher->adsFetched && fetcher->fetchedAds[0].ready; }));
-  runUntil([] { return false; }, 2);
+  ASSERT_TRUE(runUntil([&] { return engine.platform().web().inFlight() == 1; })) << "all back but the stalled one";
+  runUntil([] { return false; }, 1);
   ASSERT_EQ(fetcher->fetchedAds.size(), 8u);
   for (int i = 0; i < 7; ++i) {
     EXPECT_FALSE(fetcher->fetchedAds[static_cast<std::size_t>(1 + i)].ready) << bad[i];
@@ -289,6 +291,7 @@ TEST(IconAdList, TheReplyIsReadAsJson) {
       {R"([{"id":1,"active":"yes"},{"id":2,"bundle_id":7},{"id":9,"active":true}])", "9a "},
       {R"([{"id":1,"image_link":"file:///etc/passwd"},{"id":2,"hit_link":"javascript:x"},{"id":3}])", "3 "},
       {R"([1, "two", null, {"id":4}])", "4 "},
+      {R"([{"id":1,"bundle_id":"x/../y"},{"id":2,"bundle_id":"com"},{"id":3,"bundle_id":"com.a.b"}])", "3 "},
       {R"([{"id":-2147483648},{"id":2147483647}])", "-2147483648 2147483647 "},
   };
   for (const Case& c : cases) EXPECT_EQ(ids(c.body), c.ids) << c.body;

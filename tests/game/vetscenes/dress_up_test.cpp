@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/GameManager.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/shell/LoadingMenuScene.h"
 #include "game/vetscenes/dress/ElephantDessingScript.h"
 
@@ -93,8 +94,10 @@ TEST(DressUp, FivePressesOfOneCategoryShowTheNextButtonAndOnlyTheFifthCelebrates
   EXPECT_FALSE(s.dress->nextBtn->activeSelf());
   EXPECT_FALSE(s.dress->TaskComplete->isPlaying());
   s.dress->AllTypeBtnClick(2);
-  EXPECT_TRUE(s.dress->nextBtn->activeSelf());
   EXPECT_TRUE(s.dress->TaskComplete->isPlaying());
+  EXPECT_FALSE(s.dress->nextBtn->activeSelf()) << "the celebration plays first";
+  s.frames(vet::ActivityEnd::kCelebrationSeconds + 0.05f);
+  EXPECT_TRUE(s.dress->nextBtn->activeSelf());
   s.dress->TaskComplete->stop();
   s.dress->AllTypeBtnClick(0);
   EXPECT_EQ(s.dress->Count, 6);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Activity.h"
+#include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/lion/LionBathWork.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/SpotProgress.h"
@@ -118,6 +119,7 @@ TEST_F(LionBath, TheRinseAndTheDryingEachEndOnceAndTheLastDropEndsTheBath) {
   seconds(0.6f);
   EXPECT_TRUE(bath->HAppyElephant->activeSelf());
   EXPECT_FALSE(bath->ElephantSad->activeSelf());
+  seconds(vet::ActivityEnd::kCelebrationSeconds);
   EXPECT_TRUE(bath->NextBtn->activeSelf());
   EXPECT_EQ(vet::GameManager::Instance().addcount, 0) << "only the next button writes the progress";
 }
@@ -135,6 +137,7 @@ TEST_F(LionBath, WithoutTheHoseAndTheTowelTheBathStillEnds) {
   EXPECT_TRUE(eng::Log::contains("has no object for towel"));
   EXPECT_FALSE(bath->bubble->activeSelf());
   EXPECT_FALSE(bath->Drops->activeSelf());
+  seconds(vet::ActivityEnd::kCelebrationSeconds);
   EXPECT_TRUE(bath->NextBtn->activeSelf());
 }
 

@@ -5,8 +5,12 @@
 #include "../vettools/VetWorld.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RatePrompt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Activity.h"
+#include "game/shell/ActivityEnd.h"
+#include "game/shell/RateRequest.h"
 #include "game/vetscenes/lion/LionBrushScene.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/HairCollision.h"
@@ -34,9 +38,7 @@ class LionHair : public VetWorld {
     script->Mouse = make("Mouse");
   }
   int rateAsks() const {
-    int n = 0;
-    for (const auto& line : eng::Log::lines()) n += line.text.find("rate prompt shown") != std::string::npos;
-    return n;
+    return eng::Engine::get().platform().ratePrompt().eventCount(vet::RateRequest::kEvent);
   }
 
   GameObject* hair = nullptr;
@@ -64,6 +66,7 @@ TEST_F(LionHair, TwoSecondsOfBrushingEndTheActivityOnceAndTheCurlsFlyOnlyWhileTo
   brush->setPosition({0, 1, 0});
   seconds(1.2f);
   EXPECT_FALSE(vet::AllToolDrag::InStep(brush));
+  seconds(vet::ActivityEnd::kCelebrationSeconds);
   EXPECT_TRUE(script->NextBtn->activeSelf());
   EXPECT_TRUE(script->HappyLion->activeSelf());
   EXPECT_FALSE(script->NormalLion->activeSelf());
@@ -74,6 +77,7 @@ TEST_F(LionHair, TwoSecondsOfBrushingEndTheActivityOnceAndTheCurlsFlyOnlyWhileTo
 TEST_F(LionHair, WithoutTheBrushTheActivityEndsAndTheNextButtonWritesFour) {
   frames();
   EXPECT_TRUE(eng::Log::contains("LionBrushScene on \"LionHair\" has no object for Brush"));
+  seconds(vet::ActivityEnd::kCelebrationSeconds);
   EXPECT_TRUE(script->NextBtn->activeSelf());
   vet::GameManager::Instance().SelectedLevel = 9;
   script->BackToScene();

@@ -6,8 +6,12 @@
 #include "../vettools/VetWorld.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RatePrompt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Activity.h"
+#include "game/shell/ActivityEnd.h"
+#include "game/shell/RateRequest.h"
 #include "game/vetscenes/lion/LionTeathTreatment.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/BlueToothCollision.h"
@@ -57,9 +61,7 @@ class LionTeeth : public VetWorld {
   static float alpha(const GameObject& o) { return vet::SpotProgress::Alpha(o); }
   static bool touchable(const GameObject& o) { return o.getComponent<eng::BoxCollider>()->enabled(); }
   static int rateAsks() {
-    int n = 0;
-    for (const auto& line : eng::Log::lines()) n += line.text.find("rate prompt shown") != std::string::npos;
-    return n;
+    return eng::Engine::get().platform().ratePrompt().eventCount(vet::RateRequest::kEvent);
   }
 
   vet::LionTeathTreatment* teeth = nullptr;
@@ -163,14 +165,14 @@ TEST_F(LionTeeth, BrushingEndsAtExactlyTenTeeth) {
   EXPECT_FALSE(AllToolDrag::InStep(brush));
   stay(*foam[10], *brush);  // past ten: counted, nothing more
   EXPECT_EQ(teeth->TeethBrushCount, 11);
-  seconds(2);
+  seconds(2 + vet::ActivityEnd::kCelebrationSeconds);
   EXPECT_EQ(rateAsks(), 1);
 }
 
 // A scene without the tools and the panel still reaches its end, each missing object logged by name.
 TEST_F(LionTeeth, WithoutItsToolsTheActivityStillEnds) {
   teeth->TeethPopsMethod();
-  seconds(3);
+  seconds(3 + vet::ActivityEnd::kCelebrationSeconds);
   for (const char* field : {"DecayTool", "PlasticPanelCome", "LiquidBottle", "TeethToolDrag", "WhiteTeethToolDrag",
                             "TeethBrushToolDrag"})
     EXPECT_TRUE(eng::Log::contains(std::string("has no object for ") + field)) << field;

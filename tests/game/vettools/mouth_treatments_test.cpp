@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "LionWorld.h"
+#include "engine/platform/BuiltInRatePrompt.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RatePrompt.h"
 #include "game/foundation/IdleHint.h"
+#include "game/foundation/PulseHint.h"
+#include "game/shell/ActivityEnd.h"
+#include "game/shell/RateRequest.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/AniamtionHandler.h"
 #include "game/vettools/RainBowDown.h"
-#include "game/vettools/RateRequest.h"
 #include "game/vettools/SawalloCollision.h"
 
 namespace vettest {
@@ -175,6 +178,7 @@ class Dropper : public LionWorld {
     lion->Patches = {patch};
     bottle = make("LiquidBottle");
     handler = bottle->addComponent<vet::AniamtionHandler>();
+    engine.platform().setRatePrompt(std::make_unique<eng::BuiltInRatePrompt>());  // nothing remembered
     frames();
   }
   GameObject* scar(const std::string& name) {
@@ -231,9 +235,16 @@ TEST_F(Dropper, TreatsEachScarAndTheLastOneEndsTheActivityOnce) {
   EXPECT_FALSE(lion->AnimalTeathPopUp->activeSelf());
   EXPECT_TRUE(lion->NormalMouth->activeSelf());
   EXPECT_FALSE(lion->broken->activeSelf());
-  EXPECT_TRUE(lion->NextBtn->activeSelf());
   EXPECT_EQ(vet::GameManager::Instance().addcount, 1);
   EXPECT_EQ(vet::GameManager::Instance().SelectedLevel, 1);
+  // The celebration plays first: confetti, no next button and no rate prompt over it yet.
+  EXPECT_NE(engine.scenes().find("Confetti"), nullptr);
+  EXPECT_FALSE(lion->NextBtn->activeSelf());
+  EXPECT_FALSE(engine.platform().ratePrompt().isShowing());
+  EXPECT_EQ(ratings(), 0);
+  seconds(vet::ActivityEnd::kCelebrationSeconds);
+  EXPECT_TRUE(lion->NextBtn->activeSelf());
+  EXPECT_NE(lion->NextBtn->getComponent<vet::PulseHint>(), nullptr);
   EXPECT_TRUE(engine.platform().ratePrompt().isShowing());
   EXPECT_EQ(ratings(), 1);
   EXPECT_NEAR(lion->Patches[0]->getComponent<eng::SpriteRenderer>()->color.a, 0, 1e-3f);
@@ -272,7 +283,7 @@ TEST_F(Dropper, TheActivityEndsInASceneWithoutABottle) {
   frames();
   touch(*one);
   touch(*two);
-  seconds(2.5f);
+  seconds(2.5f + vet::ActivityEnd::kCelebrationSeconds);
   EXPECT_TRUE(lion->NextBtn->activeSelf());
   EXPECT_EQ(vet::GameManager::Instance().SelectedLevel, 1);
   EXPECT_NEAR(lion->Patches[0]->getComponent<eng::SpriteRenderer>()->color.a, 0, 1e-3f);

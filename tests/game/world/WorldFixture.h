@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "game/foundation/MainScript.h"
 #include "game/world/CameraController.h"
+#include "game/world/FriendsRegister.h"
 #include "game/world/Interactable.h"
 #include "game/world/ItemMover.h"
 #include "game/world/PlacingObjectData.h"
@@ -24,6 +25,7 @@ class WorldTest : public vettest::VetWorld {
   WorldTest() {
     eng::Layers::setPhysicsLayers({"Default", "InteractableObject", "UI"});
     eng::Layers::setSortingLayers({"Background", "Default", "Character_Layer", "Drag_Layer", "UI", "Overlay"});
+    vet::FriendsRegister::Clear();
     vet::ItemMover::selectedItem.reset();
     vet::ItemMover::stop = false;
     vet::CameraController::stop = false;

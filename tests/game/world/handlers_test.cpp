@@ -1,16 +1,48 @@
-// The "using" gesture of a held object, the instrument hand, and the tied object that glides home.
+// The "using" gesture of a held object, the instrument hand, the tied object that glides home, and the answer
+// to a tap.
 #include "WorldFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/world/AttacherObjects.h"
 #include "game/world/InteractableEventHandler.h"
 #include "game/world/PlacingObjectDataEventHandler.h"
+#include "game/world/TapAnswer.h"
 
 namespace worldtest {
 namespace {
 
 class Handlers : public WorldTest {};
+
+TEST_F(Handlers, ATapAnswersAndEndsOnItsPoseHoweverOftenItComesButAPanIsNoTap) {
+  sounds();
+  GameObject* bed = pressable("Bed", {0, 0, 0});
+  bed->setLocalScale({2, 2, 1});
+  auto* tap = bed->addComponent<vet::TapAnswer>();
+  tap->wiggleDegrees = 6;
+  tap->squash = 0.1f;
+  tap->hopHeight = 0.3f;
+  tap->sounds = {eng::AudioClip::silent(1)};
+  frames();
+  for (int k = 0; k < 3; ++k) {  // taps faster than an answer lasts
+    press({0.2f, 0, 0});
+    release();
+    frames(6);
+    EXPECT_TRUE(tap->answering());
+  }
+  EXPECT_NE(bed->localScale().x, 2.f) << "it moves";
+  seconds(0.6f);
+  EXPECT_FALSE(tap->answering());
+  expectNear(bed->localPosition(), {0, 0, 0});
+  expectNear(bed->localScale(), {2, 2, 1});
+  EXPECT_EQ(bed->localRotation(), 0.f);
+  EXPECT_EQ(engine.audio().playLog().size(), 3u);
+  press({0.2f, 0, 0});
+  moveTo({3, 0, 0}, 6);
+  release();
+  EXPECT_FALSE(tap->answering()) << "a finger that travelled was a pan or a drag";
+}
 
 TEST_F(Handlers, AShakerPoursOnlyWhileHeldAndItsLoopStopsOnRelease) {
   auto* sound = sounds();

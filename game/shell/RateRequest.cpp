@@ -1,4 +1,4 @@
-#include "game/vettools/RateRequest.h"
+#include "game/shell/RateRequest.h"
 
 #include "engine/runtime/Engine.h"
 #include "engine/platform/Platform.h"
