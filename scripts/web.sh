@@ -39,7 +39,8 @@ export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
 # --- packages ------------------------------------------------------------------------------------------------
 # Only what is missing is installed; packages already on the machine are left as they are.
-packages=(emscripten cmake ninja-build xz-utils bzip2 python3 chromium nlohmann-json3-dev libcli11-dev)
+packages=(emscripten cmake ninja-build xz-utils bzip2 python3 chromium nlohmann-json3-dev libcli11-dev
+  fonts-dejavu-core)
 # Node.js may come with its own npm (then Debian's npm package would clash with it).
 command -v npm >/dev/null || packages+=(npm)
 missing=()
@@ -69,7 +70,7 @@ fi
 # Debian source package, its version (as Debian names it, epoch included) and the folder its upstream tarball
 # unpacks to. Should the mirror have moved past a version, VETGAME_DEBIAN_MIRROR can name a snapshot of it.
 # The header-only libraries (JSON, command line) come from Debian's installed headers instead.
-recipe=1
+recipe=2
 sources=(
   "zlib 1:1.2.13.dfsg-1 zlib-1.2.13.dfsg"
   "libsdl2 2.26.5+dfsg-1 SDL2-2.26.5"
@@ -155,8 +156,9 @@ build_deps() {
   cmake_lib "$work/SDL2_mixer-2.6.2" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
-  cmake_lib "$work/freetype-2.12.1" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # freetype reads gzip'd fonts through the zlib above: its own copy of zlib's code would clash with it at link.
+  cmake_lib "$work/freetype-2.12.1" -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   cmake_lib "$work/SDL2_ttf-2.20.1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
   cmake_lib "$work/box2d-2.4.1" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 
@@ -196,8 +198,10 @@ echo "web: building the game in $build"
 emcmake cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETGAME_WEB_DEPS="$prefix" >/dev/null
 cmake --build "$build" --target vetgame -j "$jobs"
 site=$build/web
+# Every library's licence notice beside the page, and the interface font's (the page carries the font).
 mkdir -p "$site/licenses"
 cp "$prefix"/licenses/*.txt "$site/licenses/"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/licenses/DejaVu_fonts.txt"
 
 if [ $mode = build ]; then
   exit 0

@@ -1,9 +1,12 @@
 #include "game/foundation/IdleHint.h"
 
+#include <cmath>
+
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/foundation/GameManager.h"
 
 namespace vet {
@@ -87,11 +90,22 @@ void IdleHint::hide() {
   }
 }
 
+bool IdleHint::tooLow(eng::Vec3 point) const {
+  const eng::Camera* camera = eng::Camera::main();
+  // The hand reaches about twice its fingertip's height above its centre below the fingertip.
+  return camera && point.y - 2 * HandTip.y < camera->viewBounds().min().y;
+}
+
 // The hand's gesture, until the hint hides (a later run ends this one at its next step).
 eng::Sequence IdleHint::gesture(int run) {
   while (run == run_ && Hand && grip_ && target_) {
-    eng::Vec3 from = grip_->position() - HandTip;
-    eng::Vec3 to = target_->position() - HandTip;
+    const bool turned = tooLow(grip_->position()) || tooLow(target_->position());
+    const float a = turned ? kTurnedDegrees * eng::kDegToRad : 0;
+    const eng::Vec3 tip{HandTip.x * std::cos(a) - HandTip.y * std::sin(a),
+                        HandTip.x * std::sin(a) + HandTip.y * std::cos(a), 0};
+    Hand->setRotation(turned ? kTurnedDegrees : 0);
+    eng::Vec3 from = grip_->position() - tip;
+    eng::Vec3 to = target_->position() - tip;
     from.z = to.z = 0;
     if (move_ == Move::Drag) {
       Hand->setPosition(from);

@@ -6,6 +6,10 @@
 // or taps the target. Any touch of the child hides it and starts the clock again; the next WaitFor... or
 // Stop replaces the wait. The scenes' own hint objects are not touched.
 //
+// The hand hangs below its fingertip. When a point of its gesture lies so low in the view that the hand would
+// leave the screen's bottom edge (a tool resting by the edge), the hand is turned over (kTurnedDegrees) for
+// the whole gesture and comes from above, its fingertip still on the point.
+//
 // One IdleHint sits in each activity scene (its hand is a child sprite, hidden); without one the calls do
 // nothing. Every scene script calls it through the static functions:
 //   IdleHint::WaitForDrag(Knife, GumSawallowUpper);   // when the knife's step begins
@@ -31,6 +35,7 @@ class IdleHint : public eng::Component, public Published<IdleHint> {
   static constexpr float kGlideSeconds = 1.1f;  // the hand's glide from the tool to the target
   static constexpr float kRestSeconds = 0.8f;   // the pause before the next glide
   static constexpr float kPulseSeconds = 0.45f; // half a pulse
+  static constexpr float kTurnedDegrees = 150;  // the turned hand points down and to the left
 
   // The step waits for `tool` (at its point `grip`, the tool itself by default) to be dragged to `target`.
   static void WaitForDrag(const Ref& tool, const Ref& target, const Ref& grip = {});
@@ -53,6 +58,8 @@ class IdleHint : public eng::Component, public Published<IdleHint> {
   void show();
   void hide();
   eng::Sequence gesture(int run);
+  // Whether the hand, hanging below its fingertip at `point`, would leave the view's bottom edge.
+  bool tooLow(eng::Vec3 point) const;
 
   Move move_ = Move::None;
   Ref tool_, target_, grip_, sceneHint_;

@@ -14,8 +14,8 @@ enum class DrawMode : std::int32_t { Default = 0, CustomBrush = 1, FloodFill = 2
 template <>
 struct eng::EnumNames<vet::DrawMode> {
   static std::vector<std::pair<const char*, vet::DrawMode>> names() {
-    using M = vet::DrawMode;
-    return {{"Default", M::Default},     {"CustomBrush", M::CustomBrush}, {"FloodFill", M::FloodFill},
-            {"Pattern", M::Pattern},     {"ShapeLines", M::ShapeLines},   {"Eraser", M::Eraser}};
+    using Mode = vet::DrawMode;
+    return {{"Default", Mode::Default},     {"CustomBrush", Mode::CustomBrush}, {"FloodFill", Mode::FloodFill},
+            {"Pattern", Mode::Pattern},     {"ShapeLines", Mode::ShapeLines},   {"Eraser", Mode::Eraser}};
   }
 };

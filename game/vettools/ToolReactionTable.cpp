@@ -6,25 +6,25 @@
 namespace vet {
 namespace {
 
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 // The every-activity steps of the tools more than one activity uses. Every row with a return glide starts
 // it before anything else.
 std::array<std::vector<ToolRow>, 3> sharedRows() {
   std::array<std::vector<ToolRow>, 3> rows;
   rows[static_cast<int>(ToolPhase::Press)] = {
-      {{"MagnifyingGlassObj"}, {S::AnimatorOff()}, {}},
-      {{"Sponge"}, {S::AnimatorOff()}, {}},
-      {{"Pipe"}, {S::AnimatorOff(), S::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay)}, {}},
-      {{"Towel"}, {S::AnimatorOff()}, {}},
+      {{"MagnifyingGlassObj"}, {Steps::AnimatorOff()}, {}},
+      {{"Sponge"}, {Steps::AnimatorOff()}, {}},
+      {{"Pipe"}, {Steps::AnimatorOff(), Steps::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay)}, {}},
+      {{"Towel"}, {Steps::AnimatorOff()}, {}},
   };
   rows[static_cast<int>(ToolPhase::Release)] = {
-      {{"MagnifyingGlassObj"}, {S::ReturnGlide(), S::AnimatorOn()}, {}},
-      {{"TweeserObj"}, {S::ReturnGlide()}, {}},
-      {{"MedicToolDrag"}, {S::ReturnGlide()}, {}},
-      {{"Sponge"}, {S::ReturnGlide(), S::AnimatorOn(), S::Sound(&SoundManager::StopOtherLoop)}, {}},
-      {{"Pipe"}, {S::ReturnGlide(), S::Sound(&SoundManager::StopLoop), S::AnimatorOn()}, {}},
-      {{"Towel"}, {S::ReturnGlide(), S::AnimatorOn()}, {}},
+      {{"MagnifyingGlassObj"}, {Steps::ReturnGlide(), Steps::AnimatorOn()}, {}},
+      {{"TweeserObj"}, {Steps::ReturnGlide()}, {}},
+      {{"MedicToolDrag"}, {Steps::ReturnGlide()}, {}},
+      {{"Sponge"}, {Steps::ReturnGlide(), Steps::AnimatorOn(), Steps::Sound(&SoundManager::StopOtherLoop)}, {}},
+      {{"Pipe"}, {Steps::ReturnGlide(), Steps::Sound(&SoundManager::StopLoop), Steps::AnimatorOn()}, {}},
+      {{"Towel"}, {Steps::ReturnGlide(), Steps::AnimatorOn()}, {}},
   };
   return rows;
 }

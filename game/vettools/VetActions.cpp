@@ -107,26 +107,6 @@ eng::TweenRef VetActions::MoveLocalTo(const eng::Handle<eng::GameObject>& object
   return object ? eng::Tween::moveLocal(*object, to, seconds).ease(ease) : eng::TweenRef{};
 }
 
-void VetActions::ScaleThen(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease,
-                           std::function<void()> next) {
-  if (!object) {
-    if (next) next();
-    return;
-  }
-  eng::TweenRef tween = Scale(*object, to, seconds).ease(ease);
-  if (next) tween.onComplete(std::move(next));
-}
-
-void VetActions::MoveLocalThen(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds, eng::Ease ease,
-                               std::function<void()> next) {
-  if (!object) {
-    if (next) next();
-    return;
-  }
-  eng::TweenRef tween = eng::Tween::moveLocal(*object, to, seconds).ease(ease);
-  if (next) tween.onComplete(std::move(next));
-}
-
 eng::TweenRef VetActions::EntryTween(eng::GameObject& object, eng::Vec3 to) {
   return eng::Tween::moveLocal(object, to, 0.5f).ease(eng::Ease::OutBounce);
 }

@@ -3,7 +3,6 @@
 // object (or on each or the first of a list), show and hide hints, play a particle effect, and the two stock
 // movements (an entry tween and moving an object out to the right). Every step quietly skips an empty
 // reference, so a scene that lacks an optional object still runs.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,12 +76,6 @@ class VetActions {
   static eng::TweenRef ScaleTo(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease);
   static eng::TweenRef MoveLocalTo(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds,
                                    eng::Ease ease);
-  // The same for a step written as callbacks: `next` runs when the tween completes, or at once when the object
-  // is missing.
-  static void ScaleThen(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease,
-                        std::function<void()> next);
-  static void MoveLocalThen(const eng::Handle<eng::GameObject>& object, eng::Vec3 to, float seconds, eng::Ease ease,
-                            std::function<void()> next);
 
   // A local-position tween of 0.5 s with out-bounce.
   static eng::TweenRef EntryTween(eng::GameObject& object, eng::Vec3 to);

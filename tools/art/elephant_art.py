@@ -174,18 +174,51 @@ def nose_bubble(s):
 
 @sprite("elephant/back_closeup", 900, 620)
 def back_closeup(s):
-    """The elephant's back, where the ants crawl: skin and a few hairs."""
-    panel_frame(s, G)
-    for x, y in ((220, 230), (640, 200), (380, 430), (700, 420), (160, 420)):
-        s.add(stroke_path(f"M {x},{y} q 6,-22 -4,-34", dark(G, 0.7), 5))
+    """The elephant's back seen close from the side, where the ants crawl: sky above the round back, the skin
+    with its folds and a few hairs, the edge of the ear at the left and the tail's tuft at the right."""
+    sky = light("sky", 0.45)
+    s.add(rect(6, 6, 888, 608, sky, rx=44, line=dark(G), sw=10))
+    skin = s.radial([(0, light(G, 0.3)), (100, G)], 50, 30, 80)
+    back = "M 16,120 Q 450,10 884,120 L 884,570 Q 884,614 840,614 L 60,614 Q 16,614 16,570 Z"
+    s.add(path(back, skin, dark(G), 10))
+    # the spine's soft ridge and the folds of the skin, in rows down the flank
+    s.add(stroke_path("M 60,150 Q 450,60 840,150", light(G, 0.35), 10))
+    rnd = random.Random(7)
+    for row, y in enumerate((230, 330, 430, 530)):
+        for k in range(5):
+            x = 110 + k * 170 + (row % 2) * 80 + rnd.uniform(-20, 20)
+            w = rnd.uniform(60, 90)
+            s.add(stroke_path(f"M {x - w / 2},{y} Q {x},{y - 16} {x + w / 2},{y}", dark(G, 0.85), 6))
+    for x, y, r in ((260, 300, 34), (600, 260, 40), (470, 480, 30), (760, 470, 26)):
+        s.add(circle(x, y, r, light(G, 0.18)))
+    for x, y in ((220, 200), (640, 170), (380, 420), (700, 380), (160, 440), (520, 330)):
+        s.add(stroke_path(f"M {x},{y} q 6,-22 -4,-34", dark(G, 0.6), 5))
+    # the ear's rim at the left and the tail's tuft at the right edge
+    s.add(path("M 16,200 Q 120,240 110,380 Q 100,520 16,560 Z", dark(G, 0.9), dark(G, 0.75), 8),
+          path("M 16,250 Q 80,280 74,380 Q 70,480 16,510 Z", INNER_EAR, dark(INNER_EAR, 0.85), 6),
+          tube("M 884,260 Q 850,300 842,360", dark(G, 0.9), 16, 5),
+          outlined(lambda f, l, w: [circle(836, 372 + k * 14, 16 - k * 3, f, l, w) for k in range(3)],
+                   "#6E6277", 5))
 
 
 @sprite("elephant/ear_closeup", 900, 620)
 def ear_closeup(s):
-    """The inside of the big ear, where the sore dots are."""
-    panel_frame(s, G)
-    s.add(ellipse(450, 320, 360, 240, INNER_EAR, dark(INNER_EAR, 0.85), 8),
-          ellipse(420, 280, 250, 150, light(INNER_EAR, 0.3)))
+    """The inside of the big ear, where the sore dots are: the grey ear with its wavy rim opened like a fan,
+    the pink inside with soft veins, and the side of the head with a happy eye at the left."""
+    s.add(rect(6, 6, 888, 608, light("sky", 0.45), rx=44, line=dark(G), sw=10))
+    ear = ("M 90,120 Q 250,20 470,40 Q 700,30 830,150 Q 900,320 820,470 Q 700,600 470,590 "
+           "Q 250,600 110,520 Q 60,320 90,120 Z")
+    s.add(path(ear, G, dark(G), 10))
+    inner = ("M 150,150 Q 290,80 470,92 Q 680,86 770,190 Q 820,320 760,430 Q 660,540 470,530 "
+             "Q 280,540 170,470 Q 120,320 150,150 Z")
+    s.add(path(inner, INNER_EAR, dark(INNER_EAR, 0.85), 8),
+          path("M 200,190 Q 320,130 470,140 Q 640,140 710,220", "none", light(INNER_EAR, 0.4), 18))
+    for d in ("M 170,330 Q 300,300 380,220", "M 170,330 Q 320,340 420,420", "M 170,330 Q 420,300 600,300",
+              "M 600,300 Q 680,250 720,200", "M 600,300 Q 670,360 700,430"):
+        s.add(stroke_path(d, dark(INNER_EAR, 0.9), 4, opacity=0.6))
+    # the side of the head, with a friendly eye, at the left edge
+    s.add(path("M 16,60 Q 120,150 110,320 Q 100,500 16,580 Z", light(G, 0.1), dark(G), 10))
+    s.add(cr.eye(58, 300, 26, look_up=False))
 
 
 sprite("elephant/ant", 100, 80)(lambda s: s.add(place(ic.ant(4), 52, 44, 1.05)))

@@ -280,17 +280,17 @@ def hay_bale(cx, cy):
     w, h = 250, 130
     x0, y0 = cx - w / 2, cy - h / 2
     out = []
-    # tufts at the edges, under the block
-    for i in range(9):
-        tx = x0 + 14 + i * (w - 28) / 8
-        out.append(path(f"M {tx - 9},{y0 + 6} L {tx + (i % 3 - 1) * 8},{y0 - 16} L {tx + 9},{y0 + 6} Z",
-                        hay, dark(hay), 4))
+    # loose straws poking out of the top and the sides, under the block
+    for i in range(12):
+        tx = x0 + 16 + i * (w - 32) / 11
+        lean = (i % 3 - 1) * 10
+        out.append(tube(f"M {tx},{y0 + 12} Q {tx + lean / 2},{y0 - 4} {tx + lean},{y0 - 14}", hay, 5, 2))
     for k, side in enumerate((x0, x0 + w)):
-        for j in range(3):
-            ty = y0 + 26 + j * 38
-            d = -1 if k == 0 else 1
-            out.append(path(f"M {side},{ty - 9} L {side + d * 18},{ty + (j - 1) * 5} L {side},{ty + 9} Z",
-                            hay, dark(hay), 4))
+        d = -1 if k == 0 else 1
+        for j in range(4):
+            ty = y0 + 22 + j * 28
+            out.append(tube(f"M {side - d * 10},{ty} Q {side + d * 6},{ty + 4} {side + d * 16},{ty + (j % 2) * 8}",
+                            hay, 5, 2))
     out.append(rect(x0, y0, w, h, hay, rx=30, line=dark(hay), sw=8))
     # straw: short strokes in light and dark, leaning this way and that
     for i in range(26):
@@ -482,12 +482,13 @@ def ui_hand_small():
                  "white", dark("sky"), 7)]
 
 
-@sprite("pony/shoe_broken", 300, 200)
+@sprite("pony/shoe_broken", 300, 240)
 def shoe_broken(s):
+    # the whole tilted shoe, its heels included, inside the picture (drawn 10 px lower than its old 200 px frame)
     metal = mix(ic.SILVER, "wood", 0.35)
-    s.add(place(horseshoe(metal, None), 150, 110, 2.1, rot=12),
-          stroke_path("M 118,50 L 132,78 L 116,98", dark(metal, 0.55), 8),
-          stroke_path("M 200,120 L 230,100", dark(metal, 0.6), 9))
+    s.add(place([place(horseshoe(metal, None), 150, 110, 2.1, rot=12),
+                 stroke_path("M 118,50 L 132,78 L 116,98", dark(metal, 0.55), 8),
+                 stroke_path("M 200,120 L 230,100", dark(metal, 0.6), 9)], 0, 10))
 
 
 @sprite("pony/leg", 400, 360)

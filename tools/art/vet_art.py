@@ -257,3 +257,22 @@ def cut_dots(s):
 def cut_open(s):
     s.add(path("M 8,25 Q 60,2 112,25 Q 60,48 8,25 Z", "#FFC9CF", dark("coral", 0.8), 4),
           path("M 22,25 Q 60,14 98,25 Q 60,36 22,25 Z", "#C84A5C"))
+
+
+# ---------------------------------------------------------------- hoses: the long tail that trails off screen
+
+TRAIL_W, TRAIL_H, TRAIL_START_Y = 2400, 140, 40
+
+
+def hose_trail(s, colour, width):
+    """The rest of a hose, from where its tool's art ends (the left end, the sprite's pivot) lying along the
+    floor to the right for 24 units: however far the child pulls the hose, also on a 20:9 screen, it trails off
+    the screen's edge."""
+    s.add(tube(f"M 4,{TRAIL_START_Y} C 160,{TRAIL_START_Y} 220,110 480,104 S 1100,84 1400,96 S 1700,104 2000,98 "
+               f"S 2300,94 2396,96",
+               colour, width, width * 0.22))
+
+
+for _animal, _colour, _width in (("lion", "#4CAF50", 26), ("elephant", "#5CBF6A", 34), ("pony", "#5DBB63", 30)):
+    sprite(f"{_animal}/hose_trail", TRAIL_W, TRAIL_H, {"pivot": [0, 1 - TRAIL_START_Y / TRAIL_H]})(
+        lambda s, c=_colour, w=_width: hose_trail(s, c, w))

@@ -10,7 +10,7 @@ magnifying glass and its place area are both roots, so their local positions sha
 drag test compares local positions).
 """
 
-from scenekit import (ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
+from scenekit import (with_hose_trail, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
                       sound_service, music, event_system, settings_popup, write_scene, idle_hint, back_key, clip, curve,
                       player, hand_pointing_at, arrow_pointing_at, win_effects, write_clip)
 from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, germ_fading
@@ -263,8 +263,9 @@ def pipe():
     water = obj("WaterParticle", pos=[-0.95, 0.62], comps=[comp(
         "ParticleSystem", sprite=LION + "bubble.svg", startColor="#4FB3E8", loop=True, rate=70, lifetime=0.4,
         speed=4.5, direction=150, spread=18, gravity=3, startSize=0.3, sortingLayer=DRAG, sortingOrder=1)])
-    return tool("Pipe", (OFF_RIGHT, TOOL_IN[1]), ELE + "hose.svg", collider=((1.8, 1.8), (0, 0)),
-                children=[shower, water])
+    # The hose runs out of the art level at (200..236, 232) px of 240 x 240; the trail starts under it.
+    return with_hose_trail(tool("Pipe", (OFF_RIGHT, TOOL_IN[1]), ELE + "hose.svg", collider=((1.8, 1.8), (0, 0)),
+                                children=[shower, water]), ELE + "hose_trail.svg", (0.8, -1.12))
 
 
 def towel():

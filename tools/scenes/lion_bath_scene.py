@@ -8,7 +8,7 @@ places) and leave to the right. The foam, the mud and the drops lie over the lio
 are touched by the tools (tags "Bubble" and "Drop"). The hose's stream "Shower" is a child of the hose, a
 little way out of its nozzle, where the water particles fly.
 """
-from scenekit import obj, comp, sprite, box
+from scenekit import obj, comp, sprite, box, with_hose_trail
 from lion_scene import DRAG, effects, hand_pointing_at
 from lion_care import LION, SFX, care_scene, tool
 
@@ -30,7 +30,9 @@ def hose():
         sortingOrder=5)])
     # The stream's reach: where the water particles land, up and to the left of the nozzle.
     shower = obj("Shower", pos=[-2.4, 1.9], comps=[box((1.3, 1.3)), comp("WashCollision")])
-    return tool("Pipe", "hose.svg", (2.0, 1.6), (0.2, -0.2), children=[water, shower])
+    # The hose runs out of the art at (200, 190) px of 240 x 200; the trail starts a little under it.
+    return with_hose_trail(tool("Pipe", "hose.svg", (2.0, 1.6), (0.2, -0.2), children=[water, shower]),
+                           "sprites/lion/hose_trail.svg", (0.7, -0.86))
 
 
 def lion():

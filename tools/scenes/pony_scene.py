@@ -10,7 +10,7 @@ right. Tools and the pony's parts are roots or children of roots at the origin, 
 positions are world positions.
 """
 from mask_scene import canvas as mask_canvas
-from scenekit import (obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
+from scenekit import (with_hose_trail, obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
                       settings_popup, write_scene, rect, clip, curve, wiggle, write_clips, hand_pointing_at,
                       win_effects, idle_hint, back_key, TOOL_IN, TOOL_WAIT_X, DRAG)
 
@@ -192,7 +192,7 @@ def dot_group(g):
 def hoof_treatment():
     hooves = [sprite("Hoove%d" % (g + 1), PONY + "hoof_sore.svg", pos=(HOOF_X[g], -0.1), order=O_SORE)
               for g in range(3)]
-    middle = (HOOF_X[1] + 0.3, -2.25)
+    middle = (HOOF_X[1] + 0.3, -1.95)  # the broken shoe, whole inside the panel
     return [
         opener("HooveObj", "opener_hoof", 0, True),
         obj("POPHoove", pos=HOOVES_AT, scale=HOOVES_SCALE, active=False, children=[
@@ -217,13 +217,14 @@ def hoof_treatment():
 def bath():
     return [
         tool("Sponge", "sponge", (TOOL_WAIT_X, TOOL_IN[1]), box((1.6, 1.3)), contact="WashCollision"),
-        tool("Pipe", "pipe", (TOOL_WAIT_X, PIPE_IN[1]), box((2.0, 1.6), (0.2, 0)), children=[
+        # The hose runs out of the art at (250, 190) px of 260 x 200; the trail starts a little under it.
+        with_hose_trail(tool("Pipe", "pipe", (TOOL_WAIT_X, PIPE_IN[1]), box((2.0, 1.6), (0.2, 0)), children=[
             # The water, just past the nozzle: what the stream touches.
             obj("Shower", pos=(-1.6, 0.1), comps=[box((1.2, 1.2)), comp("WashCollision")]),
             obj("WaterParticle", pos=(-0.9, 0.0), comps=[comp(
                 "ParticleSystem", sprite=PONY + "water_drop.svg", rate=40, duration=1.0, loop=True, lifetime=0.6,
                 speed=6, direction=190, spread=20, gravity=6, startSize=0.3, sortingLayer=DRAG,
-                sortingOrder=5)])]),
+                sortingOrder=5)])]), PONY + "hose_trail.svg", (1.1, -0.86)),
         tool("Towel", "towel", (TOOL_WAIT_X, CUTTER_IN[1]), box((1.8, 1.5)), contact="WashCollision"),
     ]
 

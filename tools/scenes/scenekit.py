@@ -257,6 +257,15 @@ def hint(name, path, pos, scale=0.7, active=False, rotation=None, order=HINT_ORD
     return o
 
 
+def with_hose_trail(tool_obj, path, at):
+    """Gives a hose tool the rest of its hose: the trail sprite (tools/art/vet_art.py) as a child of the tool's
+    art "Art" (so it bobs with it), under it, from the point `at` where the art's hose ends (the art's local
+    units). The trail reaches 24 units to the right, off the screen's edge wherever the child pulls the hose."""
+    art = next(c for c in tool_obj["children"] if c["name"] == "Art")
+    art.setdefault("children", []).append(sprite("HoseTrail", path, pos=at, order=-1, layer=DRAG))
+    return tool_obj
+
+
 def hand_pointing_at(name, target, scale=0.7, active=False, rotation=0):
     """A hand whose fingertip is on `target`; it points up from below, or turned by `rotation` degrees
     (anticlockwise), e.g. 150 to point down and left at a tool resting near the bottom edge."""

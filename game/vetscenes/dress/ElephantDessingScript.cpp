@@ -22,28 +22,28 @@ constexpr const char* kAnimal = "Animal";  // the animal the items are worn on; 
 }  // namespace
 
 ENG_COMPONENT(ElephantDessingScript) {
-  using E = ElephantDessingScript;
-  t.field("AllObjectTypes", &E::AllObjectTypes);
-  t.field("AllDecorationBtn", &E::AllDecorationBtn);
-  t.field("AllCaps", &E::AllCaps);
-  t.field("AllDecoration", &E::AllDecoration);
-  t.field("AllDresses", &E::AllDresses);
-  t.field("AllGlasses", &E::AllGlasses);
-  t.field("AllShoes", &E::AllShoes);
-  t.field("Count", &E::Count);
-  t.field("nextBtn", &E::nextBtn);
-  t.field("TaskComplete", &E::TaskComplete);
-  t.field("winParticle", &E::winParticle);
-  t.field("Hint", &E::Hint);
-  t.op("AllTypeBtnClick", &E::AllTypeBtnClick);
-  t.op("AllCapsTypeBtnClick", &E::AllCapsTypeBtnClick);
-  t.op("AllDecorationTypeBtnClick", &E::AllDecorationTypeBtnClick);
-  t.op("AllDressesTypeBtnClick", &E::AllDressesTypeBtnClick);
-  t.op("AllGlassesTypeBtnClick", &E::AllGlassesTypeBtnClick);
-  t.op("AllShoesTypeBtnClick", &E::AllShoesTypeBtnClick);
-  t.op("BackToScene", &E::BackToScene);
-  t.op("BackToScene1", &E::BackToScene1);
-  t.op("BackToScene2", &E::BackToScene2);
+  using Dressing = ElephantDessingScript;
+  t.field("AllObjectTypes", &Dressing::AllObjectTypes);
+  t.field("AllDecorationBtn", &Dressing::AllDecorationBtn);
+  t.field("AllCaps", &Dressing::AllCaps);
+  t.field("AllDecoration", &Dressing::AllDecoration);
+  t.field("AllDresses", &Dressing::AllDresses);
+  t.field("AllGlasses", &Dressing::AllGlasses);
+  t.field("AllShoes", &Dressing::AllShoes);
+  t.field("Count", &Dressing::Count);
+  t.field("nextBtn", &Dressing::nextBtn);
+  t.field("TaskComplete", &Dressing::TaskComplete);
+  t.field("winParticle", &Dressing::winParticle);
+  t.field("Hint", &Dressing::Hint);
+  t.op("AllTypeBtnClick", &Dressing::AllTypeBtnClick);
+  t.op("AllCapsTypeBtnClick", &Dressing::AllCapsTypeBtnClick);
+  t.op("AllDecorationTypeBtnClick", &Dressing::AllDecorationTypeBtnClick);
+  t.op("AllDressesTypeBtnClick", &Dressing::AllDressesTypeBtnClick);
+  t.op("AllGlassesTypeBtnClick", &Dressing::AllGlassesTypeBtnClick);
+  t.op("AllShoesTypeBtnClick", &Dressing::AllShoesTypeBtnClick);
+  t.op("BackToScene", &Dressing::BackToScene);
+  t.op("BackToScene1", &Dressing::BackToScene1);
+  t.op("BackToScene2", &Dressing::BackToScene2);
 }
 
 namespace {

@@ -12,7 +12,7 @@ using Hub = GeneralElephantWork;
 
 void ElephantAnts::Start() {
   VetActions::Show(hub.Hand5);
-  VetActions::ScaleThen(hub.AntObj, 1, Hub::kMove, eng::Ease::OutBounce, nullptr);
+  VetActions::ScaleTo(hub.AntObj, 1, Hub::kMove, eng::Ease::OutBounce);
   IdleHint::WaitForTap(hub.AntObj, hub.Hand5);
 }
 
@@ -21,7 +21,7 @@ void ElephantAnts::AntCheck() {
   VetActions::Hide(hub.Hand5);
   IdleHint::Stop();
   if (hub.AntObj) VetActions::DestroyCollider(*hub.AntObj);
-  VetActions::ScaleThen(hub.AntObj, 0, Hub::kMove, eng::Ease::InBounce, nullptr);
+  VetActions::ScaleTo(hub.AntObj, 0, Hub::kMove, eng::Ease::InBounce);
   VetActions::Show(hub.AntPopUp);
   VetActions::Show(hub.MOuse);
   hub.Tweezers().BringIn(true);

@@ -8,14 +8,14 @@ namespace vet {
 namespace {
 
 using Hub = GeneralElephantWork;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::ElephantAnts;
 
 // The ants are not highlighted: the hint at the tweezers goes while they are held and comes back after.
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"TweeserObj"}, kThis, {S::Hide(&Hub::MOuse), S::PlayClip(&Hub::TweeserObj, "TweeserIdelAnim")}},
-    {ToolPhase::Release, {"TweeserObj"}, kThis, {S::Show(&Hub::MOuse), S::PlayClip(&Hub::TweeserObj, "TweeserAnim0")}},
+    {ToolPhase::Press, {"TweeserObj"}, kThis, {Steps::Hide(&Hub::MOuse), Steps::PlayClip(&Hub::TweeserObj, "TweeserIdelAnim")}},
+    {ToolPhase::Release, {"TweeserObj"}, kThis, {Steps::Show(&Hub::MOuse), Steps::PlayClip(&Hub::TweeserObj, "TweeserAnim0")}},
 });
 
 [[maybe_unused]] const bool kAnts = ElephantTweezers::AddRows(kThis, ElephantTweezers::kAnts);

@@ -20,20 +20,14 @@ void ElephantBath::Start() {
   VetActions::Show(hub.bubble);
   VetActions::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  hub.MoveTo(hub.Sponge, Hub::kToolIn, [](Hub& h) {
-    Hub::MakeDraggable(h.Sponge);
-    IdleHint::WaitForDrag(h.Sponge, h.bubble);
-  });
+  startSequence(hub.BringTool(hub.Sponge, Hub::kToolIn, hub.bubble));
 }
 
 void ElephantBath::Soaped() {
   hub.Celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
   IdleHint::Stop();
-  hub.MoveTo(hub.Pipe, kPipeIn, [](Hub& h) {
-    Hub::MakeDraggable(h.Pipe);
-    IdleHint::WaitForDrag(h.Pipe, h.bubble);
-  });
+  startSequence(hub.BringTool(hub.Pipe, kPipeIn, hub.bubble));
   for (const auto& mud : hub.AllMuds) VetActions::AddCollider(mud);
   VetActions::Show(hub.MOuse);
 }
@@ -44,17 +38,20 @@ void ElephantBath::Rinsed() {
   if (hub.Pipe) AllToolDrag::RemoveFrom(*hub.Pipe);
   IdleHint::Stop();
   hub.Celebrate();
-  hub.MoveOut(hub.Pipe, [](Hub& h) {
-    SpotProgress::StopAllLoops();
-    // The hose's finger never lifted, so its release did not stop the water: it stops here.
-    if (h.WaterParticle) h.WaterParticle->stop();
-    h.MoveTo(h.towel, kTowelIn, [](Hub& hh) {
-      Hub::MakeDraggable(hh.towel);
-      IdleHint::WaitForDrag(hh.towel, hh.Drops);
-      VetActions::Show(hh.MOuse);
-    });
-    VetActions::Show(h.Drops);
-  });
+  startSequence(pipeForTowel());
+}
+
+eng::Sequence ElephantBath::pipeForTowel() {
+  co_await Hub::MoveOut(hub.Pipe).finished();
+  SpotProgress::StopAllLoops();
+  // The hose's finger never lifted, so its release did not stop the water: it stops here.
+  if (hub.WaterParticle) hub.WaterParticle->stop();
+  eng::TweenRef towelIn = Hub::MoveTo(hub.towel, kTowelIn);
+  VetActions::Show(hub.Drops);
+  co_await towelIn.finished();
+  Hub::MakeDraggable(hub.towel);
+  IdleHint::WaitForDrag(hub.towel, hub.Drops);
+  VetActions::Show(hub.MOuse);
 }
 
 void ElephantBath::Dried() {
@@ -62,7 +59,12 @@ void ElephantBath::Dried() {
   if (hub.towel) AllToolDrag::RemoveFrom(*hub.towel);
   IdleHint::Stop();
   hub.Celebrate();
-  hub.MoveOut(hub.towel, [](Hub& h) { h.ShowHappyEnd(); });
+  startSequence(towelOut());
+}
+
+eng::Sequence ElephantBath::towelOut() {
+  co_await Hub::MoveOut(hub.towel).finished();
+  hub.ShowHappyEnd();
 }
 
 }  // namespace vet

@@ -2,8 +2,9 @@
 // ElephantBath: the stages of the bath (Activity::ElephantBath). The elephant is muddy; the sponge soaps it
 // (foam up), the hose rinses the foam and the mud away (foam down), and the towel dries the drops; then the
 // happy elephant shows. The contacts themselves are WashCollision's; these are the steps between the tools.
-#include "game/vetscenes/HubScript.h"
 #include "engine/core/Math.h"
+#include "engine/core/Sequence.h"
+#include "game/vetscenes/HubScript.h"
 
 namespace vet {
 
@@ -21,6 +22,9 @@ class ElephantBath : public HubStage<GeneralElephantWork> {
   void Rinsed();   // the shower has rinsed the foam
   void Dried();    // the towel has dried the drops
 
+ private:
+  eng::Sequence pipeForTowel();
+  eng::Sequence towelOut();
 };
 
 }  // namespace vet

@@ -15,17 +15,17 @@ namespace vet {
 namespace {
 
 using Hub = GeneralElephantWork;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::ElephantBath;
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"Sponge"}, kThis, {S::Hide(&Hub::MOuse)}},
-    {ToolPhase::Press, {"Pipe"}, kThis, {S::Hide(&Hub::MOuse), S::Play(&Hub::WaterParticle)}},
-    {ToolPhase::Press, {"Towel"}, kThis, {S::Hide(&Hub::MOuse)}},
-    {ToolPhase::Release, {"Sponge"}, kThis, {S::Show(&Hub::MOuse)}},
-    {ToolPhase::Release, {"Pipe"}, kThis, {S::Show(&Hub::MOuse), S::Stop(&Hub::WaterParticle)}},
-    {ToolPhase::Release, {"Towel"}, kThis, {S::Show(&Hub::MOuse)}},
+    {ToolPhase::Press, {"Sponge"}, kThis, {Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Press, {"Pipe"}, kThis, {Steps::Hide(&Hub::MOuse), Steps::Play(&Hub::WaterParticle)}},
+    {ToolPhase::Press, {"Towel"}, kThis, {Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Release, {"Sponge"}, kThis, {Steps::Show(&Hub::MOuse)}},
+    {ToolPhase::Release, {"Pipe"}, kThis, {Steps::Show(&Hub::MOuse), Steps::Stop(&Hub::WaterParticle)}},
+    {ToolPhase::Release, {"Towel"}, kThis, {Steps::Show(&Hub::MOuse)}},
 });
 
 // A step of the bath, run once: only while `tool` (when given) is still in its step, since two spots can

@@ -22,10 +22,7 @@ void ElephantInfection::Start() {
   SoundManager::Effect(&SoundManager::ArrowSound);
   // The close-up waits, folded to nothing, for the end of the examination.
   VetActions::Show(hub.Pop);
-  hub.MoveTo(hub.MAgnify, Hub::kToolIn, [](Hub& h) {
-    Hub::MakeDraggable(h.MAgnify);
-    IdleHint::WaitForDrag(h.MAgnify, h.PLaceArea);
-  });
+  startSequence(hub.BringTool(hub.MAgnify, Hub::kToolIn, hub.PLaceArea));
 }
 
 void ElephantInfection::PopUpWork() {
@@ -44,34 +41,39 @@ eng::Sequence ElephantInfection::wait() {
   co_await eng::WaitSeconds{1};
   hub.Celebrate();
   SoundManager::Effect(&SoundManager::ArrowSound);
-  hub.MoveTo(hub.MAgnify, Hub::kToolOut, [](Hub& h) {
-    VetActions::ScaleThen(h.Pop, 1, Hub::kMove, eng::Ease::OutBounce, nullptr);
-    VetActions::Show(h.Hand1);
-    VetActions::Show(h.Hand2);
-    VetActions::Play(h.NoseParticle);
-    if (auto* infection = h.stage<ElephantInfection>()) infection->WaitForBubble();
-  });
+  co_await Hub::MoveTo(hub.MAgnify, Hub::kToolOut).finished();
+  VetActions::ScaleTo(hub.Pop, 1, Hub::kMove, eng::Ease::OutBounce);
+  VetActions::Show(hub.Hand1);
+  VetActions::Show(hub.Hand2);
+  VetActions::Play(hub.NoseParticle);
+  WaitForBubble();
 }
 
 void ElephantInfection::TrimmerComes() {
   if (hub.count != kBubbles) return;
   VetActions::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  hub.MoveTo(hub.Trimmer, Hub::kToolIn, [](Hub& h) {
-    Hub::MakeDraggable(h.Trimmer);
-    h.count = kTrimmerReady;
-    if (auto* infection = h.stage<ElephantInfection>()) infection->WaitForTuft();
-  });
+  startSequence(trimmerIn());
+}
+
+eng::Sequence ElephantInfection::trimmerIn() {
+  co_await Hub::MoveTo(hub.Trimmer, Hub::kToolIn).finished();
+  Hub::MakeDraggable(hub.Trimmer);
+  hub.count = kTrimmerReady;
+  WaitForTuft();
 }
 
 void ElephantInfection::TrimmerBAck() {
   if (hub.Trimmer) AllToolDrag::RemoveFrom(*hub.Trimmer);
   IdleHint::Stop();
   hub.Celebrate();
-  hub.MoveTo(hub.Trimmer, Hub::kToolOut, [](Hub& h) {
-    SoundManager::Effect(&SoundManager::ArrowSound);
-    h.Tweezers().BringIn(false);
-  });
+  startSequence(trimmerOut());
+}
+
+eng::Sequence ElephantInfection::trimmerOut() {
+  co_await Hub::MoveTo(hub.Trimmer, Hub::kToolOut).finished();
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  hub.Tweezers().BringIn(false);
 }
 
 namespace {

@@ -34,6 +34,8 @@ class ElephantInfection : public HubStage<GeneralElephantWork> {
 
  private:
   eng::Sequence wait();
+  eng::Sequence trimmerIn();
+  eng::Sequence trimmerOut();
 };
 
 }  // namespace vet

@@ -20,7 +20,7 @@ namespace vet {
 namespace {
 
 using Hub = GeneralElephantWork;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::ElephantInfection;
 constexpr float kNearPlace = 1.0f;  // the glass is on the trunk closer than this
@@ -29,38 +29,38 @@ constexpr float kBubbleSwell = 1.1f, kBubbleSeconds = 0.5f;
 Hub* hub() { return Hub::instance.get(); }
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {S::Show(&Hub::Arrow2)}},
+    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {Steps::Show(&Hub::Arrow2)}},
     {ToolPhase::Press, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Hub::TweeserObj, "TweeserIdelAnim"), S::Highlight(&Hub::elephantGerms, "FadeEffect")}},
+     {Steps::PlayClip(&Hub::TweeserObj, "TweeserIdelAnim"), Steps::Highlight(&Hub::elephantGerms, "FadeEffect")}},
     {ToolPhase::Press, {"Timmer"}, std::nullopt,
-     {S::AnimatorOff(), S::Sound(&SoundManager::PlayOtherLoop, &SoundManager::Sitar), S::Hide(&Hub::MOuse)}},
+     {Steps::AnimatorOff(), Steps::Sound(&SoundManager::PlayOtherLoop, &SoundManager::Sitar), Steps::Hide(&Hub::MOuse)}},
 
-    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {S::WhenNear(&Hub::PLaceArea, kNearPlace, &Hub::PopUpWork)}},
+    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {Steps::WhenNear(&Hub::PLaceArea, kNearPlace, &Hub::PopUpWork)}},
 
-    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {S::Hide(&Hub::Arrow2)}},
+    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {Steps::Hide(&Hub::Arrow2)}},
     {ToolPhase::Release, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Hub::TweeserObj, "TweeserAnim0"), S::Highlight(&Hub::elephantGerms, "FadeIdelAnim")}},
+     {Steps::PlayClip(&Hub::TweeserObj, "TweeserAnim0"), Steps::Highlight(&Hub::elephantGerms, "FadeIdelAnim")}},
     {ToolPhase::Release, {"Timmer"}, std::nullopt,
-     {S::ReturnGlide(), S::Sound(&SoundManager::StopOtherLoop), S::Show(&Hub::MOuse), S::AnimatorOn()}},
+     {Steps::ReturnGlide(), Steps::Sound(&SoundManager::StopOtherLoop), Steps::Show(&Hub::MOuse), Steps::AnimatorOn()}},
 });
 
 // ---- the nose bubbles: each one swells and pops, and counts once
+
+// A sequence of the hub: the bubble swells, then pops to nothing, and counts.
+eng::Sequence swellAndPop(Hub& h, eng::Handle<eng::GameObject> bubble) {
+  co_await VetActions::ScaleTo(bubble, kBubbleSwell, kBubbleSeconds, eng::Ease::InOutBounce).finished();
+  co_await VetActions::ScaleTo(bubble, 0, kBubbleSeconds, eng::Ease::InOutBounce).finished();
+  ++h.count;
+  eng::Log::info("Count:" + std::to_string(h.count));
+  h.TrimmerComes();
+}
 
 void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
   Hub* h = hub();
   if (!h) return;
   VetActions::Hide(h->*hand);
   if (auto* infection = h->stage<ElephantInfection>()) infection->WaitForBubble();
-  eng::Handle<eng::GameObject> bubble(&t.own());
-  VetActions::ScaleThen(bubble, kBubbleSwell, kBubbleSeconds, eng::Ease::InOutBounce, [bubble] {
-    VetActions::ScaleThen(bubble, 0, kBubbleSeconds, eng::Ease::InOutBounce, [] {
-      Hub* hh = hub();
-      if (!hh) return;
-      ++hh->count;
-      eng::Log::info("Count:" + std::to_string(hh->count));
-      hh->TrimmerComes();
-    });
-  });
+  h->startSequence(swellAndPop(*h, eng::Handle<eng::GameObject>(&t.own())));
 }
 
 [[maybe_unused]] const bool kBubbles = ContactRows<NoseDown>::Add({

@@ -35,7 +35,7 @@ bool finishSpot(ObjectList& pending, eng::GameObject& spot, int& counter) {
 
 void ElephantTreatment::Start() {
   VetActions::Show(hub.Hand3);
-  VetActions::ScaleThen(hub.GreenRedBtn, 1, Hub::kMove, eng::Ease::OutBounce, nullptr);
+  VetActions::ScaleTo(hub.GreenRedBtn, 1, Hub::kMove, eng::Ease::OutBounce);
   IdleHint::WaitForTap(hub.GreenRedBtn, hub.Hand3);
 }
 
@@ -44,16 +44,17 @@ void ElephantTreatment::PainDotsPopUp() {
   IdleHint::Stop();
   if (hub.GreenRedBtn) VetActions::DestroyCollider(*hub.GreenRedBtn);
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Handle<Hub> self(&hub);
-  VetActions::ScaleThen(hub.GreenRedBtn, 0, Hub::kMove, eng::Ease::InBounce, [self] {
-    if (!self) return;
-    VetActions::Show(self->GreenPop);
-    VetActions::Play(self->winParticle);
-    self->MoveTo(self->MedicBottle, kBottleIn, [](Hub& h) {
-      VetActions::Show(h.Hand4);
-      IdleHint::WaitForTap(VetActions::FirstChild(h.MedicBottle), h.Hand4);
-    });
-  });
+  startSequence(bottleIn());
+}
+
+// The button pops away, the close-up opens and the medicine bottle comes to be tapped.
+eng::Sequence ElephantTreatment::bottleIn() {
+  co_await VetActions::ScaleTo(hub.GreenRedBtn, 0, Hub::kMove, eng::Ease::InBounce).finished();
+  VetActions::Show(hub.GreenPop);
+  VetActions::Play(hub.winParticle);
+  co_await Hub::MoveTo(hub.MedicBottle, kBottleIn).finished();
+  VetActions::Show(hub.Hand4);
+  IdleHint::WaitForTap(VetActions::FirstChild(hub.MedicBottle), hub.Hand4);
 }
 
 void ElephantTreatment::MedicineOut() {
@@ -89,11 +90,10 @@ eng::Sequence ElephantTreatment::elephantMedicWork() {
   VetActions::Hide(hub.ObjectOFF);
   VetActions::Show(hub.ObjectOn);
   fadeEach(hub.AllObjectON, kRashShown, Hub::kMove);
-  hub.MoveTo(hub.SaprayToolDrag, kSprayIn, [](Hub& h) {
-    Hub::MakeDraggable(h.SaprayToolDrag);
-    VetActions::Show(h.MOuse);
-    if (auto* treatment = h.stage<ElephantTreatment>()) treatment->waitForSpot(h.SaprayToolDrag, h.elephantBlueRed);
-  });
+  co_await Hub::MoveTo(hub.SaprayToolDrag, kSprayIn).finished();
+  Hub::MakeDraggable(hub.SaprayToolDrag);
+  VetActions::Show(hub.MOuse);
+  waitForSpot(hub.SaprayToolDrag, hub.elephantBlueRed);
 }
 
 void ElephantTreatment::Spray(eng::GameObject& spot, eng::GameObject& tool, float dt) {

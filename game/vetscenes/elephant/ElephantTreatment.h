@@ -35,6 +35,7 @@ class ElephantTreatment : public HubStage<GeneralElephantWork> {
  private:
   // The idle hint's next move: `tool` to the first spot still pending.
   void waitForSpot(const eng::Handle<eng::GameObject>& tool, const ObjectList& pending);
+  eng::Sequence bottleIn();
   eng::Sequence elephantMedicWork();
   eng::Sequence End();
 };

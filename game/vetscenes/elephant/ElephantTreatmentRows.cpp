@@ -16,7 +16,7 @@ namespace vet {
 namespace {
 
 using Hub = GeneralElephantWork;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::ElephantTreatment;
 constexpr const char* kSpotTag = "Hair";
@@ -29,16 +29,16 @@ ElephantTreatment* treatment() {
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
     {ToolPhase::Press, {"MedicToolDrag"}, kThis,
-     {S::Highlight(&Hub::elephantBlueliquid, "FadeEffect"), S::PlayClip(&Hub::MedicToolDrag, "KnifeIdealAnim")}},
+     {Steps::Highlight(&Hub::elephantBlueliquid, "FadeEffect"), Steps::PlayClip(&Hub::MedicToolDrag, "KnifeIdealAnim")}},
     {ToolPhase::Press, {"SaprayToolDrag"}, std::nullopt,
-     {S::Sound(&SoundManager::FireOtherLoop, &SoundManager::Sapray), S::Hide(&Hub::MOuse),
-      S::Highlight(&Hub::elephantBlueRed, "FadeEffect")}},
+     {Steps::Sound(&SoundManager::FireOtherLoop, &SoundManager::Sapray), Steps::Hide(&Hub::MOuse),
+      Steps::Highlight(&Hub::elephantBlueRed, "FadeEffect")}},
 
     {ToolPhase::Release, {"MedicToolDrag"}, kThis,
-     {S::Highlight(&Hub::elephantBlueliquid, "FadeIdelAnim"), S::PlayClip(&Hub::MedicToolDrag, "KnifeAnim")}},
+     {Steps::Highlight(&Hub::elephantBlueliquid, "FadeIdelAnim"), Steps::PlayClip(&Hub::MedicToolDrag, "KnifeAnim")}},
     {ToolPhase::Release, {"SaprayToolDrag"}, std::nullopt,
-     {S::ReturnGlide(), S::Sound(&SoundManager::FireStopOtherLoop), S::AnimatorOn(),
-      S::Highlight(&Hub::elephantBlueRed, "FadeIdelAnim")}},
+     {Steps::ReturnGlide(), Steps::Sound(&SoundManager::FireStopOtherLoop), Steps::AnimatorOn(),
+      Steps::Highlight(&Hub::elephantBlueRed, "FadeIdelAnim")}},
 });
 
 // The bottle pours when tapped; its pouring animation's cue shows the dropper.

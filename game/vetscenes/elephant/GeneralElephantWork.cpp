@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/elephant/ElephantAnts.h"
@@ -24,63 +25,63 @@ constexpr const char* kBody = "ElephantBody";  // hops with the happy face at th
 int GeneralElephantWork::TrimCount = 0;
 
 ENG_COMPONENT(GeneralElephantWork) {
-  using G = GeneralElephantWork;
-  t.field("MAgnify", &G::MAgnify);
-  t.field("PLaceArea", &G::PLaceArea);
-  t.field("Pop", &G::Pop);
-  t.field("Hand1", &G::Hand1);
-  t.field("Hand2", &G::Hand2);
-  t.field("count", &G::count);
-  t.field("Trimmer", &G::Trimmer);
-  t.field("NoseParticle", &G::NoseParticle);
-  t.field("TweeserObj", &G::TweeserObj);
-  t.field("Tray", &G::Tray);
-  t.field("GemsPos", &G::GemsPos);
-  t.field("GermObj", &G::GermObj);
-  t.field("elephantGerms", &G::elephantGerms);
-  t.field("AllGerms", &G::AllGerms);
-  t.field("Arrow1", &G::Arrow1);
-  t.field("Arrow2", &G::Arrow2);
-  t.field("AntObj", &G::AntObj);
-  t.field("AntPopUp", &G::AntPopUp);
-  t.field("AllAnt", &G::AllAnt);
-  t.field("Hand5", &G::Hand5);
-  t.field("GreenRedBtn", &G::GreenRedBtn);
-  t.field("Hand3", &G::Hand3);
-  t.field("Hand4", &G::Hand4);
-  t.field("GreenPop", &G::GreenPop);
-  t.field("MedicBottle", &G::MedicBottle);
-  t.field("MedicToolDrag", &G::MedicToolDrag);
-  t.field("SaprayToolDrag", &G::SaprayToolDrag);
-  t.field("MedicCount", &G::MedicCount);
-  t.field("SaprayCount", &G::SaprayCount);
-  t.field("elephantBlueliquid", &G::elephantBlueliquid);
-  t.field("elephantBlueRed", &G::elephantBlueRed);
-  t.field("ObjectOn", &G::ObjectOn);
-  t.field("ObjectOFF", &G::ObjectOFF);
-  t.field("AllObjectON", &G::AllObjectON);
-  t.field("AllObjectOFF", &G::AllObjectOFF);
-  t.field("Sponge", &G::Sponge);
-  t.field("Pipe", &G::Pipe);
-  t.field("towel", &G::towel);
-  t.field("AllMuds", &G::AllMuds);
-  t.field("AllMudObj", &G::AllMudObj);
-  t.field("bubble", &G::bubble);
-  t.field("Drops", &G::Drops);
-  t.field("WaterParticle", &G::WaterParticle);
-  t.field("MOuse", &G::MOuse);
-  t.field("ElephantSad", &G::ElephantSad);
-  t.field("HAppyElephant", &G::HAppyElephant);
-  t.field("NextBtn", &G::NextBtn);
-  t.field("TaskComplete", &G::TaskComplete);
-  t.field("winParticle", &G::winParticle);
-  t.op("PopUpWork", &G::PopUpWork);
-  t.op("TrimmerComes", &G::TrimmerComes);
-  t.op("TrimmerBAck", &G::TrimmerBAck);
-  t.op("TweeserandTrayOutMethod", &G::TweeserandTrayOutMethod);
-  t.op("AntCheck", &G::AntCheck);
-  t.op("PainDotsPopUp", &G::PainDotsPopUp);
-  t.op("BackToScene", &G::BackToScene);
+  using Hub = GeneralElephantWork;
+  t.field("MAgnify", &Hub::MAgnify);
+  t.field("PLaceArea", &Hub::PLaceArea);
+  t.field("Pop", &Hub::Pop);
+  t.field("Hand1", &Hub::Hand1);
+  t.field("Hand2", &Hub::Hand2);
+  t.field("count", &Hub::count);
+  t.field("Trimmer", &Hub::Trimmer);
+  t.field("NoseParticle", &Hub::NoseParticle);
+  t.field("TweeserObj", &Hub::TweeserObj);
+  t.field("Tray", &Hub::Tray);
+  t.field("GemsPos", &Hub::GemsPos);
+  t.field("GermObj", &Hub::GermObj);
+  t.field("elephantGerms", &Hub::elephantGerms);
+  t.field("AllGerms", &Hub::AllGerms);
+  t.field("Arrow1", &Hub::Arrow1);
+  t.field("Arrow2", &Hub::Arrow2);
+  t.field("AntObj", &Hub::AntObj);
+  t.field("AntPopUp", &Hub::AntPopUp);
+  t.field("AllAnt", &Hub::AllAnt);
+  t.field("Hand5", &Hub::Hand5);
+  t.field("GreenRedBtn", &Hub::GreenRedBtn);
+  t.field("Hand3", &Hub::Hand3);
+  t.field("Hand4", &Hub::Hand4);
+  t.field("GreenPop", &Hub::GreenPop);
+  t.field("MedicBottle", &Hub::MedicBottle);
+  t.field("MedicToolDrag", &Hub::MedicToolDrag);
+  t.field("SaprayToolDrag", &Hub::SaprayToolDrag);
+  t.field("MedicCount", &Hub::MedicCount);
+  t.field("SaprayCount", &Hub::SaprayCount);
+  t.field("elephantBlueliquid", &Hub::elephantBlueliquid);
+  t.field("elephantBlueRed", &Hub::elephantBlueRed);
+  t.field("ObjectOn", &Hub::ObjectOn);
+  t.field("ObjectOFF", &Hub::ObjectOFF);
+  t.field("AllObjectON", &Hub::AllObjectON);
+  t.field("AllObjectOFF", &Hub::AllObjectOFF);
+  t.field("Sponge", &Hub::Sponge);
+  t.field("Pipe", &Hub::Pipe);
+  t.field("towel", &Hub::towel);
+  t.field("AllMuds", &Hub::AllMuds);
+  t.field("AllMudObj", &Hub::AllMudObj);
+  t.field("bubble", &Hub::bubble);
+  t.field("Drops", &Hub::Drops);
+  t.field("WaterParticle", &Hub::WaterParticle);
+  t.field("MOuse", &Hub::MOuse);
+  t.field("ElephantSad", &Hub::ElephantSad);
+  t.field("HAppyElephant", &Hub::HAppyElephant);
+  t.field("NextBtn", &Hub::NextBtn);
+  t.field("TaskComplete", &Hub::TaskComplete);
+  t.field("winParticle", &Hub::winParticle);
+  t.op("PopUpWork", &Hub::PopUpWork);
+  t.op("TrimmerComes", &Hub::TrimmerComes);
+  t.op("TrimmerBAck", &Hub::TrimmerBAck);
+  t.op("TweeserandTrayOutMethod", &Hub::TweeserandTrayOutMethod);
+  t.op("AntCheck", &Hub::AntCheck);
+  t.op("PainDotsPopUp", &Hub::PainDotsPopUp);
+  t.op("BackToScene", &Hub::BackToScene);
 }
 
 void GeneralElephantWork::onStart() {
@@ -107,20 +108,16 @@ void GeneralElephantWork::MakeDraggable(const Ref& tool) {
   if (tool) AllToolDrag::AddTo(*tool);
 }
 
-void GeneralElephantWork::MoveTo(const Ref& tool, eng::Vec3 to, void (*then)(GeneralElephantWork&)) {
-  eng::Handle<GeneralElephantWork> self(this);
-  VetActions::MoveLocalThen(tool, to, kMove, eng::Ease::OutBounce, [self, then] {
-    if (self && then) then(*self);
-  });
+eng::TweenRef GeneralElephantWork::MoveTo(const Ref& tool, eng::Vec3 to) {
+  return VetActions::MoveLocalTo(tool, to, kMove, eng::Ease::OutBounce);
 }
 
-void GeneralElephantWork::MoveOut(const Ref& tool, void (*then)(GeneralElephantWork&)) {
-  eng::Handle<GeneralElephantWork> self(this);
-  auto next = [self, then] {
-    if (self && then) then(*self);
-  };
-  if (tool) VetActions::MoveOut(*tool).onComplete(next);
-  else next();
+eng::TweenRef GeneralElephantWork::MoveOut(const Ref& tool) { return tool ? VetActions::MoveOut(*tool) : eng::TweenRef{}; }
+
+eng::Sequence GeneralElephantWork::BringTool(Ref tool, eng::Vec3 to, Ref target) {
+  co_await MoveTo(tool, to).finished();
+  MakeDraggable(tool);
+  IdleHint::WaitForDrag(tool, target);
 }
 
 void GeneralElephantWork::Celebrate() {

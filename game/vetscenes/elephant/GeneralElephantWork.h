@@ -92,10 +92,12 @@ class GeneralElephantWork : public HubScript<GeneralElephantWork> {
 
   // Shared steps of the stages.
   static void MakeDraggable(const Ref& tool);
-  // An out-bounce move of `tool` to `to` that runs `then` (when the hub still lives) once it has arrived.
-  void MoveTo(const Ref& tool, eng::Vec3 to, void (*then)(GeneralElephantWork&));
-  // Moves `tool` out to the right (VetActions::MoveOut) and then runs `then`.
-  void MoveOut(const Ref& tool, void (*then)(GeneralElephantWork&));
+  // An out-bounce move of `tool` to `to`, and the move of `tool` out to the right (VetActions::MoveOut), for a
+  // stage's sequence to await; empty when the tool is missing.
+  static eng::TweenRef MoveTo(const Ref& tool, eng::Vec3 to);
+  static eng::TweenRef MoveOut(const Ref& tool);
+  // A tool comes in to `to`; once it is there the child may drag it to `target` (the idle hint shows how).
+  eng::Sequence BringTool(Ref tool, eng::Vec3 to, Ref target);
   void Celebrate();   // winParticle and the win sound
   // The end of every activity: the happy elephant and the next button.
   void ShowHappyEnd();

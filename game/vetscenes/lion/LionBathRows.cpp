@@ -11,17 +11,17 @@ namespace vet {
 namespace {
 
 using Bath = LionBathWork;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::LionBath;
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"Sponge"}, kThis, {S::Hide(&Bath::MOuse)}},
-    {ToolPhase::Press, {"Pipe"}, kThis, {S::Hide(&Bath::MOuse), S::Play(&Bath::WaterParticle)}},
-    {ToolPhase::Press, {"Towel"}, kThis, {S::Hide(&Bath::MOuse)}},
-    {ToolPhase::Release, {"Sponge"}, kThis, {S::Show(&Bath::MOuse)}},
-    {ToolPhase::Release, {"Pipe"}, kThis, {S::Show(&Bath::MOuse), S::Stop(&Bath::WaterParticle)}},
-    {ToolPhase::Release, {"Towel"}, kThis, {S::Show(&Bath::MOuse)}},
+    {ToolPhase::Press, {"Sponge"}, kThis, {Steps::Hide(&Bath::MOuse)}},
+    {ToolPhase::Press, {"Pipe"}, kThis, {Steps::Hide(&Bath::MOuse), Steps::Play(&Bath::WaterParticle)}},
+    {ToolPhase::Press, {"Towel"}, kThis, {Steps::Hide(&Bath::MOuse)}},
+    {ToolPhase::Release, {"Sponge"}, kThis, {Steps::Show(&Bath::MOuse)}},
+    {ToolPhase::Release, {"Pipe"}, kThis, {Steps::Show(&Bath::MOuse), Steps::Stop(&Bath::WaterParticle)}},
+    {ToolPhase::Release, {"Towel"}, kThis, {Steps::Show(&Bath::MOuse)}},
 });
 
 // A step operation of the bath, run once: only while `tool` (when given) is still in its step, since two

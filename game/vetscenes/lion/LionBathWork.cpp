@@ -11,23 +11,23 @@
 namespace vet {
 
 ENG_COMPONENT(LionBathWork) {
-  using L = LionBathWork;
-  t.field("Sponge", &L::Sponge);
-  t.field("Pipe", &L::Pipe);
-  t.field("towel", &L::towel);
-  t.field("AllMuds", &L::AllMuds);
-  t.field("Drops", &L::Drops);
-  t.field("bubble", &L::bubble);
-  t.field("AllMudObj", &L::AllMudObj);
-  t.field("ElephantSad", &L::ElephantSad);
-  t.field("HAppyElephant", &L::HAppyElephant);
-  t.field("Elephant", &L::Elephant);
-  t.field("NextBtn", &L::NextBtn);
-  t.field("MOuse", &L::MOuse);
-  t.field("TaskComplete", &L::TaskComplete);
-  t.field("winParticle", &L::winParticle);
-  t.field("WaterParticle", &L::WaterParticle);
-  t.op("BackToScene", &L::BackToScene);
+  using Bath = LionBathWork;
+  t.field("Sponge", &Bath::Sponge);
+  t.field("Pipe", &Bath::Pipe);
+  t.field("towel", &Bath::towel);
+  t.field("AllMuds", &Bath::AllMuds);
+  t.field("Drops", &Bath::Drops);
+  t.field("bubble", &Bath::bubble);
+  t.field("AllMudObj", &Bath::AllMudObj);
+  t.field("ElephantSad", &Bath::ElephantSad);
+  t.field("HAppyElephant", &Bath::HAppyElephant);
+  t.field("Elephant", &Bath::Elephant);
+  t.field("NextBtn", &Bath::NextBtn);
+  t.field("MOuse", &Bath::MOuse);
+  t.field("TaskComplete", &Bath::TaskComplete);
+  t.field("winParticle", &Bath::winParticle);
+  t.field("WaterParticle", &Bath::WaterParticle);
+  t.op("BackToScene", &Bath::BackToScene);
 }
 
 void LionBathWork::onStart() {
@@ -48,13 +48,14 @@ void LionBathWork::bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3
     (this->*skip)();
     return;
   }
-  eng::Handle<LionBathWork> self(this);
-  VetActions::EntryTween(*t, rest).onComplete([self, tool, spots] {
-    if (!self) return;
-    if (eng::GameObject* arrived = ((*self).*tool).get()) AllToolDrag::AddTo(*arrived);
-    VetActions::Show(self->MOuse);
-    IdleHint::WaitForDrag((*self).*tool, VetActions::FirstChild((*self).*spots));
-  });
+  startSequence(comeIn(VetActions::EntryTween(*t, rest), tool, spots));
+}
+
+eng::Sequence LionBathWork::comeIn(eng::TweenRef entry, Ref LionBathWork::*tool, Ref LionBathWork::*spots) {
+  co_await entry.finished();
+  if (eng::GameObject* arrived = (this->*tool).get()) AllToolDrag::AddTo(*arrived);
+  VetActions::Show(MOuse);
+  IdleHint::WaitForDrag(this->*tool, VetActions::FirstChild(this->*spots));
 }
 
 void LionBathWork::Soaped() {
@@ -71,41 +72,41 @@ void LionBathWork::Rinsed() {
   VetActions::Hide(bubble);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
   celebrate();
-  eng::Handle<LionBathWork> self(this);
-  auto towelComes = [self] {
-    if (!self) return;
-    VetActions::Show(self->Drops);
-    VetActions::Play(self->winParticle);
-    self->bringIn(&LionBathWork::towel, "towel", kTowelRest, &LionBathWork::Drops, &LionBathWork::Dried);
-  };
-  if (!Pipe) {
-    towelComes();
-    return;
+  eng::TweenRef pipeOut;
+  if (Pipe) {
+    AllToolDrag::RemoveFrom(*Pipe);
+    // The hose leaves while held: its release, which would turn the water off, never comes.
+    if (WaterParticle) WaterParticle->stop();
+    pipeOut = VetActions::MoveOut(*Pipe);
   }
-  AllToolDrag::RemoveFrom(*Pipe);
-  // The hose leaves while held: its release, which would turn the water off, never comes.
-  if (WaterParticle) WaterParticle->stop();
-  VetActions::MoveOut(*Pipe).onComplete(towelComes);
+  startSequence(towelComes(pipeOut));
+}
+
+eng::Sequence LionBathWork::towelComes(eng::TweenRef pipeOut) {
+  co_await pipeOut.finished();
+  VetActions::Show(Drops);
+  VetActions::Play(winParticle);
+  bringIn(&LionBathWork::towel, "towel", kTowelRest, &LionBathWork::Drops, &LionBathWork::Dried);
 }
 
 void LionBathWork::Dried() {
   IdleHint::Stop();
   VetActions::Hide(Drops);
   SoundManager::Effect(&SoundManager::winSound);
-  eng::Handle<LionBathWork> self(this);
-  auto happy = [self] {
-    if (!self) return;
-    VetActions::Show(self->HAppyElephant);
-    VetActions::Hide(self->ElephantSad);
-    VetActions::Play(self->TaskComplete);
-    ActivityEnd::Celebrate(*self, {self->Elephant, self->HAppyElephant}, self->NextBtn);
-  };
-  if (!towel) {
-    happy();
-    return;
+  eng::TweenRef towelOut;
+  if (towel) {
+    AllToolDrag::RemoveFrom(*towel);
+    towelOut = VetActions::MoveOut(*towel);
   }
-  AllToolDrag::RemoveFrom(*towel);
-  VetActions::MoveOut(*towel).onComplete(happy);
+  startSequence(happyEnd(towelOut));
+}
+
+eng::Sequence LionBathWork::happyEnd(eng::TweenRef towelOut) {
+  co_await towelOut.finished();
+  VetActions::Show(HAppyElephant);
+  VetActions::Hide(ElephantSad);
+  VetActions::Play(TaskComplete);
+  ActivityEnd::Celebrate(*this, {Elephant, HAppyElephant}, NextBtn);
 }
 
 void LionBathWork::BackToScene() {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Sequence.h"
 #include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
 
@@ -55,6 +56,10 @@ class LionBathWork : public eng::Component, public Published<LionBathWork> {
   // waits for the tool to be brought to the first spot of `spots`; without the tool `skip` runs instead.
   void bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3 rest, Ref LionBathWork::*spots,
                void (LionBathWork::*skip)());
+  // The steps that wait for a tool's move (an empty tween: nothing to wait for), as sequences of the script.
+  eng::Sequence comeIn(eng::TweenRef entry, Ref LionBathWork::*tool, Ref LionBathWork::*spots);
+  eng::Sequence towelComes(eng::TweenRef pipeOut);
+  eng::Sequence happyEnd(eng::TweenRef towelOut);
   void celebrate();
 };
 

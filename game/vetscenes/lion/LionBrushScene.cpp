@@ -19,16 +19,16 @@ constexpr const char* kBody = "LionBody";  // hops with the happy face at the en
 }  // namespace
 
 ENG_COMPONENT(LionBrushScene) {
-  using L = LionBrushScene;
-  t.field("Brush", &L::Brush);
-  t.field("NextBtn", &L::NextBtn);
-  t.field("HappyLion", &L::HappyLion);
-  t.field("NormalLion", &L::NormalLion);
-  t.field("Mouse", &L::Mouse);
-  t.field("TaskComplete", &L::TaskComplete);
-  t.field("winParticle", &L::winParticle);
-  t.field("HairParticle", &L::HairParticle);
-  t.op("BackToScene", &L::BackToScene);
+  using Script = LionBrushScene;
+  t.field("Brush", &Script::Brush);
+  t.field("NextBtn", &Script::NextBtn);
+  t.field("HappyLion", &Script::HappyLion);
+  t.field("NormalLion", &Script::NormalLion);
+  t.field("Mouse", &Script::Mouse);
+  t.field("TaskComplete", &Script::TaskComplete);
+  t.field("winParticle", &Script::winParticle);
+  t.field("HairParticle", &Script::HairParticle);
+  t.op("BackToScene", &Script::BackToScene);
 }
 
 void LionBrushScene::onStart() {

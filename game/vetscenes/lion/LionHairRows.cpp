@@ -13,18 +13,18 @@
 namespace vet {
 namespace {
 
-using L = LionBrushScene;
-using S = ToolSteps;
+using Brush = LionBrushScene;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::LionHair;
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {HairCollision::kBrush}, std::nullopt, {S::Hide(&L::Mouse), S::AnimatorOff()}},
-    {ToolPhase::Release, {HairCollision::kBrush}, std::nullopt, {S::ReturnGlide(), S::AnimatorOn(), S::Show(&L::Mouse)}},
+    {ToolPhase::Press, {HairCollision::kBrush}, std::nullopt, {Steps::Hide(&Brush::Mouse), Steps::AnimatorOff()}},
+    {ToolPhase::Release, {HairCollision::kBrush}, std::nullopt, {Steps::ReturnGlide(), Steps::AnimatorOn(), Steps::Show(&Brush::Mouse)}},
 });
 
 eng::ParticleSystem* brushing() {
-  L* l = L::instance.get();
+  Brush* l = Brush::instance.get();
   return l ? l->HairParticle.get() : nullptr;
 }
 
@@ -39,7 +39,7 @@ eng::ParticleSystem* brushing() {
     // The tangles are gone; once only, as the brush leaves its step at once.
     {std::nullopt, Match::Any(), Match::Name(HairCollision::kBrush), ContactPhase::Done,
      [](Touch<HairCollision>& t) {
-       L* l = L::instance.get();
+       Brush* l = Brush::instance.get();
        if (l && AllToolDrag::InStep(t.other)) l->Brushed();
      }},
     {kThis, Match::Any(), Match::Any(), ContactPhase::End,

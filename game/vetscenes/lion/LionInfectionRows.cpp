@@ -29,7 +29,7 @@ constexpr const char* kBody = "LionBody";  // hops with the happy face at the en
 
 using Lion = GeneralLionWorkingScript;
 using Script = eng::Handle<Lion>;
-using S = ToolSteps;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::LionInfection;
 constexpr int kBatch = 7;                    // germs in the tray before the tweezers leave
@@ -46,23 +46,23 @@ void scale(const Lion::Ref& o, float to, float seconds) {
 // ---- tools
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {S::Show(&Lion::Arrow1)}},
+    {ToolPhase::Press, {"MagnifyingGlassObj"}, kThis, {Steps::Show(&Lion::Arrow1)}},
     {ToolPhase::Press, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Lion::Tweeser, "TweeserIdelAnim"), S::Highlight(&Lion::ToolPickerJunks, "FadeEffect")}},
+     {Steps::PlayClip(&Lion::Tweeser, "TweeserIdelAnim"), Steps::Highlight(&Lion::ToolPickerJunks, "FadeEffect")}},
     {ToolPhase::Press, {"MedicToolDrag"}, kThis,
-     {S::Highlight(&Lion::BlueScare, "FadeEffect"), S::PlayClip(&Lion::MedicToolDrag, "KnifeIdealAnim")}},
+     {Steps::Highlight(&Lion::BlueScare, "FadeEffect"), Steps::PlayClip(&Lion::MedicToolDrag, "KnifeIdealAnim")}},
     {ToolPhase::Press, {"Kinfe"}, std::nullopt,
-     {S::PlayClip(&Lion::Knife, "KnifeIdealAnim"), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeEffect")}},
+     {Steps::PlayClip(&Lion::Knife, "KnifeIdealAnim"), Steps::PlayClipOnFirst(&Lion::GumSawallow, "FadeEffect")}},
 
-    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {S::WhenNear(&Lion::BrokenTeath, 1.0f, &Lion::MagnifyWorkMethod)}},
+    {ToolPhase::Drag, {"MagnifyingGlassObj"}, kThis, {Steps::WhenNear(&Lion::BrokenTeath, 1.0f, &Lion::MagnifyWorkMethod)}},
 
-    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {S::Hide(&Lion::Arrow1)}},
+    {ToolPhase::Release, {"MagnifyingGlassObj"}, kThis, {Steps::Hide(&Lion::Arrow1)}},
     {ToolPhase::Release, {"TweeserObj"}, kThis,
-     {S::PlayClip(&Lion::Tweeser, "TweeserAnim0"), S::Highlight(&Lion::ToolPickerJunks, "FadeIdelAnim")}},
+     {Steps::PlayClip(&Lion::Tweeser, "TweeserAnim0"), Steps::Highlight(&Lion::ToolPickerJunks, "FadeIdelAnim")}},
     {ToolPhase::Release, {"Kinfe"}, std::nullopt,
-     {S::ReturnGlide(), S::PlayClipOnFirst(&Lion::GumSawallow, "FadeIdelAnim"), S::PlayClip(&Lion::Knife, "KnifeAnim")}},
+     {Steps::ReturnGlide(), Steps::PlayClipOnFirst(&Lion::GumSawallow, "FadeIdelAnim"), Steps::PlayClip(&Lion::Knife, "KnifeAnim")}},
     {ToolPhase::Release, {"MedicToolDrag"}, kThis,
-     {S::Highlight(&Lion::BlueScare, "FadeIdelAnim"), S::PlayClip(&Lion::MedicToolDrag, "KnifeAnim")}},
+     {Steps::Highlight(&Lion::BlueScare, "FadeIdelAnim"), Steps::PlayClip(&Lion::MedicToolDrag, "KnifeAnim")}},
 });
 
 // ---- the germs: the tweezers' picking point and the tray
@@ -148,55 +148,50 @@ struct Drain {
   bool soundAsBowlLeaves;
 };
 
-// What both drains share: the cut's hand goes, its swelling shrinks away while its stream fills the bowl, then
-// the stream stops and the bowl leaves; `afterBowl` runs once the bowl has gone. The second drain's swoosh
-// sounds as the bowl sets off, the first one's after it has gone (with the knife's return).
-void drain(Lion& l, const Drain& d, std::function<void(Lion&)> afterBowl) {
+// What both drains share, the start of each drain's sequence: the cut's hand goes, its swelling shrinks away
+// while its stream fills the bowl (the tween returned). The drain's sequence then stops the stream and sends the
+// bowl away (takeBowl). The second drain's swoosh sounds as the bowl sets off, the first one's after it has
+// gone (with the knife's return).
+eng::TweenRef fillBowl(Lion& l, const Drain& d) {
   VetActions::HideAndSwitchOff(l.*d.hand);
   scale(l.*d.swelling, 0, 1);
   scale(l.*d.flow, 0.6f, 1);
-  Script script(&l);
-  VetActions::ScaleThen(l.RainbowinBowl, d.bowlFill, 1, kDefault, [script, d, afterBowl = std::move(afterBowl)] {
-    if (!script) return;
-    scale((*script).*d.flow, 0, 0.5f);
-    if (d.soundAsBowlLeaves) SoundManager::Effect(&SoundManager::ArrowSound);
-    VetActions::MoveLocalThen(script->GreenBowl, kBowlAway, 1, eng::Ease::InBounce, [script, afterBowl] {
-      if (script) afterBowl(*script);
-    });
-  });
+  return VetActions::ScaleTo(l.RainbowinBowl, d.bowlFill, 1, kDefault);
 }
 
-// The upper cut drains; the knife, a little bigger, is ready for the second cut.
-void drainFirst(Lion& l) {
-  drain(l, {&Lion::Hand1, &Lion::GumSawallowUpper, &Lion::RainbowFall, 0.9f, false}, [](Lion& ll) {
-    scale(ll.RainbowinBowl, 0, 0.1f);
-    SoundManager::Effect(&SoundManager::ArrowSound);
-    Script script(&ll);
-    VetActions::ScaleThen(ll.Knife, 0.5f, 0.5f, eng::Ease::OutBounce, [script] {
-      if (!script) return;
-      if (script->Knife) {
-        AllToolDrag::AddTo(*script->Knife);
-        script->RestoreKnifeCollider();
-      }
-      VetActions::PlayClip(script->Knife, "KnifeAnim");
-      VetActions::SetColliderEnabled(script->GumSawallowLower, true);
-      if (script->RainbowinBowl) script->RainbowinBowl->setLocalScale({0, 0, 0});
-      VetActions::Show(script->Arrow3);
-      IdleHint::WaitForDrag(script->Knife, script->GumSawallowLower);
-    });
-  });
+eng::TweenRef takeBowl(Lion& l, const Drain& d) {
+  scale(l.*d.flow, 0, 0.5f);
+  if (d.soundAsBowlLeaves) SoundManager::Effect(&SoundManager::ArrowSound);
+  return VetActions::MoveLocalTo(l.GreenBowl, kBowlAway, 1, eng::Ease::InBounce);
+}
+
+// The upper cut drains; the knife, a little bigger, is ready for the second cut. A sequence of the script.
+eng::Sequence drainFirst(Lion& l) {
+  const Drain d{&Lion::Hand1, &Lion::GumSawallowUpper, &Lion::RainbowFall, 0.9f, false};
+  co_await fillBowl(l, d).finished();
+  co_await takeBowl(l, d).finished();
+  scale(l.RainbowinBowl, 0, 0.1f);
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  co_await VetActions::ScaleTo(l.Knife, 0.5f, 0.5f, eng::Ease::OutBounce).finished();
+  if (l.Knife) {
+    AllToolDrag::AddTo(*l.Knife);
+    l.RestoreKnifeCollider();
+  }
+  VetActions::PlayClip(l.Knife, "KnifeAnim");
+  VetActions::SetColliderEnabled(l.GumSawallowLower, true);
+  if (l.RainbowinBowl) l.RainbowinBowl->setLocalScale({0, 0, 0});
+  VetActions::Show(l.Arrow3);
+  IdleHint::WaitForDrag(l.Knife, l.GumSawallowLower);
 }
 
 // The lower cut drains; then the medicine bottle comes in.
-void drainSecond(Lion& l) {
-  drain(l, {&Lion::Hand2, &Lion::GumSawallowLower, &Lion::RainbowFall2, 1, true}, [](Lion& ll) {
-    Script script(&ll);
-    VetActions::MoveLocalThen(ll.LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce, [script] {
-      if (!script) return;
-      VetActions::Show(script->Hand3);
-      IdleHint::WaitForTap(VetActions::FirstChild(script->LiquidBottle), script->Hand3);
-    });
-  });
+eng::Sequence drainSecond(Lion& l) {
+  const Drain d{&Lion::Hand2, &Lion::GumSawallowLower, &Lion::RainbowFall2, 1, true};
+  co_await fillBowl(l, d).finished();
+  co_await takeBowl(l, d).finished();
+  co_await VetActions::MoveLocalTo(l.LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce).finished();
+  VetActions::Show(l.Hand3);
+  IdleHint::WaitForTap(VetActions::FirstChild(l.LiquidBottle), l.Hand3);
 }
 
 void pour(Lion& l) {
@@ -224,9 +219,15 @@ std::function<void(Touch<RainBowDown>&)> tap(Lion::Ref Lion::*hint, void (*then)
   };
 }
 
+// A drain runs as a sequence of the script, so it goes with the scene.
+template <eng::Sequence (*drain)(Lion&)>
+void startDrain(Lion& l) {
+  l.startSequence(drain(l));
+}
+
 [[maybe_unused]] const bool kTaps = ContactRows<RainBowDown>::Add({
-    {kThis, Match::Name("RainBowScar1"), Match::Any(), ContactPhase::Tap, tap(&Lion::Hand1, drainFirst)},
-    {kThis, Match::Name("RainBowScar2"), Match::Any(), ContactPhase::Tap, tap(&Lion::Hand2, drainSecond)},
+    {kThis, Match::Name("RainBowScar1"), Match::Any(), ContactPhase::Tap, tap(&Lion::Hand1, startDrain<drainFirst>)},
+    {kThis, Match::Name("RainBowScar2"), Match::Any(), ContactPhase::Tap, tap(&Lion::Hand2, startDrain<drainSecond>)},
     {kThis, Match::Name("MedicineBottle"), Match::Any(), ContactPhase::Tap, tap(&Lion::Hand3, pour)},
 });
 
@@ -246,13 +247,15 @@ std::function<void(Touch<RainBowDown>&)> tap(Lion::Ref Lion::*hint, void (*then)
 
 // ---- the dropper treats the scars; the last one ends the activity
 
-// The end (the dropper's sequence `wait`): the dropper leaves, the patches fade, the happy lion and the next
-// button show, and the progress is written.
-eng::Sequence finish() {
+// The end (the dropper's sequence `wait`), once the bottle has gone: the dropper leaves, the patches fade, the
+// happy lion and the next button show, and the progress is written.
+eng::Sequence finish(eng::TweenRef bottleAway) {
+  co_await bottleAway.finished();
   co_await eng::WaitSeconds{0.5f};
   Lion* l = lion();
   if (!l) co_return;
-  VetActions::MoveLocalThen(l->MedicToolDrag, kAway, 0.5f, eng::Ease::InBack, [] {
+  // The patches fade once the dropper is away, while the end goes on.
+  VetActions::MoveLocalTo(l->MedicToolDrag, kAway, 0.5f, eng::Ease::InBack).onComplete([] {
     Lion* ll = lion();
     if (!ll) return;
     for (const auto& patch : ll->Patches) {
@@ -298,10 +301,7 @@ void treatScar(Touch<SawalloCollision>& t) {
   AllToolDrag::RemoveFrom(t.own());
   SoundManager::Effect(&SoundManager::winSound);
   VetActions::Hide(l->Mouse);
-  eng::Handle<SawalloCollision> dropper(&t.self);
-  VetActions::MoveLocalThen(l->LiquidBottle, kAway, 0.5f, eng::Ease::InBack, [dropper] {
-    if (dropper) dropper->startSequence(finish());
-  });
+  t.self.startSequence(finish(VetActions::MoveLocalTo(l->LiquidBottle, kAway, 0.5f, eng::Ease::InBack)));
 }
 
 [[maybe_unused]] const bool kMouth = ContactRows<SawalloCollision>::Add({

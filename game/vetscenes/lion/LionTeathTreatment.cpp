@@ -24,53 +24,53 @@ constexpr const char* kBody = "LionBody";  // hops with the happy face at the en
 }  // namespace
 
 ENG_COMPONENT(LionTeathTreatment) {
-  using L = LionTeathTreatment;
-  t.field("TeethBtn", &L::TeethBtn);
-  t.field("TeethPOpUp", &L::TeethPOpUp);
-  t.field("DecayTool", &L::DecayTool);
-  t.field("CavityCount", &L::CavityCount);
-  t.field("PlasticPanelCome", &L::PlasticPanelCome);
-  t.field("AllPlasticOBj", &L::AllPlasticOBj);
-  t.field("Tooth1", &L::Tooth1);
-  t.field("Tooth2", &L::Tooth2);
-  t.field("plasticCount", &L::plasticCount);
-  t.field("LiquidBottle", &L::LiquidBottle);
-  t.field("TeethToolDrag", &L::TeethToolDrag);
-  t.field("BlueTooth1", &L::BlueTooth1);
-  t.field("BlueTooth2", &L::BlueTooth2);
-  t.field("BlueCount", &L::BlueCount);
-  t.field("WhiteTeethToolDrag", &L::WhiteTeethToolDrag);
-  t.field("WhiteTooth1", &L::WhiteTooth1);
-  t.field("WhiteTooth2", &L::WhiteTooth2);
-  t.field("WhiteCount", &L::WhiteCount);
-  t.field("TeethBrushToolDrag", &L::TeethBrushToolDrag);
-  t.field("Baloon", &L::Baloon);
-  t.field("TeethBrushCount", &L::TeethBrushCount);
-  t.field("Teeth1", &L::Teeth1);
-  t.field("Teeth2", &L::Teeth2);
-  t.field("HappyMouth", &L::HappyMouth);
-  t.field("SadMouth", &L::SadMouth);
-  t.field("ActualTooth1", &L::ActualTooth1);
-  t.field("ActualTooth2", &L::ActualTooth2);
-  t.field("AllToth", &L::AllToth);
-  t.field("NextBtn", &L::NextBtn);
-  t.field("Arrow1", &L::Arrow1);
-  t.field("Hand1", &L::Hand1);
-  t.field("Hand2", &L::Hand2);
-  t.field("Mouse", &L::Mouse);
-  t.field("TaskComplete", &L::TaskComplete);
-  t.field("winParticle", &L::winParticle);
-  t.field("CavityTooth", &L::CavityTooth);
-  t.field("BlueTooth", &L::BlueTooth);
-  t.field("WhiteTooth", &L::WhiteTooth);
-  t.field("LAser", &L::LAser);
-  t.op("TeethPopsMethod", &L::TeethPopsMethod);
-  t.op("BackToScene", &L::BackToScene);
+  using Teeth = LionTeathTreatment;
+  t.field("TeethBtn", &Teeth::TeethBtn);
+  t.field("TeethPOpUp", &Teeth::TeethPOpUp);
+  t.field("DecayTool", &Teeth::DecayTool);
+  t.field("CavityCount", &Teeth::CavityCount);
+  t.field("PlasticPanelCome", &Teeth::PlasticPanelCome);
+  t.field("AllPlasticOBj", &Teeth::AllPlasticOBj);
+  t.field("Tooth1", &Teeth::Tooth1);
+  t.field("Tooth2", &Teeth::Tooth2);
+  t.field("plasticCount", &Teeth::plasticCount);
+  t.field("LiquidBottle", &Teeth::LiquidBottle);
+  t.field("TeethToolDrag", &Teeth::TeethToolDrag);
+  t.field("BlueTooth1", &Teeth::BlueTooth1);
+  t.field("BlueTooth2", &Teeth::BlueTooth2);
+  t.field("BlueCount", &Teeth::BlueCount);
+  t.field("WhiteTeethToolDrag", &Teeth::WhiteTeethToolDrag);
+  t.field("WhiteTooth1", &Teeth::WhiteTooth1);
+  t.field("WhiteTooth2", &Teeth::WhiteTooth2);
+  t.field("WhiteCount", &Teeth::WhiteCount);
+  t.field("TeethBrushToolDrag", &Teeth::TeethBrushToolDrag);
+  t.field("Baloon", &Teeth::Baloon);
+  t.field("TeethBrushCount", &Teeth::TeethBrushCount);
+  t.field("Teeth1", &Teeth::Teeth1);
+  t.field("Teeth2", &Teeth::Teeth2);
+  t.field("HappyMouth", &Teeth::HappyMouth);
+  t.field("SadMouth", &Teeth::SadMouth);
+  t.field("ActualTooth1", &Teeth::ActualTooth1);
+  t.field("ActualTooth2", &Teeth::ActualTooth2);
+  t.field("AllToth", &Teeth::AllToth);
+  t.field("NextBtn", &Teeth::NextBtn);
+  t.field("Arrow1", &Teeth::Arrow1);
+  t.field("Hand1", &Teeth::Hand1);
+  t.field("Hand2", &Teeth::Hand2);
+  t.field("Mouse", &Teeth::Mouse);
+  t.field("TaskComplete", &Teeth::TaskComplete);
+  t.field("winParticle", &Teeth::winParticle);
+  t.field("CavityTooth", &Teeth::CavityTooth);
+  t.field("BlueTooth", &Teeth::BlueTooth);
+  t.field("WhiteTooth", &Teeth::WhiteTooth);
+  t.field("LAser", &Teeth::LAser);
+  t.op("TeethPopsMethod", &Teeth::TeethPopsMethod);
+  t.op("BackToScene", &Teeth::BackToScene);
 }
 
 namespace {
 
-using L = LionTeathTreatment;
+using Teeth = LionTeathTreatment;
 
 const eng::Vec3 kDecayToolRest{5.79f, -3.8f, 0};
 const eng::Vec3 kPanelIn{5.25f, -0.41f, 0}, kPanelAway{25.79f, -3.8f, 0};
@@ -107,13 +107,21 @@ void LionTeathTreatment::TeethPopsMethod() {
   VetActions::Hide(Hand1);
   IdleHint::Stop();
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Handle<L> self(this);
-  VetActions::ScaleThen(TeethBtn, 0, 0.5f, eng::Ease::InBounce, [self] {
-    if (!self) return;
-    VetActions::Show(self->TeethPOpUp);
-    SoundManager::Effect(&SoundManager::ArrowSound);
-    self->bringIn(self->DecayTool, "DecayTool", kDecayToolRest, &L::decayToolArrived, &L::DecayDone);
-  });
+  startSequence(openMouth());
+}
+
+// The button pops away, the mouth opens and the polisher comes in.
+eng::Sequence LionTeathTreatment::openMouth() {
+  co_await VetActions::ScaleTo(TeethBtn, 0, 0.5f, eng::Ease::InBounce).finished();
+  VetActions::Show(TeethPOpUp);
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  bringIn(DecayTool, "DecayTool", kDecayToolRest, &Teeth::decayToolArrived, &Teeth::DecayDone);
+}
+
+eng::Sequence LionTeathTreatment::handOver(Ref leaving, eng::Vec3 away, Ref tool, const char* field, eng::Vec3 rest,
+                                           void (Teeth::*arrived)(), void (Teeth::*skip)()) {
+  co_await VetActions::MoveLocalTo(leaving, away, 0.5f, eng::Ease::OutBounce).finished();
+  bringIn(tool, field, rest, arrived, skip);
 }
 
 void LionTeathTreatment::decayToolArrived() {
@@ -135,7 +143,7 @@ void LionTeathTreatment::DecayDone() {
 eng::Sequence LionTeathTreatment::PlasticWork() {
   co_await eng::WaitSeconds{0.5f};
   // Without the panel its arrival finds no teeth on it and counts both sockets as filled.
-  bringIn(PlasticPanelCome, "PlasticPanelCome", kPanelIn, &L::panelArrived, nullptr);
+  bringIn(PlasticPanelCome, "PlasticPanelCome", kPanelIn, &Teeth::panelArrived, nullptr);
 }
 
 void LionTeathTreatment::panelArrived() {
@@ -167,10 +175,8 @@ void LionTeathTreatment::SocketsFilled() {
   // The teeth left on the panel go with it; none can be dropped back into the mouth afterwards.
   for (const auto& tooth : AllPlasticOBj)
     if (tooth) AllToolDrag::RemoveFrom(*tooth);
-  eng::Handle<L> self(this);
-  VetActions::MoveLocalThen(PlasticPanelCome, kPanelAway, 0.5f, eng::Ease::OutBounce, [self] {
-    if (self) self->bringIn(self->LiquidBottle, "LiquidBottle", kBottleIn, &L::bottleArrived, &L::MedicinePoured);
-  });
+  startSequence(handOver(PlasticPanelCome, kPanelAway, LiquidBottle, "LiquidBottle", kBottleIn, &Teeth::bottleArrived,
+                         &Teeth::MedicinePoured));
 }
 
 void LionTeathTreatment::bottleArrived() {
@@ -200,10 +206,8 @@ void LionTeathTreatment::MedicineDone() {
   IdleHint::Stop();
   takeAway(TeethToolDrag);
   VetActions::Hide(Arrow1);
-  eng::Handle<L> self(this);
-  VetActions::MoveLocalThen(LiquidBottle, kAway, 0.5f, eng::Ease::OutBounce, [self] {
-    if (self) self->bringIn(self->WhiteTeethToolDrag, "WhiteTeethToolDrag", kToolRest, &L::laserArrived, &L::WhiteningDone);
-  });
+  startSequence(handOver(LiquidBottle, kAway, WhiteTeethToolDrag, "WhiteTeethToolDrag", kToolRest, &Teeth::laserArrived,
+                         &Teeth::WhiteningDone));
 }
 
 void LionTeathTreatment::laserArrived() {
@@ -226,10 +230,8 @@ void LionTeathTreatment::WhiteningDone() {
   VetActions::Play(winParticle);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
   SoundManager::Effect(&SoundManager::winSound);
-  eng::Handle<L> self(this);
-  VetActions::MoveLocalThen(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce, [self] {
-    if (self) self->bringIn(self->TeethBrushToolDrag, "TeethBrushToolDrag", kToolRest, &L::brushArrived, &L::BrushingDone);
-  });
+  startSequence(handOver(WhiteTeethToolDrag, kAway, TeethBrushToolDrag, "TeethBrushToolDrag", kToolRest, &Teeth::brushArrived,
+                         &Teeth::BrushingDone));
 }
 
 void LionTeathTreatment::brushArrived() {
@@ -245,12 +247,15 @@ void LionTeathTreatment::BrushingDone() {
   IdleHint::Stop();
   takeAway(TeethBrushToolDrag);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  eng::Handle<L> self(this);
-  VetActions::MoveLocalThen(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce, [self] {
-    if (!self) return;
-    VetActions::Hide(self->Mouse);
-    self->startSequence(self->wait());
-  });
+  startSequence(brushAway());
+}
+
+// The end begins half a second after the brush leaves (the laser, long gone, is sent away once more as the
+// pause's clock).
+eng::Sequence LionTeathTreatment::brushAway() {
+  co_await VetActions::MoveLocalTo(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce).finished();
+  VetActions::Hide(Mouse);
+  startSequence(wait());
 }
 
 eng::Sequence LionTeathTreatment::wait() {
@@ -300,15 +305,15 @@ void LionTeathTreatment::HintNextFoam() {
   }
 }
 
-void LionTeathTreatment::bringIn(const Ref& tool, const char* field, eng::Vec3 rest, void (L::*arrived)(),
-                                 void (L::*skip)()) {
+void LionTeathTreatment::bringIn(const Ref& tool, const char* field, eng::Vec3 rest, void (Teeth::*arrived)(),
+                                 void (Teeth::*skip)()) {
   if (!tool) {
     VetActions::ReportMissing(*this, "LionTeathTreatment", field);
     (this->*arrived)();
     if (skip) (this->*skip)();
     return;
   }
-  eng::Handle<L> self(this);
+  eng::Handle<Teeth> self(this);
   VetActions::EntryTween(*tool, rest).onComplete([self, arrived] {
     if (self) ((*self).*arrived)();
   });

@@ -92,6 +92,12 @@ class LionTeathTreatment : public eng::Component, public Published<LionTeathTrea
   void laserArrived();
   void brushArrived();
   void celebrate();
+  // The steps between the child's actions, as sequences (they go with the script).
+  eng::Sequence openMouth();
+  // `leaving` moves to `away`, then `tool` comes in (bringIn).
+  eng::Sequence handOver(Ref leaving, eng::Vec3 away, Ref tool, const char* field, eng::Vec3 rest, void (LionTeathTreatment::*arrived)(),
+                         void (LionTeathTreatment::*skip)());
+  eng::Sequence brushAway();
   eng::Sequence PlasticWork();
   eng::Sequence wait();
   eng::Sequence wait1();

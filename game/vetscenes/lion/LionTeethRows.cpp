@@ -23,8 +23,8 @@
 namespace vet {
 namespace {
 
-using L = LionTeathTreatment;
-using S = ToolSteps;
+using Teeth = LionTeathTreatment;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::LionTeeth;
 constexpr float kDecayRate = 15, kDecayDone = 0.1f;     // per new contact: 0.3 of a 0.02 s step
@@ -32,30 +32,30 @@ constexpr float kBuildRate = 2, kBuildDone = 0.98f;     // per physics step whil
 // Before kTools, which it is used in: constants of one file are made in order.
 const std::vector<std::string> kReplacementTeeth = {"Tooth1Drag", "Tooth2Drag", "Tooth3", "Tooth4"};
 
-L* teeth() { return L::instance.get(); }
+Teeth* teeth() { return Teeth::instance.get(); }
 
 // ---- tools
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
     {ToolPhase::Press, {"MedicToolDrag"}, kThis,
-     {S::Show(&L::Arrow1), S::Highlight(&L::BlueTooth, "FadeEffect"), S::PlayClip(&L::TeethToolDrag, "KnifeIdealAnim")}},
-    {ToolPhase::Press, {"DecayTool"}, std::nullopt, {S::AnimatorOff(), S::Highlight(&L::CavityTooth, "FadeEffect")}},
-    {ToolPhase::Press, kReplacementTeeth, std::nullopt, {S::AnimatorOff(), S::Hide(&L::Arrow1)}},
+     {Steps::Show(&Teeth::Arrow1), Steps::Highlight(&Teeth::BlueTooth, "FadeEffect"), Steps::PlayClip(&Teeth::TeethToolDrag, "KnifeIdealAnim")}},
+    {ToolPhase::Press, {"DecayTool"}, std::nullopt, {Steps::AnimatorOff(), Steps::Highlight(&Teeth::CavityTooth, "FadeEffect")}},
+    {ToolPhase::Press, kReplacementTeeth, std::nullopt, {Steps::AnimatorOff(), Steps::Hide(&Teeth::Arrow1)}},
     {ToolPhase::Press, {"LaserMachineDrag"}, std::nullopt,
-     {S::AnimatorOff(), S::Show(&L::Arrow1), S::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay),
-      S::Highlight(&L::WhiteTooth, "FadeEffect"), S::ShowBeam(&L::LAser, true)}},
-    {ToolPhase::Press, {"ToothBrushDrag"}, std::nullopt, {S::AnimatorOff(), S::Hide(&L::Mouse)}},
+     {Steps::AnimatorOff(), Steps::Show(&Teeth::Arrow1), Steps::Sound(&SoundManager::PlayLoop, &SoundManager::LetsPlay),
+      Steps::Highlight(&Teeth::WhiteTooth, "FadeEffect"), Steps::ShowBeam(&Teeth::LAser, true)}},
+    {ToolPhase::Press, {"ToothBrushDrag"}, std::nullopt, {Steps::AnimatorOff(), Steps::Hide(&Teeth::Mouse)}},
 
     {ToolPhase::Release, {"MedicToolDrag"}, kThis,
-     {S::Hide(&L::Arrow1), S::Highlight(&L::BlueTooth, "FadeIdelAnim"), S::PlayClip(&L::TeethToolDrag, "KnifeAnim")}},
+     {Steps::Hide(&Teeth::Arrow1), Steps::Highlight(&Teeth::BlueTooth, "FadeIdelAnim"), Steps::PlayClip(&Teeth::TeethToolDrag, "KnifeAnim")}},
     {ToolPhase::Release, {"DecayTool"}, std::nullopt,
-     {S::ReturnGlide(), S::AnimatorOn(), S::Highlight(&L::CavityTooth, "FadeIdelAnim")}},
-    {ToolPhase::Release, kReplacementTeeth, std::nullopt, {S::ReturnGlide(), S::AnimatorOn(), S::Show(&L::Arrow1)}},
+     {Steps::ReturnGlide(), Steps::AnimatorOn(), Steps::Highlight(&Teeth::CavityTooth, "FadeIdelAnim")}},
+    {ToolPhase::Release, kReplacementTeeth, std::nullopt, {Steps::ReturnGlide(), Steps::AnimatorOn(), Steps::Show(&Teeth::Arrow1)}},
     {ToolPhase::Release, {"LaserMachineDrag"}, std::nullopt,
-     {S::ReturnGlide(), S::AnimatorOn(), S::Highlight(&L::WhiteTooth, "FadeIdelAnim"), S::Hide(&L::Arrow1),
-      S::Sound(&SoundManager::StopLoop), S::ShowBeam(&L::LAser, false)}},
+     {Steps::ReturnGlide(), Steps::AnimatorOn(), Steps::Highlight(&Teeth::WhiteTooth, "FadeIdelAnim"), Steps::Hide(&Teeth::Arrow1),
+      Steps::Sound(&SoundManager::StopLoop), Steps::ShowBeam(&Teeth::LAser, false)}},
     {ToolPhase::Release, {"ToothBrushDrag"}, std::nullopt,
-     {S::ReturnGlide(), S::AnimatorOn(), S::Sound(&SoundManager::StopOtherLoop), S::Show(&L::Mouse)}},
+     {Steps::ReturnGlide(), Steps::AnimatorOn(), Steps::Sound(&SoundManager::StopOtherLoop), Steps::Show(&Teeth::Mouse)}},
 });
 
 // A finished spot stops taking contacts.
@@ -75,7 +75,7 @@ bool emptiedBy(ObjectList& pending, const eng::GameObject& spot) {
 // ---- the polisher and the sockets (a contact begins)
 
 void polish(Touch<SawalloCollision>& t) {
-  L* l = teeth();
+  Teeth* l = teeth();
   if (!l) return;
   eng::GameObject& tooth = t.own();
   VetActions::Hide(l->Arrow1);
@@ -90,7 +90,7 @@ void polish(Touch<SawalloCollision>& t) {
 
 // Only a tooth the child holds fits: a wrong tooth gliding back to the panel over its own socket does not.
 void fit(Touch<SawalloCollision>& t) {
-  L* l = teeth();
+  Teeth* l = teeth();
   if (!l || !AllToolDrag::Held(t.other)) return;
   eng::GameObject& socket = t.own();
   eng::destroy(t.other);
@@ -98,7 +98,7 @@ void fit(Touch<SawalloCollision>& t) {
   retire(socket, true);
   // The tooth went while held, so its release (which shows the arrow again) never comes.
   VetActions::Show(l->Arrow1);
-  if (++l->plasticCount == L::kSockets) l->SocketsFilled();
+  if (++l->plasticCount == Teeth::kSockets) l->SocketsFilled();
   else l->HintNextSocket();
 }
 
@@ -114,7 +114,7 @@ void fit(Touch<SawalloCollision>& t) {
     {kThis, Match::Name("MedicineBottle"), Match::Any(), ContactPhase::Tap,
      [](Touch<RainBowDown>& t) {
        t.self.Answer();
-       L* l = teeth();
+       Teeth* l = teeth();
        eng::GameObject* bottle = l ? l->LiquidBottle.get() : nullptr;
        if (!bottle) return;
        if (auto* animator = bottle->getComponent<eng::Animator>()) {
@@ -128,15 +128,15 @@ void fit(Touch<SawalloCollision>& t) {
 [[maybe_unused]] const bool kCue = ContactRows<AniamtionHandler>::Add({
     {std::nullopt, Match::Any(), Match::Name(AniamtionHandler::kTeethCue), ContactPhase::Cue,
      [](Touch<AniamtionHandler>&) {
-       if (L* l = teeth()) l->MedicinePoured();
+       if (Teeth* l = teeth()) l->MedicinePoured();
      }},
 });
 
 // ---- the dropper, the laser and the brush (while touching)
 
 // A new tooth treated by `tool`: when the last of `pending` is done, `step` runs.
-void treat(Touch<BlueToothCollision>& t, ObjectList L::*pending, int L::*count, void (L::*step)()) {
-  L* l = teeth();
+void treat(Touch<BlueToothCollision>& t, ObjectList Teeth::*pending, int Teeth::*count, void (Teeth::*step)()) {
+  Teeth* l = teeth();
   if (!l) return;
   eng::GameObject& tooth = t.own();
   if (!SpotProgress::Raise(tooth, kBuildRate, kBuildDone, t.dt)) return;
@@ -148,22 +148,22 @@ void treat(Touch<BlueToothCollision>& t, ObjectList L::*pending, int L::*count, 
 }
 
 void brush(Touch<BlueToothCollision>& t) {
-  L* l = teeth();
+  Teeth* l = teeth();
   if (!l) return;
   if (!SpotProgress::Raise(t.own(), kBuildRate, kBuildDone, t.dt)) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOtherLoop(sound->FireSound);
     return;
   }
   retire(t.own(), true);
-  if (++l->TeethBrushCount == L::kBrushedTeeth) l->BrushingDone();
-  else if (l->TeethBrushCount < L::kBrushedTeeth) l->HintNextFoam();
+  if (++l->TeethBrushCount == Teeth::kBrushedTeeth) l->BrushingDone();
+  else if (l->TeethBrushCount < Teeth::kBrushedTeeth) l->HintNextFoam();
 }
 
 [[maybe_unused]] const bool kTeeth = ContactRows<BlueToothCollision>::Add({
     {kThis, Match::Tag("BlueTooth"), Match::Name("MedicToolDrag"), ContactPhase::Stay,
-     [](Touch<BlueToothCollision>& t) { treat(t, &L::BlueTooth, &L::BlueCount, &L::MedicineDone); }},
+     [](Touch<BlueToothCollision>& t) { treat(t, &Teeth::BlueTooth, &Teeth::BlueCount, &Teeth::MedicineDone); }},
     {kThis, Match::Tag("WhiteTooth"), Match::Name("LaserMachineDrag"), ContactPhase::Stay,
-     [](Touch<BlueToothCollision>& t) { treat(t, &L::WhiteTooth, &L::WhiteCount, &L::WhiteningDone); }},
+     [](Touch<BlueToothCollision>& t) { treat(t, &Teeth::WhiteTooth, &Teeth::WhiteCount, &Teeth::WhiteningDone); }},
     {kThis, Match::Tag("BaloonTeeth"), Match::Name("ToothBrushDrag"), ContactPhase::Stay, brush},
     // The brushing sound stops when the brush leaves a tooth.
     {kThis, Match::Any(), Match::Any(), ContactPhase::End,

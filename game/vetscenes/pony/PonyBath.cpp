@@ -7,18 +7,18 @@
 
 namespace vet {
 
-using H = HorseWorkingScript;
+using Hub = HorseWorkingScript;
 
 void PonyBath::Start() {
   VetActions::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  hub.startSequence(toolIn(hub.Sponge, H::kToolIn, hub.bubble));
+  startSequence(toolIn(hub.Sponge, Hub::kToolIn, hub.bubble));
 }
 
 // A tool comes in; once it is there the child may drag it to `target` (the idle hint shows how).
 eng::Sequence PonyBath::toolIn(Ref tool, eng::Vec3 to, Ref target, Ref grip) {
-  co_await VetActions::MoveLocalTo(tool, to, H::kStep, eng::Ease::OutBounce).finished();
-  H::MakeDraggable(tool);
+  co_await VetActions::MoveLocalTo(tool, to, Hub::kStep, eng::Ease::OutBounce).finished();
+  Hub::MakeDraggable(tool);
   IdleHint::WaitForDrag(tool, target, grip);
 }
 
@@ -27,7 +27,7 @@ void PonyBath::Soaped() {
   IdleHint::Stop();
   hub.Celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  hub.startSequence(toolIn(hub.Pipe, H::kPipeIn, hub.bubble, VetActions::FirstChild(hub.Pipe)));  // the water
+  startSequence(toolIn(hub.Pipe, Hub::kPipeIn, hub.bubble, VetActions::FirstChild(hub.Pipe)));  // the water
   for (const auto& mud : hub.AllMuds) VetActions::AddCollider(mud);
   VetActions::Show(hub.MOuse);
 }
@@ -36,17 +36,17 @@ void PonyBath::Rinsed() {
   IdleHint::Stop();
   VetActions::Hide(hub.AllMudObj);
   VetActions::Hide(hub.bubble);
-  H::Freeze(hub.Pipe);
+  Hub::Freeze(hub.Pipe);
   hub.Celebrate();
-  hub.startSequence(pipeForTowel());
+  startSequence(pipeForTowel());
 }
 
 eng::Sequence PonyBath::pipeForTowel() {
-  co_await VetActions::MoveLocalTo(hub.Pipe, H::kMovedOut, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.Pipe, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
   SpotProgress::StopAllLoops();
   VetActions::Show(hub.Drops);
-  co_await VetActions::MoveLocalTo(hub.towel, H::kToolIn, H::kStep, eng::Ease::OutBounce).finished();
-  H::MakeDraggable(hub.towel);
+  co_await VetActions::MoveLocalTo(hub.towel, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
+  Hub::MakeDraggable(hub.towel);
   VetActions::Show(hub.MOuse);
   IdleHint::WaitForDrag(hub.towel, hub.Drops);
 }
@@ -54,13 +54,13 @@ eng::Sequence PonyBath::pipeForTowel() {
 void PonyBath::Dried() {
   IdleHint::Stop();
   VetActions::Hide(hub.Drops);
-  H::Freeze(hub.towel);
+  Hub::Freeze(hub.towel);
   hub.Celebrate();
-  hub.startSequence(towelOut());
+  startSequence(towelOut());
 }
 
 eng::Sequence PonyBath::towelOut() {
-  co_await VetActions::MoveLocalTo(hub.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.towel, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
   hub.ShowHappyPony();
 }
 

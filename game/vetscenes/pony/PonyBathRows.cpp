@@ -11,25 +11,25 @@
 namespace vet {
 namespace {
 
-using H = HorseWorkingScript;
-using S = ToolSteps;
+using Hub = HorseWorkingScript;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::PonyBath;
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
-    {ToolPhase::Press, {"Sponge"}, kThis, {S::Hide(&H::MOuse)}},
-    {ToolPhase::Press, {"Pipe"}, kThis, {S::Play(&H::WaterParticle), S::Hide(&H::MOuse)}},
-    {ToolPhase::Press, {"Towel"}, kThis, {S::Hide(&H::MOuse)}},
-    {ToolPhase::Release, {"Sponge"}, kThis, {S::Show(&H::MOuse)}},
-    {ToolPhase::Release, {"Pipe"}, kThis, {S::Show(&H::MOuse), S::Stop(&H::WaterParticle)}},
-    {ToolPhase::Release, {"Towel"}, kThis, {S::Show(&H::MOuse)}},
+    {ToolPhase::Press, {"Sponge"}, kThis, {Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Press, {"Pipe"}, kThis, {Steps::Play(&Hub::WaterParticle), Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Press, {"Towel"}, kThis, {Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Release, {"Sponge"}, kThis, {Steps::Show(&Hub::MOuse)}},
+    {ToolPhase::Release, {"Pipe"}, kThis, {Steps::Show(&Hub::MOuse), Steps::Stop(&Hub::WaterParticle)}},
+    {ToolPhase::Release, {"Towel"}, kThis, {Steps::Show(&Hub::MOuse)}},
 });
 
 // A bath step, run once: only while `tool` (when given) is still in its step, since two spots can finish in
 // the same physics step.
-std::function<void(Touch<WashCollision>&)> step(void (PonyBath::*operation)(), H::Ref H::*tool = nullptr) {
+std::function<void(Touch<WashCollision>&)> step(void (PonyBath::*operation)(), Hub::Ref Hub::*tool = nullptr) {
   return [operation, tool](Touch<WashCollision>&) {
-    H* hub = H::instance.get();
+    Hub* hub = Hub::instance.get();
     PonyBath* bath = hub ? hub->stage<PonyBath>() : nullptr;
     if (!bath) return;
     if (tool && !AllToolDrag::InStep(((*hub).*tool).get())) return;
@@ -41,9 +41,9 @@ std::function<void(Touch<WashCollision>&)> step(void (PonyBath::*operation)(), H
     // The sponge has ended its own step and left.
     {kThis, Match::Name(WashCollision::kSponge), Match::Any(), ContactPhase::Done, step(&PonyBath::Soaped)},
     {kThis, Match::Name(WashCollision::kShower), Match::Tag(WashCollision::kBubbleTag), ContactPhase::Done,
-     step(&PonyBath::Rinsed, &H::Pipe)},
+     step(&PonyBath::Rinsed, &Hub::Pipe)},
     {kThis, Match::Name(WashCollision::kTowel), Match::Tag(WashCollision::kDropTag), ContactPhase::Done,
-     step(&PonyBath::Dried, &H::towel)},
+     step(&PonyBath::Dried, &Hub::towel)},
 });
 
 }  // namespace

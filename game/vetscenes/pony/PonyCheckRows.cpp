@@ -13,35 +13,35 @@
 namespace vet {
 namespace {
 
-using H = HorseWorkingScript;
-using S = ToolSteps;
+using Hub = HorseWorkingScript;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::PonyCheck;
 constexpr float kWornAway = 0.1f;  // a patch is gone once it has shrunk to this scale
 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
     // The brush and the hammer are the pony's alone; the hint they hide stays hidden.
-    {ToolPhase::Press, {"Brush", "Hammer"}, std::nullopt, {S::AnimatorOff(), S::Hide(&H::MOuse)}},
-    {ToolPhase::Release, {"Brush", "Hammer"}, std::nullopt, {S::ReturnGlide(), S::AnimatorOn()}},
+    {ToolPhase::Press, {"Brush", "Hammer"}, std::nullopt, {Steps::AnimatorOff(), Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Release, {"Brush", "Hammer"}, std::nullopt, {Steps::ReturnGlide(), Steps::AnimatorOn()}},
 });
 
 // Wears the patch down while `Clip` loops, as long as the tool is in its step; at the end of the wear the
 // tool's step ends once and `step` runs (the step stops the loop, however it ends).
-std::function<void(Touch<MudRemoveCollision>&)> wear(Clip SoundManager::*loop, void (H::*step)()) {
+std::function<void(Touch<MudRemoveCollision>&)> wear(Clip SoundManager::*loop, void (Hub::*step)()) {
   return [loop, step](Touch<MudRemoveCollision>& t) {
     if (!AllToolDrag::InStep(t.other)) return;
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOtherLoop(sound->*loop);
-    if (H::WearDown(t.own(), t.dt) > kWornAway) return;
+    if (Hub::WearDown(t.own(), t.dt) > kWornAway) return;
     AllToolDrag::RemoveFrom(*t.other);
-    if (H* hub = H::instance.get()) (hub->*step)();
+    if (Hub* hub = Hub::instance.get()) (hub->*step)();
   };
 }
 
 [[maybe_unused]] const bool kRubbing = ContactRows<MudRemoveCollision>::Add({
     // In this scene the scrubbing loop (Soap) is the brush's sound, the FireSound loop the hammer's knocks.
-    {kThis, Match::Tag("Mud"), Match::Name("Brush"), ContactPhase::Stay, wear(&SoundManager::Soap, &H::FirstCheck)},
+    {kThis, Match::Tag("Mud"), Match::Name("Brush"), ContactPhase::Stay, wear(&SoundManager::Soap, &Hub::FirstCheck)},
     {kThis, Match::Tag("Plastic"), Match::Name("Hammer"), ContactPhase::Stay,
-     wear(&SoundManager::FireSound, &H::SecondCheck)},
+     wear(&SoundManager::FireSound, &Hub::SecondCheck)},
 });
 
 }  // namespace

@@ -9,12 +9,12 @@
 
 namespace vet {
 
-using H = HorseWorkingScript;
+using Hub = HorseWorkingScript;
 
 namespace {
 
 // Calls `step` once the canvas on `patch` has been rubbed away: at the measure that finishes the canvas.
-void whenRubbedAway(const H::Ref& patch, void (H::*step)(), eng::Handle<H> h) {
+void whenRubbedAway(const Hub::Ref& patch, void (Hub::*step)(), eng::Handle<Hub> h) {
   LumaroMasking* canvas = patch ? patch->getComponent<LumaroMasking>() : nullptr;
   if (!canvas) return;
   eng::Handle<LumaroMasking> c(canvas);
@@ -29,8 +29,8 @@ void PonyFirstCheck::Start() {
   VetActions::Show(hub.Hand1);
   VetActions::Show(hub.HorseFootPopup);
   IdleHint::WaitForTap(hub.HorseFootPopup, hub.Hand1);
-  whenRubbedAway(hub.FirstMask, &H::FirstCheck, &hub);
-  whenRubbedAway(hub.SecondMask, &H::SecondCheck, &hub);
+  whenRubbedAway(hub.FirstMask, &Hub::FirstCheck, &hub);
+  whenRubbedAway(hub.SecondMask, &Hub::SecondCheck, &hub);
 }
 
 void PonyFirstCheck::PopUpMethod() {
@@ -39,17 +39,17 @@ void PonyFirstCheck::PopUpMethod() {
   SoundManager::Effect(&SoundManager::buttonClick);
   VetActions::Play(hub.winParticle);
   if (hub.HorseFootPopup) VetActions::DestroyCollider(*hub.HorseFootPopup);
-  hub.startSequence(openHoof());
+  startSequence(openHoof());
 }
 
 // The opener shrinks away, the close-up pops up and the brush comes in.
 eng::Sequence PonyFirstCheck::openHoof() {
-  co_await VetActions::ScaleTo(hub.HorseFootPopup, 0, H::kStep, eng::Ease::InBounce).finished();
-  co_await VetActions::ScaleTo(hub.PopUp, 1, H::kStep, eng::Ease::OutBounce).finished();
-  co_await VetActions::MoveLocalTo(hub.Brush, H::kToolIn, H::kStep, eng::Ease::OutBounce).finished();
+  co_await VetActions::ScaleTo(hub.HorseFootPopup, 0, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::ScaleTo(hub.PopUp, 1, Hub::kStep, eng::Ease::OutBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.Brush, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
   // The opener's sequence may run twice; the brush is given its drag component once.
   if (hub.dragStop) co_return;
-  H::MakeDraggable(hub.Brush);
+  Hub::MakeDraggable(hub.Brush);
   VetActions::Show(hub.MOuse);
   hub.dragStop = true;
   step_ = Step::Mud;
@@ -61,18 +61,18 @@ void PonyFirstCheck::FirstCheck() {
   step_ = Step::Changing;
   IdleHint::Stop();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();  // the brush's rubbing
-  H::Freeze(hub.Brush);
+  Hub::Freeze(hub.Brush);
   hub.Celebrate();
   VetActions::Hide(hub.FirstMask);
-  hub.startSequence(brushForHammer());
+  startSequence(brushForHammer());
 }
 
 eng::Sequence PonyFirstCheck::brushForHammer() {
-  co_await VetActions::MoveLocalTo(hub.Brush, H::kToolOut, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.Brush, Hub::kToolOut, Hub::kStep, eng::Ease::InBounce).finished();
   SoundManager::Effect(&SoundManager::ArrowSound);
-  co_await VetActions::MoveLocalTo(hub.HAmmer, H::kToolIn, H::kStep, eng::Ease::OutBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.HAmmer, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
   step_ = Step::Plastic;
-  H::MakeDraggable(hub.HAmmer);
+  Hub::MakeDraggable(hub.HAmmer);
   VetActions::Show(hub.MOuse);
   VetActions::SetColliderEnabled(hub.SecondMask, true);
   IdleHint::WaitForDrag(hub.HAmmer, hub.SecondMask);
@@ -83,15 +83,15 @@ void PonyFirstCheck::SecondCheck() {
   step_ = Step::Done;
   IdleHint::Stop();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();  // the hammer's knocks
-  H::Freeze(hub.HAmmer);
+  Hub::Freeze(hub.HAmmer);
   hub.Celebrate();
   VetActions::Hide(hub.SecondMask);
-  hub.startSequence(closeHoof());
+  startSequence(closeHoof());
 }
 
 eng::Sequence PonyFirstCheck::closeHoof() {
-  co_await VetActions::MoveLocalTo(hub.HAmmer, H::kToolOut, H::kStep, eng::Ease::InBounce).finished();
-  co_await VetActions::ScaleTo(hub.PopUp, 0, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.HAmmer, Hub::kToolOut, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::ScaleTo(hub.PopUp, 0, Hub::kStep, eng::Ease::InBounce).finished();
   hub.PonyFinish();
   eng::Log::info("Dine");
 }

@@ -12,17 +12,17 @@
 
 namespace vet {
 
-using H = HorseWorkingScript;
+using Hub = HorseWorkingScript;
 
 namespace {
 
 constexpr float kPressedPop = 1.25f;  // a pressed dot pops up a little and stays so
 
-const H::Ref& dotsOf(const H& h, int group) {
+const Hub::Ref& dotsOf(const Hub& h, int group) {
   return group == 0 ? h.Hoove1Dots : group == 1 ? h.Hoove2Dots : h.Hoove3Dots;
 }
 
-eng::GameObject* childOf(const H::Ref& parent, int index) {
+eng::GameObject* childOf(const Hub::Ref& parent, int index) {
   if (!parent || index < 0 || static_cast<std::size_t>(index) >= parent->childCount()) return nullptr;
   return parent->child(static_cast<std::size_t>(index));
 }
@@ -36,7 +36,7 @@ void setPressable(eng::GameObject& dot, bool pressable) {
 void PonyHoofTreatment::Start() {
   VetActions::Show(hub.Hand1);
   IdleHint::WaitForTap(hub.HooveObj, hub.Hand1);
-  if (hub.HooveObj) VetActions::Scale(*hub.HooveObj, 1, H::kStep).ease(eng::Ease::OutBounce);
+  if (hub.HooveObj) VetActions::Scale(*hub.HooveObj, 1, Hub::kStep).ease(eng::Ease::OutBounce);
 }
 
 void PonyHoofTreatment::SecondPopUpMethod() {
@@ -44,16 +44,16 @@ void PonyHoofTreatment::SecondPopUpMethod() {
   VetActions::Play(hub.winParticle);
   SoundManager::Effect(&SoundManager::buttonClick);
   if (hub.HooveObj) VetActions::DestroyCollider(*hub.HooveObj);
-  hub.startSequence(openHooves());
+  startSequence(openHooves());
 }
 
 // The opener shrinks away, the close-up shows, the hint panel and the first hoof's dots pop up.
 eng::Sequence PonyHoofTreatment::openHooves() {
-  co_await VetActions::ScaleTo(hub.HooveObj, 0, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::ScaleTo(hub.HooveObj, 0, Hub::kStep, eng::Ease::InBounce).finished();
   VetActions::Show(hub.POPHoove);
   VetActions::Hide(hub.Hand1);
-  co_await VetActions::ScaleTo(hub.DotPOp, 1, H::kStep, eng::Ease::OutBounce).finished();
-  co_await VetActions::ScaleTo(hub.Hoove1Dots, 1, H::kStep, eng::Ease::OutBounce).finished();
+  co_await VetActions::ScaleTo(hub.DotPOp, 1, Hub::kStep, eng::Ease::OutBounce).finished();
+  co_await VetActions::ScaleTo(hub.Hoove1Dots, 1, Hub::kStep, eng::Ease::OutBounce).finished();
   hintNextDot();
 }
 
@@ -62,7 +62,7 @@ void PonyHoofTreatment::Press(std::size_t row) {
   if (row != next_ || row >= rows.size()) return;
   ++next_;
   const HoofDot& d = rows[row];
-  const H::Ref& group = dotsOf(hub, d.group);
+  const Hub::Ref& group = dotsOf(hub, d.group);
   SoundManager::Effect(&SoundManager::buttonClick);
   if (eng::GameObject* dot = childOf(group, d.dot)) {
     setPressable(*dot, false);
@@ -73,7 +73,7 @@ void PonyHoofTreatment::Press(std::size_t row) {
   if (eng::GameObject* mark = childOf(group, d.shows)) mark->setActive(true);
   if (d.finishes) {
     IdleHint::Stop();
-    hub.startSequence(groupDone(d.group));
+    startSequence(groupDone(d.group));
   } else {
     hintNextDot();
   }
@@ -88,11 +88,11 @@ void PonyHoofTreatment::hintNextDot() {
 
 // A hoof's dots are done: they pop away, the hoof's sore look fades, and the next hoof (or the cutter) comes.
 eng::Sequence PonyHoofTreatment::groupDone(int group) {
-  H::Ref hoof = group == 0 ? hub.Hoove1 : group == 1 ? hub.Hoove2 : hub.Hoove3;
-  co_await VetActions::ScaleTo(dotsOf(hub, group), 0, H::kStep, eng::Ease::InBounce).finished();
+  Hub::Ref hoof = group == 0 ? hub.Hoove1 : group == 1 ? hub.Hoove2 : hub.Hoove3;
+  co_await VetActions::ScaleTo(dotsOf(hub, group), 0, Hub::kStep, eng::Ease::InBounce).finished();
   if (auto* look = hoof ? hoof->getComponent<eng::SpriteRenderer>() : nullptr)
-    co_await eng::Tween::fade(*look, 0, H::kStep).ease(eng::Ease::InBounce).finished();
-  hub.startSequence(group == 0 ? Make() : group == 1 ? Make1() : Make2());
+    co_await eng::Tween::fade(*look, 0, Hub::kStep).ease(eng::Ease::InBounce).finished();
+  startSequence(group == 0 ? Make() : group == 1 ? Make1() : Make2());
 }
 
 eng::Sequence PonyHoofTreatment::Make() { return nextHoof(hub.Hoove2Dots, 5); }
@@ -100,22 +100,22 @@ eng::Sequence PonyHoofTreatment::Make1() { return nextHoof(hub.Hoove3Dots, 0); }
 
 // A hoof is done: after a pause and the sparkles, the next hoof's dots pop up and the hint asks for the colour
 // of its first dot.
-eng::Sequence PonyHoofTreatment::nextHoof(H::Ref dots, int colour) {
-  co_await eng::WaitSeconds{H::kStep};
+eng::Sequence PonyHoofTreatment::nextHoof(Hub::Ref dots, int colour) {
+  co_await eng::WaitSeconds{Hub::kStep};
   hub.Celebrate();
-  co_await VetActions::ScaleTo(dots, 1, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::ScaleTo(dots, 1, Hub::kStep, eng::Ease::InBounce).finished();
   setHintColour(colour);
   hintNextDot();
 }
 
 eng::Sequence PonyHoofTreatment::Make2() {
-  co_await eng::WaitSeconds{H::kStep};
+  co_await eng::WaitSeconds{Hub::kStep};
   hub.Celebrate();
-  co_await VetActions::ScaleTo(hub.DotPOp, 0, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::ScaleTo(hub.DotPOp, 0, Hub::kStep, eng::Ease::InBounce).finished();
   SoundManager::Effect(&SoundManager::ArrowSound);
-  co_await VetActions::MoveLocalTo(hub.Cutter, H::kCutterIn, H::kStep, eng::Ease::OutBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.Cutter, Hub::kCutterIn, Hub::kStep, eng::Ease::OutBounce).finished();
   VetActions::Show(hub.MOuse);
-  H::MakeDraggable(hub.Cutter);
+  Hub::MakeDraggable(hub.Cutter);
   hub.CheckCount = 1;
   cutterReady_ = true;
   if (!hub.AllHorseShoe.empty()) IdleHint::WaitForDrag(hub.Cutter, hub.AllHorseShoe.front());
@@ -133,15 +133,15 @@ void PonyHoofTreatment::CutterDone() {
   cut_ = true;
   IdleHint::Stop();
   eng::Log::info("POA");
-  H::Freeze(hub.Cutter);
+  Hub::Freeze(hub.Cutter);
   hub.Celebrate();
-  hub.startSequence(cutterForTowel());
+  startSequence(cutterForTowel());
 }
 
 // The cutter leaves and the towel comes in at once; the shoe is gone when the cutter is out.
 eng::Sequence PonyHoofTreatment::cutterForTowel() {
-  eng::TweenRef cutterOut = VetActions::MoveLocalTo(hub.Cutter, H::kCutterOut, H::kStep, eng::kDefaultEase);
-  eng::TweenRef towelIn = VetActions::MoveLocalTo(hub.towel, H::kCutterIn, H::kStep, eng::kDefaultEase);
+  eng::TweenRef cutterOut = VetActions::MoveLocalTo(hub.Cutter, Hub::kCutterOut, Hub::kStep, eng::kDefaultEase);
+  eng::TweenRef towelIn = VetActions::MoveLocalTo(hub.towel, Hub::kCutterIn, Hub::kStep, eng::kDefaultEase);
   co_await cutterOut.finished();
   for (const auto& shoe : hub.AllHorseShoe) VetActions::Hide(shoe);
   VetActions::Show(hub.Leg);
@@ -149,19 +149,19 @@ eng::Sequence PonyHoofTreatment::cutterForTowel() {
   co_await towelIn.finished();
   VetActions::Show(hub.MOuse);
   VetActions::Play(hub.winParticle);
-  H::MakeDraggable(hub.towel);
+  Hub::MakeDraggable(hub.towel);
   IdleHint::WaitForDrag(hub.towel, eng::Handle<eng::GameObject>(VetActions::FirstChild(hub.Leg)));
 }
 
 void PonyHoofTreatment::LegDried() {
   IdleHint::Stop();
   VetActions::Hide(hub.Drops);
-  H::Freeze(hub.towel);
-  hub.startSequence(towelOut());
+  Hub::Freeze(hub.towel);
+  startSequence(towelOut());
 }
 
 eng::Sequence PonyHoofTreatment::towelOut() {
-  co_await VetActions::MoveLocalTo(hub.towel, H::kMovedOut, H::kStep, eng::Ease::InBounce).finished();
+  co_await VetActions::MoveLocalTo(hub.towel, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
   VetActions::Hide(hub.POPHoove);
   hub.PonyFinish();
   eng::Log::info("Doe");

@@ -15,8 +15,8 @@
 namespace vet {
 namespace {
 
-using H = HorseWorkingScript;
-using S = ToolSteps;
+using Hub = HorseWorkingScript;
+using Steps = ToolSteps;
 
 constexpr Activity kThis = Activity::PonyTreatment;
 constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to this scale
@@ -24,20 +24,20 @@ constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to 
 [[maybe_unused]] const bool kTools = ToolReactionTable::Add({
     // The cutter is the pony's alone: its steps are the same in every activity.
     {ToolPhase::Press, {"Cutter"}, std::nullopt,
-     {S::AnimatorOff(), S::Sound(&SoundManager::OwlOtherLoop, &SoundManager::Cutter), S::Hide(&H::MOuse)}},
+     {Steps::AnimatorOff(), Steps::Sound(&SoundManager::OwlOtherLoop, &SoundManager::Cutter), Steps::Hide(&Hub::MOuse)}},
     {ToolPhase::Release, {"Cutter"}, std::nullopt,
-     {S::ReturnGlide(), S::Sound(&SoundManager::OwlStopOtherLoop), S::AnimatorOn(), S::Show(&H::MOuse)}},
-    {ToolPhase::Press, {"Towel"}, kThis, {S::Hide(&H::MOuse)}},
-    {ToolPhase::Release, {"Towel"}, kThis, {S::Show(&H::MOuse)}},
+     {Steps::ReturnGlide(), Steps::Sound(&SoundManager::OwlStopOtherLoop), Steps::AnimatorOn(), Steps::Show(&Hub::MOuse)}},
+    {ToolPhase::Press, {"Towel"}, kThis, {Steps::Hide(&Hub::MOuse)}},
+    {ToolPhase::Release, {"Towel"}, kThis, {Steps::Show(&Hub::MOuse)}},
 });
 
 [[maybe_unused]] const bool kCutting = ContactRows<MudRemoveCollision>::Add({
     {kThis, Match::Tag("Repair"), Match::Name("Cutter"), ContactPhase::Stay, [](Touch<MudRemoveCollision>& t) {
        if (SoundManager* sound = SoundManager::instance.get()) sound->OwlOtherLoop(sound->Cutter);
        // The shoe's last report can come twice in one physics step; the cutter's step ends once.
-       if (H::WearDown(t.own(), t.dt) > kCut || !AllToolDrag::InStep(t.other)) return;
+       if (Hub::WearDown(t.own(), t.dt) > kCut || !AllToolDrag::InStep(t.other)) return;
        AllToolDrag::RemoveFrom(*t.other);
-       H* hub = H::instance.get();
+       Hub* hub = Hub::instance.get();
        if (!hub) return;
        VetActions::Hide(hub->MOuse);
        SpotProgress::StopAllLoops();
@@ -50,7 +50,7 @@ constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to 
        eng::Log::info("MUd");
        // The leg is dry only when its mud has gone altogether.
        if (SpotProgress::AddAlpha(*t.other, -t.dt) > 0 || !AllToolDrag::InStep(&t.own())) return;
-       H* hub = H::instance.get();
+       Hub* hub = Hub::instance.get();
        if (PonyHoofTreatment* hoof = hub ? hub->stage<PonyHoofTreatment>() : nullptr) hoof->LegDried();
      }},
 });

@@ -2,6 +2,9 @@
 // target) pulses and the hand shows the move; a touch hides it and starts the clock again.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "VetWorld.h"
 #include "game/foundation/IdleHint.h"
 
@@ -58,6 +61,29 @@ TEST_F(Idle, AfterSixQuietSecondsTheToolPulsesAndTheHandGlidesToTheTargetUntilAT
   EXPECT_FALSE(handShown());
   seconds(7);
   EXPECT_FALSE(hint->showing());
+}
+
+// A tool resting by the bottom edge: the hand comes from above, turned, so it stays on the screen, and its
+// fingertip still starts on the tool. Higher up it hangs as usual.
+TEST_F(Idle, ByTheBottomEdgeTheHandComesFromAboveWithItsFingertipOnTheTool) {
+  struct Case {
+    float toolY;
+    bool turned;
+  };
+  for (const Case c : {Case{-4.2f, true}, Case{-1.0f, false}}) {
+    SCOPED_TRACE("tool at y " + std::to_string(c.toolY));
+    tool->setPosition({5, c.toolY, 0});
+    IdleHint::WaitForDrag(tool, target);
+    for (int i = 0; i < 7 * 60 && !handShown(); ++i) frames();
+    ASSERT_TRUE(handShown());
+    EXPECT_NEAR(hand->rotation(), c.turned ? IdleHint::kTurnedDegrees : 0, 0.01f);
+    const float a = hand->rotation() * eng::kDegToRad;
+    const Vec3 tip{hint->HandTip.x * std::cos(a) - hint->HandTip.y * std::sin(a),
+                   hint->HandTip.x * std::sin(a) + hint->HandTip.y * std::cos(a), 0};
+    expectNear(hand->position() + tip, {5, c.toolY, 0}, 0.15f);  // one frame of the glide away
+    EXPECT_GT(hand->position().y - std::abs(tip.y), -5.0f) << "the whole hand is above the bottom edge";
+    IdleHint::Stop();
+  }
 }
 
 TEST_F(Idle, ATapTargetPulsesAndTheHandStaysAwayWhileTheScenesOwnHintShows) {

@@ -1,0 +1,150 @@
+// Figures of the web build in headless Chromium on loopback, each printed beside its baseline from this run:
+//   1. bytes sent for a first visit, compressed as a static server sends them (gzip at its usual level 6, on every
+//      file but the already-compressed PNG pictures), beside the bare SDL page; goal: at most 8 MB;
+//   2. page load to the first drawn frame (performance.now() of that frame, so from the navigation's start),
+//      the median of RUNS cold visits, beside the bare SDL page (bench/web/bare_page.cpp); goal: at most 3 x;
+//   3. the median frame time of the lion infection's scene running untouched for ten seconds in the page, drawn
+//      with WebGL (each animation frame's callback, the GPU's work included by reading one pixel back after it), beside
+//      the native headless frame of the same scene (bench/frames/frames_bench bench/web/lion_scene.play, drawn
+//      in software) run now on this machine; goal: at most 1.5 x.
+//
+// Run it through scripts/web.sh --bench, which builds both pages and sets VETGAME_WEB_SITE (the game's built
+// folder) and VETGAME_WEB_BARE (the bare page's). VETGAME_NATIVE_BUILD is the native build holding
+// bench/frames_bench (default: build). RUNS (default 5) cold visits for the load figure.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { launch, serve } from '../../tests/web/lib/browser.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const site = process.env.VETGAME_WEB_SITE;
+const bare = process.env.VETGAME_WEB_BARE;
+const nativeBuild = process.env.VETGAME_NATIVE_BUILD || path.join(root, 'build');
+const runs = Number(process.env.RUNS || 5);
+const scene = 'LionWorkingScene';
+const sceneSeconds = 10;
+if (!site || !bare) {
+  console.error('web_bench: run it through scripts/web.sh --bench');
+  process.exit(2);
+}
+
+const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const mb = (n) => `${(n / 1e6).toFixed(2)} MB`;
+const ms = (n) => `${n.toFixed(2)} ms`;
+
+// What a static server sends for the file at PATH under ROOT: gzip'd unless it is a PNG.
+function sentBytes(dir, urlPath) {
+  let file = path.join(dir, decodeURIComponent(urlPath));
+  if (file.endsWith('/')) file = path.join(file, 'index.html');
+  if (!fs.existsSync(file)) return { raw: 0, sent: 0 };
+  const body = fs.readFileSync(file);
+  const sent = file.endsWith('.png') ? body.length : zlib.gzipSync(body, { level: 6 }).length;
+  return { raw: body.length, sent };
+}
+
+// One cold visit of DIR's page (a fresh browser profile): the first frame's time, and every path requested
+// until the network has been quiet for a second (the service worker's own fetches included).
+async function coldVisit(browser, dir, ready) {
+  const server = await serve(dir);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(server.url, { waitUntil: 'load' });
+  await page.waitForFunction(`typeof ${ready} === "number"`, { timeout: 120_000, polling: 50 });
+  const firstFrameMs = await page.evaluate(ready);
+  await page.waitForNetworkIdle({ idleTime: 1000, timeout: 60_000 }).catch(() => {});
+  const requests = [...server.requests];
+  await context.close();
+  await server.close();
+  return { firstFrameMs, requests };
+}
+
+function visitBytes(dir, requests) {
+  let raw = 0, sent = 0;
+  for (const p of requests) {
+    const b = sentBytes(dir, p);
+    raw += b.raw;
+    sent += b.sent;
+  }
+  return { raw, sent };
+}
+
+// The scene in the page, every animation frame timed with the GPU's work done in it.
+async function browserFrames(browser) {
+  const server = await serve(site);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.evaluateOnNewDocument(() => {
+    const raf = window.requestAnimationFrame.bind(window);
+    window.benchFrames = [];
+    window.benchWork = [];  // the callback alone: the game's own work, the GPU's drawing not waited for
+    let gl = null;
+    const pixel = new Uint8Array(4);
+    window.requestAnimationFrame = (callback) => raf((time) => {
+      const begin = performance.now();
+      callback(time);
+      const worked = performance.now();
+      if (!gl) {
+        const canvas = document.querySelector('canvas');
+        gl = canvas && (canvas.getContext('webgl2') || canvas.getContext('webgl'));
+      }
+      // Reading one pixel back waits until the GPU has drawn the frame (a finish may return before that).
+      if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      if (window.benchTiming) {
+        window.benchFrames.push(performance.now() - begin);
+        window.benchWork.push(worked - begin);
+      }
+    });
+  });
+  await page.goto(`${server.url}?scene=${scene}`, { waitUntil: 'load' });
+  await page.waitForFunction('window.vetgame?.state === "running" && window.vetgame.firstFrameMs',
+    { timeout: 120_000, polling: 200 });
+  await new Promise((resolve) => setTimeout(resolve, 1000));  // past the scene's first frames
+  await page.evaluate(() => { window.benchTiming = true; });
+  await new Promise((resolve) => setTimeout(resolve, sceneSeconds * 1000));
+  const frames = await page.evaluate(() => ({ whole: window.benchFrames, work: window.benchWork }));
+  await context.close();
+  await server.close();
+  return frames;
+}
+
+function nativeFrames() {
+  const bench = path.join(nativeBuild, 'bench', 'frames_bench');
+  if (!fs.existsSync(bench)) return null;
+  const out = execFileSync(bench, [path.join(here, 'lion_scene.play')], { encoding: 'utf8' });
+  const m = out.match(/median\s+([\d.]+) ms/);
+  return m ? Number(m[1]) : null;
+}
+
+const browser = await launch();
+try {
+  const game = [], baseline = [];
+  for (let i = 0; i < runs; ++i) {
+    // Alternating, so that the machine's load changes both sides alike.
+    game.push(await coldVisit(browser, site, 'window.vetgame?.firstFrameMs'));
+    baseline.push(await coldVisit(browser, bare, 'window.bare?.firstFrameMs'));
+  }
+  const gameBytes = visitBytes(site, game[0].requests);
+  const bareBytes = visitBytes(bare, baseline[0].requests);
+  console.log('web figures (headless Chromium, WebGL in software, loopback)');
+  console.log(`  first visit sent     ${mb(gameBytes.sent).padStart(10)} (${mb(gameBytes.raw)} before compression, ` +
+    `${game[0].requests.length} requests)   bare SDL page ${mb(bareBytes.sent)}   goal <= 8 MB`);
+  const gameLoad = median(game.map((v) => v.firstFrameMs));
+  const bareLoad = median(baseline.map((v) => v.firstFrameMs));
+  console.log(`  load to first frame  ${ms(gameLoad).padStart(10)}   bare SDL page ${ms(bareLoad)}   ` +
+    `${(gameLoad / bareLoad).toFixed(2)} x (goal <= 3 x; median of ${runs} cold visits)`);
+
+  const frames = await browserFrames(browser);
+  const native = nativeFrames();
+  const page = median(frames.whole);
+  console.log(`  lion scene frame     ${ms(page).padStart(10)}   native headless ${native === null ? '(no native ' +
+    'build: build/bench/frames_bench)' : ms(native)}   ` +
+    (native ? `${(page / native).toFixed(2)} x (goal <= 1.5 x; medians, ${frames.whole.length} page frames)` : ''));
+  console.log(`    of which the page's own work ${ms(median(frames.work))} (the rest: drawing, WebGL in software)`);
+} finally {
+  await browser.close();
+}

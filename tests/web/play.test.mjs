@@ -1,0 +1,44 @@
+// Play scripts in the browser, checked as the native run checks them: the script's own checks all pass, and the
+// page's run agrees with the native headless run of the same script (the same summary line).
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, serve } from './lib/browser.mjs';
+import { playInPage, playNative, site } from './lib/game.mjs';
+
+let browser, server;
+before(async () => {
+  browser = await launch();
+  server = await serve(site);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The page's run of NAMES (successive launches in one browser profile, as the numbered scripts want) beside the
+// native run of the same scripts.
+async function checkLikeNative(names) {
+  const context = await browser.createBrowserContext();
+  try {
+    const native = playNative(names);
+    for (const [i, name] of names.entries()) {
+      const run = await playInPage(context, server, name);
+      const failures = run.lines.filter((l) => /^pageerror|failed:|FAIL/.test(l));
+      assert.equal(run.state, 'done', `${name}: the page ended "${run.state}"\n${run.lines.slice(-20).join('\n')}`);
+      assert.equal(run.exitStatus, 0, `${name}: exit status ${run.exitStatus}\n${failures.join('\n')}`);
+      assert.match(run.summary ?? '', / 0 failed$/, `${name}: ${run.summary}`);
+      assert.deepEqual(run.foreign, [], `${name}: requests that left the page's own host`);
+      if (native) assert.equal(run.summary, native[i].at(-1), `${name}: the native run ends differently`);
+    }
+  } finally {
+    await context.close();
+  }
+}
+
+test('the all-activities script plays to its end in the browser as it does natively', { timeout: 900_000 }, () =>
+  checkLikeNative(['all_fifteen']));
+
+// Stored settings live in the browser's storage: a reload is the next launch and finds them.
+for (const pair of [['settings_stored.1', 'settings_stored.2'], ['consent_remembered.1', 'consent_remembered.2']]) {
+  test(`settings are kept across a reload: ${pair.join(' then ')}`, { timeout: 300_000 }, () => checkLikeNative(pair));
+}
