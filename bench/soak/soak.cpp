@@ -1,13 +1,17 @@
 // soak: plays a play script many times in one process, each run a fresh launch (a new engine on a new data
 // folder, the game-wide state back to its defaults), and prints after each run what a leak or a slow growth
-// would show: failed checks, resident and peak memory, and what is still alive (objects, tweens, sequences,
-// physics bodies, assets the cache holds). A benchmark-style run, not a test: scripts/soak.sh runs it in the
-// sanitizer build. Exit status 1 when a check failed, memory grew by more than 5 % between the tenth run and
-// the last, or the live counts of the runs differ.
+// would show: failed checks, the run's peak memory and the memory resident after it, and what is still alive
+// (objects, tweens, sequences, physics bodies, assets the cache holds). A benchmark-style run, not a test:
+// scripts/soak.sh runs it in the sanitizer build. Growth is judged against run 2 (run 1 also pays for what a
+// process makes once: fonts, the scene list, the C library's pools), over every later run, so any count of
+// two or more runs gives a verdict; the last line prints the largest peak and resident memory of runs 2 on
+// beside run 2's. Exit status 1 when a check failed, either grew by more than 5 %, or the live counts of the
+// runs differ.
 //
 //   soak [RUNS] [SCRIPT]        defaults: 100 and tests/play/all_fifteen.play
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +39,7 @@
 
 namespace {
 
-// Kilobytes of the process's resident ("VmRSS") or peak resident ("VmHWM") memory.
+// Kilobytes of the process's resident ("VmRSS") or peak resident ("VmHWM", since the last resetPeak) memory.
 long memoryKb(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -43,6 +47,9 @@ long memoryKb(const char* field) {
     if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::char_traits<char>::length(field) + 1);
   return 0;
 }
+
+// Starts a new peak: the kernel's high-water mark of resident memory is set back to what is resident now.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // A real launch starts a new process; here the class-wide state a launch starts from is put back by hand: the
 // game-wide state, the loading screens' counters, the menu's exit flag and the ad service's SDK objects (which
@@ -99,10 +106,11 @@ int main(int argc, char** argv) {
   std::printf("%4s %7s %10s %10s %8s %7s %9s %7s %7s\n", "run", "failed", "rss_kb", "peak_kb", "objects", "tweens",
               "sequences", "bodies", "assets");
   int failedChecks = 0;
-  long rssAtTen = 0, rssLast = 0;
+  std::vector<long> resident, peak;  // per run, kilobytes
   std::vector<Alive> counts;
   for (int run = 1; run <= runs; ++run) {
     freshLaunch();
+    resetPeak();
     const std::string data = work + "/data" + std::to_string(run);
     std::filesystem::create_directories(data);
     eng::EngineConfig config;
@@ -122,20 +130,32 @@ int main(int argc, char** argv) {
     }
     eng::Log::clear();
     std::filesystem::remove_all(data);
-    const long rss = memoryKb("VmRSS:");
-    if (run == std::min(10, runs)) rssAtTen = rss;
-    rssLast = rss;
+    resident.push_back(memoryKb("VmRSS:"));
+    peak.push_back(memoryKb("VmHWM:"));
     const Alive& a = counts.back();
-    std::printf("%4d %7d %10ld %10ld %8zu %7zu %9zu %7zu %7zu\n", run, failedChecks, rss, memoryKb("VmHWM:"), a.objects,
-                a.tweens, a.sequences, a.bodies, assets);
+    std::printf("%4d %7d %10ld %10ld %8zu %7zu %9zu %7zu %7zu\n", run, failedChecks, resident.back(), peak.back(),
+                a.objects, a.tweens, a.sequences, a.bodies, assets);
     std::fflush(stdout);
   }
   std::filesystem::remove_all(work);
 
-  const double growth = rssAtTen > 0 ? 100.0 * (rssLast - rssAtTen) / rssAtTen : 0;
   bool sameCounts = true;
   for (const Alive& a : counts) sameCounts &= a == counts.front();
-  std::printf("soak: %d runs, %d failed checks, resident memory %+.1f %% from run %d to run %d, live counts %s\n", runs,
-              failedChecks, growth, std::min(10, runs), runs, sameCounts ? "the same after every run" : "DIFFER");
-  return failedChecks == 0 && growth <= 5 && sameCounts ? 0 : 1;
+  std::printf("soak: %d runs, %d failed checks, live counts %s\n", runs, failedChecks,
+              sameCounts ? "the same after every run" : "DIFFER");
+  // The largest of runs 2.. against run 2 (with two runs, run 2 against run 1).
+  const std::size_t reference = runs > 2 ? 1 : 0;
+  auto growth = [&](const std::vector<long>& kb, const char* what) {
+    if (runs < 2) {
+      std::printf("  %-9s one run: growth needs a second one\n", what);
+      return 0.0;
+    }
+    const long most = *std::max_element(kb.begin() + static_cast<long>(reference) + 1, kb.end());
+    const double percent = 100.0 * static_cast<double>(most - kb[reference]) / static_cast<double>(kb[reference]);
+    std::printf("  %-9s run %zu %8ld kB, the most of runs %zu to %d %8ld kB: %+.1f %%\n", what, reference + 1,
+                kb[reference], reference + 2, runs, most, percent);
+    return percent;
+  };
+  const double peakGrowth = growth(peak, "peak"), residentGrowth = growth(resident, "resident");
+  return failedChecks == 0 && peakGrowth <= 5 && residentGrowth <= 5 && sameCounts ? 0 : 1;
 }

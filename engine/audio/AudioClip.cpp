@@ -24,13 +24,13 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::s
                                            std::string& error) {
   auto clip = std::make_shared<AudioClip>();
   clip->path_ = path;
+  if (silentBackend) {
+    if (!SoundFileInfo::readLength(file, clip->length_, error)) return nullptr;
+    return clip;
+  }
   // Read whole first, so that a FIFO or a device at the path is refused rather than waited on or read without end.
   std::string bytes;
   if (!SoundFileInfo::readFile(file, bytes, error)) return nullptr;
-  if (silentBackend) {
-    if (!SoundFileInfo::lengthOf(bytes, clip->length_, error)) return nullptr;
-    return clip;
-  }
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   clip->chunk_ = in ? Mix_LoadWAV_RW(in, /*freesrc=*/1) : nullptr;
   if (!clip->chunk_) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/FileRead.h"
 
@@ -42,9 +41,11 @@ bool readPage(const Bytes& b, std::size_t at, OggPage& page) {
   return page.next <= b.size();
 }
 
-}  // namespace
+// A file longer than both is read as its head (every header) and its tail (OGG's last pages), not whole.
+constexpr std::size_t kHeadBytes = 64 << 10, kTailBytes = 64 << 10;
 
-bool SoundFileInfo::lengthOfWav(const Bytes& b, float& seconds, std::string& error) {
+// `b` is the first bytes of a WAV file of `fileSize` bytes.
+bool wavLength(const Bytes& b, std::size_t fileSize, float& seconds, std::string& error) {
   if (!tagAt(b, 0, "RIFF") || !tagAt(b, 8, "WAVE")) {
     error = "not a WAV file (no RIFF/WAVE header)";
     return false;
@@ -64,7 +65,7 @@ bool SoundFileInfo::lengthOfWav(const Bytes& b, float& seconds, std::string& err
     } else if (tagAt(b, at, "data")) {
       if (rate == 0 || blockAlign == 0) break;
       // A streamed file may give a larger size than it holds: count what is there.
-      std::size_t bytes = std::min<std::size_t>(size, b.size() - body);
+      std::size_t bytes = std::min<std::size_t>(size, fileSize - body);
       bool pcm = format == 1 || format == 3 || format == 0xFFFE;
       double frames = haveFact && !pcm ? factFrames : static_cast<double>(bytes / blockAlign);
       seconds = static_cast<float>(frames / rate);
@@ -76,7 +77,10 @@ bool SoundFileInfo::lengthOfWav(const Bytes& b, float& seconds, std::string& err
   return false;
 }
 
-bool SoundFileInfo::lengthOfOgg(const Bytes& b, float& seconds, std::string& error) {
+// The rate from the first page of `head`; the length from the last page of the stream in `tail` (a whole
+// file's pages are walked in order; a tail's are found by their capture pattern).
+bool oggLength(const Bytes& head, const Bytes& tail, bool whole, float& seconds, std::string& error) {
+  const Bytes& b = head;
   OggPage first;
   if (!readPage(b, 0, first)) {
     error = "not an OGG file (no first page)";
@@ -95,10 +99,27 @@ bool SoundFileInfo::lengthOfOgg(const Bytes& b, float& seconds, std::string& err
   }
   std::uint64_t granule = 0;
   OggPage page;
-  for (std::size_t at = 0; readPage(b, at, page); at = page.next)
+  auto take = [&] {
     if (page.serial == first.serial && page.granule != ~std::uint64_t{0}) granule = page.granule;
+  };
+  if (whole) {
+    for (std::size_t at = 0; readPage(tail, at, page); at = page.next) take();
+  } else {
+    for (std::size_t at = 0; at + 4 <= tail.size(); ++at)
+      if (tail[at] == 'O' && readPage(tail, at, page)) take();
+  }
   seconds = static_cast<float>(std::max(static_cast<double>(granule) - preSkip, 0.0) / rate);
   return true;
+}
+
+}  // namespace
+
+bool SoundFileInfo::lengthOfWav(const Bytes& b, float& seconds, std::string& error) {
+  return wavLength(b, b.size(), seconds, error);
+}
+
+bool SoundFileInfo::lengthOfOgg(const Bytes& b, float& seconds, std::string& error) {
+  return oggLength(b, b, /*whole=*/true, seconds, error);
 }
 
 bool SoundFileInfo::readFile(const std::string& file, std::string& bytes, std::string& error) {
@@ -108,15 +129,38 @@ bool SoundFileInfo::readFile(const std::string& file, std::string& bytes, std::s
   return false;
 }
 
-bool SoundFileInfo::lengthOf(const std::string& bytes, float& seconds, std::string& error) {
-  const Bytes b(bytes.begin(), bytes.end());
-  if (tagAt(b, 0, "OggS")) return lengthOfOgg(b, seconds, error);
-  return lengthOfWav(b, seconds, error);
-}
-
 bool SoundFileInfo::readLength(const std::string& file, float& seconds, std::string& error) {
-  std::string bytes;
-  return readFile(file, bytes, error) && lengthOf(bytes, seconds, error);
+  std::string why;
+  if (FileRead::examine(file, kMaxFileBytes, why) != FileRead::Result::Ok) {
+    error = "cannot read " + file + ": it " + why;
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff end = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (!in || end < 0) {
+    error = "cannot read " + file;
+    return false;
+  }
+  const std::size_t size = static_cast<std::size_t>(end);
+  auto readAt = [&](std::size_t at, std::size_t count) {
+    Bytes b(count);
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(count));
+    b.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    in.clear();
+    return b;
+  };
+  if (size > kHeadBytes + kTailBytes) {
+    const Bytes head = readAt(0, kHeadBytes);
+    std::string ignored;
+    // Headers past the head (a long chunk before "data", a page larger than the tail): the whole file after all.
+    if (tagAt(head, 0, "OggS") ? oggLength(head, readAt(size - kTailBytes, kTailBytes), false, seconds, ignored) && seconds > 0
+                               : wavLength(head, size, seconds, ignored))
+      return true;
+  }
+  const Bytes bytes = readAt(0, size);
+  if (tagAt(bytes, 0, "OggS")) return lengthOfOgg(bytes, seconds, error);
+  return lengthOfWav(bytes, seconds, error);
 }
 
 }  // namespace eng

@@ -18,10 +18,10 @@ class SoundFileInfo {
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
   // The whole of `file`, a plain file of at most kMaxFileBytes; false and `error` (naming it) otherwise.
   static bool readFile(const std::string& file, std::string& bytes, std::string& error);
-  // The length in seconds of the sound file `file`; false and `error` when it is missing or not readable.
+  // The length in seconds of the sound file `file`, from its first and last 64 kB when it is longer (the
+  // headers, and OGG's last pages); false and `error` when it is missing, not readable, or not a plain file
+  // of at most kMaxFileBytes (a FIFO or a device is never opened).
   static bool readLength(const std::string& file, float& seconds, std::string& error);
-  // The same from the bytes of a WAV or OGG file.
-  static bool lengthOf(const std::string& bytes, float& seconds, std::string& error);
   // The same from the file's bytes.
   static bool lengthOfWav(const std::vector<std::uint8_t>& bytes, float& seconds, std::string& error);
   static bool lengthOfOgg(const std::vector<std::uint8_t>& bytes, float& seconds, std::string& error);

@@ -18,6 +18,8 @@ class FileRead {
   // `contents` holds the file on Ok and is empty otherwise; `why` says what is wrong otherwise ("is a
   // folder, not a file", "is 9 GB ..."), empty on Ok.
   static Result read(const std::string& path, std::size_t maxBytes, std::string& contents, std::string& why);
+  // The same verdict without reading (nor opening) the file, for a reader that reads only part of it.
+  static Result examine(const std::string& path, std::size_t maxBytes, std::string& why);
 };
 
 }  // namespace eng

@@ -148,6 +148,8 @@ int Settings::get(const std::string& key, int defaultValue) const {
 bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
 
 void Settings::set(const std::string& key, int value) {
+  // Unchanged, and the file on disk holds it soundly: nothing to write (a damaged file is replaced).
+  if (auto it = values_.find(key); fileIntact_ && it != values_.end() && it->second == value) return;
   values_[key] = value;
   if (filePath_.empty()) return;
   if (!save()) Log::warning("settings: could not write " + filePath_ + "; \"" + key + "\" is kept for this run only");

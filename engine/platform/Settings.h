@@ -30,8 +30,8 @@ class Settings {
 
   int get(const std::string& key, int defaultValue = 0) const;
   bool has(const std::string& key) const;
-  // Stores `value` in memory at once and writes the file; a failed write logs a warning and keeps the value
-  // for this run.
+  // Stores `value` in memory at once and writes the file (not when the key already holds `value` in a file read
+  // whole and sound); a failed write logs a warning and keeps the value for this run.
   void set(const std::string& key, int value);
 
   // The folder and file in use ("" when no data folder could be found: values then last for this run only).

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioClip.h"
@@ -55,6 +58,12 @@ std::unique_ptr<T> Engine::build(Args&&... args) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   if (gEngine) throw std::logic_error("only one engine at a time");
   gEngine = this;
+#if defined(__GLIBC__)
+  // The C library gives every thread that allocates a memory pool of its own, and a worker's pool keeps the
+  // pages of the pictures it decoded after they went to the main thread (tens of megabytes, never returned).
+  // The workers allocate little but often: one shared pool costs them no waiting worth measuring.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   Time::reset();
   Random::seed(config_.seed);
   assets_ = build<Assets>(config_.contentDir);

@@ -8,7 +8,7 @@
 //   // game/vetscenes/lion/LionInfectionRows.cpp
 //   const bool kRows = ContactRows<SawalloCollision>::Add({
 //       {Activity::LionInfection, Match::Name("GumUpperSawallow1"), Match::Tag("Knife"), ContactPhase::Begin,
-//        [](Touch<SawalloCollision>& t) { ... }},
+//        [](Encounter<SawalloCollision>& t) { ... }},
 //   });
 //
 // Lookup: the first row, in the order added, of the running activity whose own, other and phase fit; when
@@ -61,9 +61,10 @@ class Match {
   std::string value_;
 };
 
-// What a handler is given.
+// What a handler is given: the contact component that asks and what it met (not a finger: those are the
+// engine's touches).
 template <class C>
-struct Touch {
+struct Encounter {
   C& self;                  // the contact component that asks
   eng::GameObject* other;   // the other side of a contact; nullptr for a tap or a cue
   float dt = eng::Time::kFixedStep;  // the physics step a contact report stands for
@@ -77,7 +78,7 @@ struct ContactRow {
   Match own;
   Match other;
   ContactPhase phase;
-  std::function<void(Touch<C>&)> handler;
+  std::function<void(Encounter<C>&)> handler;
 };
 
 template <class C>
@@ -104,9 +105,9 @@ class ContactRows {
   static bool Run(C& self, eng::GameObject* other, ContactPhase phase, std::string_view cue = {}) {
     const ContactRow<C>* row = Find(RunningActivity(), self.gameObject(), other, phase, cue);
     if (!row) return false;
-    Touch<C> touch{self, other};
+    Encounter<C> encounter{self, other};
     // The handler may destroy the component or end the scene; rows themselves are never removed.
-    row->handler(touch);
+    row->handler(encounter);
     return true;
   }
 

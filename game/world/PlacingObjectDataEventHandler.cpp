@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace vet {
 
@@ -25,6 +26,7 @@ void PlacingObjectDataEventHandler::onUpdate() {
   const char* state = held == "Guitar" ? "PlayGuitar" : held == "Baja" ? "PlayBaja" : nullptr;
   if (!state) return;
   if (animator) animator->play(state);
+  if (check && character) eng::Log::info("The " + character->name() + " plays the " + held);
   check = false;
 }
 

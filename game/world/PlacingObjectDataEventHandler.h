@@ -1,7 +1,8 @@
 #pragma once
 // PlacingObjectDataEventHandler: on a character's hand area. While the hand's point holds the "Guitar" or the
 // "Baja" the character plays "PlayGuitar" or "PlayBaja"; once the instrument is taken away it goes back to
-// "Ideal Position", once per removal. Other objects in the hand leave the character alone.
+// "Ideal Position", once per removal. Other objects in the hand leave the character alone. Each time an
+// instrument comes into the hand it logs "The <character> plays the <instrument>".
 #include "engine/core/Component.h"
 
 namespace vet {

@@ -656,6 +656,35 @@ def spot_beam(s):
     s.add(path("M 0,72 L 420,0 L 420,240 L 0,168 Z", g))
 
 
+@sprite(K + "kite", 160, 200)
+def kite(s):
+    c = "sky"
+    s.add(path("M 80,6 L 150,80 L 80,194 L 10,80 Z", c, dark(c), SW), path("M 80,6 L 80,194 M 10,80 L 150,80",
+                                                                            "none", dark(c), 4),
+          path("M 80,6 L 150,80 L 80,80 Z", light(c, 0.35)), path("M 10,80 L 80,194 L 80,80 Z", light(c, 0.35)),
+          place(ic.star("yellow", 16, 3), 80, 80))
+
+
+@sprite(K + "peg", 40, 70, STANDS)
+def peg(s):
+    s.add(path("M 8,6 L 32,6 L 26,64 L 20,70 L 14,64 Z", "wood", dark("wood"), 4), rect(4, 4, 32, 10, dark("wood"), rx=4))
+
+
+@sprite(K + "crayon_box", 220, 130)
+def crayon_box(s):
+    c = "medicine"
+    s.add(rect(14, 6, 24, 60, "coral", rx=8), rect(46, 2, 24, 64, "yellow", rx=8), rect(78, 8, 24, 58, "mint", rx=8),
+          rect(6, 40, 208, 84, c, rx=16, line=dark(c), sw=SW), place(ic.star("white", 24, 4), 150, 82))
+
+
+CRAYONS = ("coral", "yellow", "mint")
+for _k, _c in enumerate(CRAYONS):
+    def _crayon(s, colour=_c):
+        s.add(rect(14, 30, 32, 150, colour, rx=8, line=dark(colour), sw=4), rect(14, 70, 32, 14, "white", opacity=0.6),
+              path("M 14,32 L 30,2 L 46,32 Z", colour, dark(colour), 4))
+    sprite(K + "crayon_%d" % _k, 60, 190)(_crayon)
+
+
 def _balloon(colour):
     def draw(s):
         s.add(ellipse(40, 44, 34, 40, colour, dark(colour), SW), path("M 40,82 L 32,96 L 48,96 Z", colour, dark(colour), 4),

@@ -143,6 +143,33 @@ def toybox(s):
           place(ic.star("mint", 24, 5), 200, 26))
 
 
+@sprite("world/cabinet", 260, 300)
+def cabinet(s):
+    """The wall cabinet's inside and frame; its door swings open on the left."""
+    w = "wood"
+    s.add(rect(6, 6, 248, 288, w, rx=18, line=dark(w), sw=SW), rect(24, 24, 212, 252, dark(w, 0.75), rx=10),
+          rect(24, 250, 212, 14, light(w, 0.2), rx=6))
+
+
+HINGED = {"pivot": [0, 0.5]}  # the pivot on the left edge: the door turns about its hinge
+
+
+@sprite("world/cabinet_door", 240, 280, HINGED)
+def cabinet_door(s):
+    c = "mint"
+    s.add(rect(4, 4, 232, 272, c, rx=16, line=dark(c), sw=SW), rect(28, 28, 184, 224, light(c, 0.3), rx=12),
+          circle(196, 140, 12, "gold", dark("gold"), 4), place(ic.star("white", 28, 4), 110, 140))
+
+
+@sprite("world/guitar", 120, 260)
+def guitar(s):
+    w = "coral"
+    s.add(rect(50, 6, 20, 130, "wood", rx=6, line=dark("wood"), sw=4), rect(40, 2, 40, 26, dark("wood"), rx=8),
+          ellipse(60, 150, 40, 34, w, dark(w), SW), ellipse(60, 208, 52, 46, w, dark(w), SW),
+          circle(60, 176, 16, dark(w, 0.6)), rect(40, 224, 40, 10, dark("wood"), rx=4),
+          stroke_path("M 55,20 L 55,228 M 65,20 L 65,228", "white", 2))
+
+
 @sprite("world/rail", 560, 460)
 def rail(s):
     w = "wood"

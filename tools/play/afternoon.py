@@ -19,13 +19,14 @@ FRIEND = "tag:Character"  # the first friend in the scene that can be taken: the
 BAR_BUTTON = "button:CharacterBarController.PanelButtonFunction"
 
 # scene, seed, things to carry, places to carry them to, things to tap (doors and switches that change their
-# look by the place they stand at), whether the camera pans; the house starts by emptying the toy box
+# look by the place they stand at; nothing high on the wall, which the open bar's lowered view brings under the
+# home button), whether the camera pans; the house starts by emptying the toy box
 ROOMS = [
     ("WorldHouse", 21,
      ["Ball", "Car", "Teddy", "Duck", "Blocks", "Wand", "PenCase", "StarToy", "Rocket", "Drum", "StarDress",
-      "MintDress", "BlueBoots", "StarSlippers"],
+      "MintDress", "BlueBoots", "StarSlippers", "Guitar"],
      ["Basket", "Shelf1", "Shelf2", "Bed", "Chair1", "Chair2", "Rail", "Drawers", "field:WorldHouseScript.penDesk"],
-     ["ToyBox", "Pen", "Bed", "Chair1", "Shelf1", "Shelf2", "Basket", "Table", "Rail", "Drawers", "Teddy", "Ball"],
+     ["ToyBox", "Pen", "Bed", "Chair1", "Basket", "Table", "Drawers", "Teddy", "Ball", "CabinetDoor"],
      True),
     ("Kitchen", 22,
      ["Apple", "Banana", "Orange", "Melon", "Cake", "Lighter", "Log", "Jug", "Glass1", "Glass2", "BottleBlue",

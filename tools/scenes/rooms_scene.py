@@ -103,14 +103,14 @@ def services(room_picture):
     ]
 
 
-def write_room(name, background, world):
+def write_room(name, background, world, templates=None):
     cam = camera(background)
     cam["components"].append(comp("CameraController"))
     ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
                  anchor=(1, 1)),
           friends_button(),
           settings_popup(home=True, back=False)]
-    write_scene(name, [cam, event_system(), sound_service(), music()] + world + [canvas("UI", ui)])
+    write_scene(name, [cam, event_system(), sound_service(), music()] + world + [canvas("UI", ui)], templates)
 
 
 # ---- the kitchen
@@ -338,6 +338,44 @@ def carrot_hook():
     return hook
 
 
+KITE_AT, KITE_PEG = (6.4, 3.0), (6.2, -3.7)   # the kite in the sky, its string's peg in the grass
+BALLOON_AT, BALLOON_TIE = (-1.5, 1.9), (-1.5, -0.7)  # the balloon and where its string is tied to the fence
+
+
+def kite():
+    """A kite on a string pegged in the grass: it stays where it is let go in the sky, and falls to the grass
+    from lower down; the string follows it."""
+    kite_toy = item("Kite", "kite.svg", (1.4, 1.8), at=KITE_AT, areas=["Sky"],
+                    children=[obj("KiteKnot", pos=[0, -0.9])], tap=answer(CLICK, wiggleDegrees=12))
+    return [
+        obj("Sky", pos=[0, 2.6], comps=[box((18, 4.6), trigger=True),
+                                         area_comp(isManualMode=True, sortingOrderOfPlacingObject=FREE + 4)]),
+        kite_toy,
+        sprite("KitePeg", R + "peg.svg", pos=KITE_PEG, order=FURNITURE),
+        obj("KiteString", comps=[
+            comp("LineRenderer", startWidth=0.035, endWidth=0.035, startColor="#3A2E39", endColor="#3A2E39",
+                 sortingOrder=FREE - 1),
+            comp("LineDraw", StartingPoint="KitePeg", EndingPoint="Kite/KiteKnot")]),
+    ]
+
+
+def balloon():
+    """A balloon tied to the fence: carried about on its string, it floats back to its place when let go."""
+    return [
+        obj("BalloonTie", pos=list(BALLOON_TIE)),
+        sprite("Balloon", R + "balloon_yellow.svg", pos=BALLOON_AT, order=FREE, objlayer="InteractableObject",
+               children=[obj("BalloonKnot", pos=[0, -0.47])],
+               extra=[box((0.8, 1.0)), comp("AttacherObjects", startingStaticPoint="BalloonTie",
+                                             endingMovingPoint="Balloon/BalloonKnot", ThreadTemplate="#Thread",
+                                             threadColor="#3A2E39", threadWidth=0.035, tappingSound=PICK,
+                                             arrayOfObjectPlacedSounds=POP),
+                      answer(CLICK, squash=0.1)]),
+    ]
+
+
+THREAD = {"name": "Thread", "active": False, "components": [comp("LineRenderer", sortingOrder=FREE - 1)]}
+
+
 def garden():
     shovel_areas = ["%s/%s" % (b, a) for b, _ in BEDS for a in ("DigArea", "AfterDigArea")]
     shovel = item("Shovel", "shovel.svg", (0.9, 2.0), at=(7.6, GARDEN_Y), on_floor=True, areas=shovel_areas,
@@ -376,8 +414,8 @@ def garden():
         points_area("TapSpot", (-4.9, -3.0), (1.8, 1.6), [(0, -0.2)]),
     ] + [bed(n, x) for n, x in BEDS] + [hutch(), carrot_hook(), shovel, can] + bags + [
         exit_door("ExitGate", (-8.0, -1.9), "WorldHouse", look="gate"),
-        exit_door("PartyDoor", (8.0, -1.6), "PartyRoom")]
-    write_room("Garden", "#8ED1FC", world)
+        exit_door("PartyDoor", (8.0, -1.6), "PartyRoom")] + kite() + balloon()
+    write_room("Garden", "#8ED1FC", world, templates={"Thread": THREAD})
 
 
 # ---- the party room
@@ -442,6 +480,23 @@ def balloons(on):
     return kids, strings
 
 
+CRAYON_BOX_AT = (-5.0, -3.6)
+
+
+def crayon_box():
+    """A box of three crayons: each tap puts the next one in the child's hand; they draw like the pencil, and
+    once all three are out the box gives no more."""
+    crayons = [item("Crayon%d" % k, "crayon_%d.svg" % k, (0.6, 1.8), at=CRAYON_BOX_AT, tag="Pencile", on_floor=True)
+               for k in range(3)]
+    return [
+        sprite("CrayonBox", R + "crayon_box.svg", pos=CRAYON_BOX_AT, order=FURNITURE + 1, extra=[
+            box((2.2, 1.3)), comp("ObjectGenerator", arrayOfObjectsHolding=["Crayons/Crayon%d" % k for k in range(3)],
+                                  isGenerateInfinite=False, isObjectToHideAutoAtStart=True,
+                                  isObjectPickWhenClick=True, tappingSound=PICK)]),
+        obj("Crayons", children=crayons),
+    ]
+
+
 def party_room():
     drum_balloons, drum_strings = balloons("Drum")
     drawings = [R + "drawing_%s.svg" % n for n in ("sun", "house", "heart")]
@@ -467,7 +522,7 @@ def party_room():
                extra=[box((1.4, 1.3)), comp("Interactable", arrayOfAreasToCollideWith=["MusicSpot"],
                                              tappingSound=PICK, arrayOfObjectPlacedSounds=POP, isAlreadyOnGround=True),
                       comp("ThreadHandler")]),
-    ] + drum_strings + spotlight_arm((1.6, -2.8)) + [
+    ] + drum_strings + spotlight_arm((1.6, -2.8)) + crayon_box() + [
         sprite("Radio", R + "radio_0.svg", pos=(7.5, -2.6), order=FURNITURE, extra=[
             box((2.2, 1.7)), comp("StateChangerObject", isSpriteBased=True, isLopping=True,
                                   tappingSound=SFX + "music_loop.wav",

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import dress_art  # noqa: E402
 from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
-                      music, settings_popup, write_scene, write_clips as write_clip_list)
+                      music, settings_popup, write_scene, write_clip)
 
 W = "sprites/world/"
 ROOMS = "sprites/rooms/"
@@ -50,13 +50,28 @@ CLIPS = [
     {"name": "CharacterSit", "length": 0.3, "loop": False, "curves": [
         {"path": "Body", "property": "localPosition", "keys": [[0, [0, 0]], [0.3, [0, -0.35]]]},
         {"path": "Body", "property": "localScale", "keys": [[0, [1, 1]], [0.15, [1.06, 0.9]], [0.3, [1.02, 0.94]]]}]},
+    # tucked in: lying on its back in the bed
+    {"name": "CharacterLie", "length": 0.4, "loop": False, "curves": [
+        {"path": "Body", "property": "localPosition", "keys": [[0, [0, 0]], [0.4, [0.2, -0.55]]]},
+        {"path": "Body", "property": "rotation", "keys": [[0, 0], [0.4, 78]]},
+        {"path": "Body", "property": "localScale", "keys": [[0, [1, 1]], [0.4, [1, 1]]]}]},
+    # the guitar in its hands: a sway to the music, and back to standing when the guitar goes
+    {"name": "PlayGuitar", "length": 0.8, "loop": True, "curves": [
+        {"path": "Body", "property": "rotation", "keys": [[0, 0], [0.2, 6], [0.6, -6], [0.8, 0]]},
+        {"path": "Body", "property": "localPosition", "keys": [[0, [0, 0]], [0.4, [0, 0.06]], [0.8, [0, 0]]]}]},
+    {"name": "Ideal Position", "length": 0.2, "loop": False, "curves": [
+        {"path": "Body", "property": "rotation", "keys": [[0, 0], [0.2, 0]]},
+        {"path": "Body", "property": "localPosition", "keys": [[0, [0, 0]], [0.2, [0, 0]]]}]},
 ]
-CHARACTER_CLIPS = [ANIMS + "CharacterIdle.json", ANIMS + "CharacterSit.json"]
+CLIP_FILES = {"Ideal Position": "IdealPosition"}  # clip names that are no file names
+CHARACTER_CLIPS = [ANIMS + CLIP_FILES.get(c["name"], c["name"]) + ".json" for c in CLIPS]
 SIT = ANIMS + "CharacterSit.json"
+LIE = ANIMS + "CharacterLie.json"
 
 
 def write_clips():
-    write_clip_list(CLIPS)
+    for c in CLIPS:
+        write_clip(c, CLIP_FILES.get(c["name"]))
 
 
 # ---- answers to a tap
@@ -110,11 +125,11 @@ def shelf(name, at, holding):
                          answer(KNOCK, wiggleDegrees=2.5)])
 
 
-def seat(name, path, at, size, box_size, box_offset, positions, tap=None, **fields):
+def seat(name, path, at, size, box_size, box_offset, positions, tap=None, clip=SIT, **fields):
     kids, paths = spots(name, "Seat", positions)
     return sprite(name, W + path, pos=at, order=FURNITURE, children=kids,
                   extra=[box(box_size, box_offset, trigger=True),
-                         area_comp(paths, name, clipToPlay=SIT, arrayOfObjectPlacedSounds=POP, **fields),
+                         area_comp(paths, name, clipToPlay=clip, arrayOfObjectPlacedSounds=POP, **fields),
                          tap or answer(KNOCK, wiggleDegrees=4)])
 
 
@@ -229,6 +244,24 @@ def wand():
         "InteractableEventHandler", rotationAngle=-25, grainPS="Wand/Sparkles", soundToPlay=SFX + "twinkle.wav")])
 
 
+CABINET_AT = (10.0, 0.9)
+
+
+def cabinet():
+    """A wall cabinet whose door swings open on its hinge; the guitar waits inside."""
+    guitar = toy("Guitar", "guitar.svg", size=(1.1, 2.5), on_floor=False,
+                 arrayOfAreasToCollideWith=areas_for_toys() + ["Cabinet/CabinetShelf"])
+    shelf_area = obj("CabinetShelf", pos=[0, -0.1], comps=[
+        box((2.2, 2.6), trigger=True), area_comp(["Cabinet/CabinetShelf/Spot0"], "Cabinet",
+                                                 arrayOfObjectPlacedSounds=POP)],
+        children=[obj("Spot0", children=[guitar])])
+    door = sprite("CabinetDoor", W + "cabinet_door.svg", pos=(-1.2, 0), order=FURNITURE + 4, extra=[
+        box((2.4, 2.8), (1.2, 0)), comp("LockerObject", isAngleBased=True, rotationAngleY=80,
+                                        arrayOfAreaUnderConsidration=["Cabinet/CabinetShelf"],
+                                        openingSound=PLOP, closingSound=CLICK)])
+    return sprite("Cabinet", W + "cabinet.svg", pos=CABINET_AT, order=FURNITURE, children=[shelf_area, door])
+
+
 def toy_box():
     pool = ["Pool/StarToy", "Pool/Rocket", "Pool/Drum"]
     return sprite("ToyBox", W + "toybox.svg", pos=(6.2, -2.7), order=FURNITURE,
@@ -269,7 +302,8 @@ def character(k, name, picture, animal, dress, shoes, hands, seats=()):
         hand_objs.append(obj(hand, pos=[round((hx - 250) / 100 * ART_SCALE, 3), round((250 - hy) / 100 * ART_SCALE, 3)],
                              comps=[box((1.1, 1.1), trigger=True),
                                     area_comp(["%s/%s/Point" % (me, hand)], me + "/Body/Art/Front",
-                                              arrayOfObjectPlacedSounds=POP)],
+                                              arrayOfObjectPlacedSounds=POP),
+                                    comp("PlacingObjectDataEventHandler", character=me)],
                              children=[obj("Point")]))
     fields = dict(CharacterVoices=VOICES, willChangeDress=bool(animal), arrayOfDress=dresses, arrayOfShoes=shoe_list,
                   arrayOfHands=[me + "/PlacingObjectForLeftHand", me + "/PlacingObjectForRightHand"],
@@ -320,7 +354,7 @@ def world():
         obj("LeftStop", pos=[-ROOM_HALF_W + 0.7, 0]), obj("RightStop", pos=[ROOM_HALF_W - 0.7, 0]),
         # bedroom
         seat("Bed", "bed.svg", (-20, -2.2), (4.6, 3.0), (4.2, 1.8), (0, 0), [(-0.9, 0.45), (0.9, 0.45)],
-             tap=answer(BOING, squash=0.06), ResetHandItemsOnPlace=True),
+             tap=answer(BOING, squash=0.06), clip=LIE, ResetHandItemsOnPlace=True),
         seat("Chair1", "chair.svg", (-14, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)],
              ResetHandItemsOnPlace=True),
         seat("Chair2", "chair.svg", (-11.4, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)]),
@@ -335,6 +369,7 @@ def world():
         toy("Car", "car.svg", (3.6, -3.9), (1.7, 1.1)),
         wand(),
         toy_box(),
+        cabinet(),
         obj("ToyBoxSpout", pos=[8.3, -0.6]),
         obj("Pool", children=pool),
         # wardrobe corner

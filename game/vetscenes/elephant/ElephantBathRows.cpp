@@ -30,8 +30,8 @@ constexpr Activity kThis = Activity::ElephantBath;
 
 // A step of the bath, run once: only while `tool` (when given) is still in its step, since two spots can
 // finish in the same physics step.
-std::function<void(Touch<WashCollision>&)> step(void (ElephantBath::*operation)(), Hub::Ref Hub::*tool = nullptr) {
-  return [operation, tool](Touch<WashCollision>&) {
+std::function<void(Encounter<WashCollision>&)> step(void (ElephantBath::*operation)(), Hub::Ref Hub::*tool = nullptr) {
+  return [operation, tool](Encounter<WashCollision>&) {
     Hub* hub = Hub::instance.get();
     if (!hub) return;
     if (tool && !AllToolDrag::InStep((hub->*tool).get())) return;

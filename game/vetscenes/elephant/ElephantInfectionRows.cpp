@@ -55,7 +55,7 @@ eng::Sequence swellAndPop(Hub& h, eng::Handle<eng::GameObject> bubble) {
   h.TrimmerComes();
 }
 
-void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
+void popBubble(Encounter<NoseDown>& t, Hub::Ref Hub::*hand) {
   Hub* h = hub();
   if (!h) return;
   VetActions::Hide(h->*hand);
@@ -65,16 +65,16 @@ void popBubble(Touch<NoseDown>& t, Hub::Ref Hub::*hand) {
 
 [[maybe_unused]] const bool kBubbles = ContactRows<NoseDown>::Add({
     {kThis, Match::Name(ElephantInfection::kBubble1), Match::Any(), ContactPhase::Tap,
-     [](Touch<NoseDown>& t) { popBubble(t, &Hub::Hand1); }},
+     [](Encounter<NoseDown>& t) { popBubble(t, &Hub::Hand1); }},
     {kThis, Match::Name(ElephantInfection::kBubble2), Match::Any(), ContactPhase::Tap,
-     [](Touch<NoseDown>& t) { popBubble(t, &Hub::Hand2); }},
+     [](Encounter<NoseDown>& t) { popBubble(t, &Hub::Hand2); }},
 });
 
 // ---- the trimmer: a tuft is done (TrimCollision destroys it after this row)
 
 [[maybe_unused]] const bool kTrim = ContactRows<TrimCollision>::Add({
     {kThis, Match::Name(TrimCollision::kTrimmer), Match::Tag(TrimCollision::kTuftTag), ContactPhase::Done,
-     [](Touch<TrimCollision>& t) {
+     [](Encounter<TrimCollision>& t) {
        Hub* h = hub();
        if (!h) return;
        if (h->NoseParticle) h->NoseParticle->stop();

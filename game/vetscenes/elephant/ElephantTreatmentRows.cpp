@@ -44,7 +44,7 @@ ElephantTreatment* treatment() {
 // The bottle pours when tapped; its pouring animation's cue shows the dropper.
 [[maybe_unused]] const bool kBottle = ContactRows<RainBowDown>::Add({
     {kThis, Match::Name("MedicineBottle"), Match::Any(), ContactPhase::Tap,
-     [](Touch<RainBowDown>& t) {
+     [](Encounter<RainBowDown>& t) {
        t.self.Answer();
        Hub* h = hub();
        if (!h || !h->MedicBottle) return;
@@ -54,18 +54,18 @@ ElephantTreatment* treatment() {
 
 [[maybe_unused]] const bool kPour = ContactRows<AniamtionHandler>::Add({
     {kThis, Match::Any(), Match::Name(AniamtionHandler::kMedicCue), ContactPhase::Cue,
-     [](Touch<AniamtionHandler>&) {
+     [](Encounter<AniamtionHandler>&) {
        if (ElephantTreatment* s = treatment()) s->MedicineOut();
      }},
 });
 
 [[maybe_unused]] const bool kSpots = ContactRows<SawalloCollision>::Add({
     {kThis, Match::Tag(kSpotTag), Match::Name("MedicToolDrag"), ContactPhase::Begin,
-     [](Touch<SawalloCollision>& t) {
+     [](Encounter<SawalloCollision>& t) {
        if (ElephantTreatment* s = treatment(); s && t.other) s->Medicine(t.own(), *t.other, t.dt);
      }},
     {kThis, Match::Tag(kSpotTag), Match::Name("SaprayToolDrag"), ContactPhase::Begin,
-     [](Touch<SawalloCollision>& t) {
+     [](Encounter<SawalloCollision>& t) {
        if (ElephantTreatment* s = treatment(); s && t.other) s->Spray(t.own(), *t.other, t.dt);
      }},
 });

@@ -22,14 +22,14 @@ using Hub = GeneralElephantWork;
 bool ElephantTweezers::AddRows(Activity activity, int batch) {
   ContactRows<NoseGems>::Add({
       {activity, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
-       [](Touch<NoseGems>& t) {
+       [](Encounter<NoseGems>& t) {
          if (Hub* h = Hub::instance.get(); h && t.other) h->Tweezers().Take(*t.other);
        }},
   });
   return ContactRows<CollisionForTray>::Add({
       {activity, Match::Name(CollisionForTray::kDropZoneName), Match::Tag(GemsCollision::kGermTag),
        ContactPhase::Begin,
-       [batch](Touch<CollisionForTray>& t) {
+       [batch](Encounter<CollisionForTray>& t) {
          if (Hub* h = Hub::instance.get(); h && t.other) h->Tweezers().Drop(t.self, *t.other, batch);
        }},
   });

@@ -26,8 +26,8 @@ constexpr Activity kThis = Activity::LionBath;
 
 // A step operation of the bath, run once: only while `tool` (when given) is still in its step, since two
 // spots can finish in the same physics step.
-std::function<void(Touch<WashCollision>&)> step(void (Bath::*operation)(), Bath::Ref Bath::*tool = nullptr) {
-  return [operation, tool](Touch<WashCollision>&) {
+std::function<void(Encounter<WashCollision>&)> step(void (Bath::*operation)(), Bath::Ref Bath::*tool = nullptr) {
+  return [operation, tool](Encounter<WashCollision>&) {
     Bath* bath = Bath::instance.get();
     if (!bath) return;
     if (tool && !AllToolDrag::InStep(((*bath).*tool).get())) return;

@@ -32,18 +32,18 @@ eng::ParticleSystem* brushing() {
     // Brushing shows while the brush touches (a running effect goes on rather than starting over), and it
     // sounds: the soft brushing loop, which stops when the finger lifts or the brush leaves the mane.
     {std::nullopt, Match::Any(), Match::Name(HairCollision::kBrush), ContactPhase::Stay,
-     [](Touch<HairCollision>&) {
+     [](Encounter<HairCollision>&) {
        if (eng::ParticleSystem* p = brushing(); p && !p->isPlaying()) p->play();
        if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOtherLoop(sound->FireSound);
      }},
     // The tangles are gone; once only, as the brush leaves its step at once.
     {std::nullopt, Match::Any(), Match::Name(HairCollision::kBrush), ContactPhase::Done,
-     [](Touch<HairCollision>& t) {
+     [](Encounter<HairCollision>& t) {
        Brush* l = Brush::instance.get();
        if (l && AllToolDrag::InStep(t.other)) l->Brushed();
      }},
     {kThis, Match::Any(), Match::Any(), ContactPhase::End,
-     [](Touch<HairCollision>&) {
+     [](Encounter<HairCollision>&) {
        if (eng::ParticleSystem* p = brushing()) p->stop();
        if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
      }},

@@ -67,7 +67,7 @@ void scale(const Lion::Ref& o, float to, float seconds) {
 
 // ---- the germs: the tweezers' picking point and the tray
 
-void pickGerm(Touch<GemsCollision>& t) {
+void pickGerm(Encounter<GemsCollision>& t) {
   Lion* l = lion();
   if (!l) return;
   VetActions::PlayClip(l->Tweeser, "TweeserPickAnim");
@@ -75,7 +75,7 @@ void pickGerm(Touch<GemsCollision>& t) {
   VetActions::Remove(l->ToolPickerJunks, t.other);
 }
 
-void dropGerm(Touch<CollisionForTray>& t) {
+void dropGerm(Encounter<CollisionForTray>& t) {
   Lion* l = lion();
   if (!l || !t.other) return;
   eng::GameObject& germ = *t.other;
@@ -111,7 +111,7 @@ void dropGerm(Touch<CollisionForTray>& t) {
     {std::nullopt, Match::Name(GemsCollision::kPickerName), Match::Tag(GemsCollision::kGermTag), ContactPhase::Begin,
      pickGerm},
     {std::nullopt, Match::Name(GemsCollision::kPickerName), Match::Any(), ContactPhase::Done,
-     [](Touch<GemsCollision>&) {
+     [](Encounter<GemsCollision>&) {
        Lion* l = lion();
        if (!l) return;
        VetActions::Show(l->Arrow4);
@@ -126,7 +126,7 @@ void dropGerm(Touch<CollisionForTray>& t) {
 
 // ---- the knife's cuts
 
-void cut(Touch<SawalloCollision>& t, void (Lion::*step)()) {
+void cut(Encounter<SawalloCollision>& t, void (Lion::*step)()) {
   Lion* l = lion();
   if (!l) return;
   VetActions::PlayClipOnFirst(l->GumSawallow, "FadeIdelAnim");
@@ -210,8 +210,8 @@ void hintNextScar(Lion& l) {
 }
 
 // A tap row: waits for `hint`, answers, then runs `then`.
-std::function<void(Touch<RainBowDown>&)> tap(Lion::Ref Lion::*hint, void (*then)(Lion&)) {
-  return [hint, then](Touch<RainBowDown>& t) {
+std::function<void(Encounter<RainBowDown>&)> tap(Lion::Ref Lion::*hint, void (*then)(Lion&)) {
+  return [hint, then](Encounter<RainBowDown>& t) {
     Lion* l = lion();
     if (l && waitsForItsHint(l->*hint)) return;
     t.self.Answer();
@@ -234,7 +234,7 @@ void startDrain(Lion& l) {
 // The bottle has poured: the dropper shows and the two scars become touchable.
 [[maybe_unused]] const bool kCues = ContactRows<AniamtionHandler>::Add({
     {kThis, Match::Any(), Match::Name(AniamtionHandler::kMedicCue), ContactPhase::Cue,
-     [](Touch<AniamtionHandler>&) {
+     [](Encounter<AniamtionHandler>&) {
        Lion* l = lion();
        if (!l) return;
        VetActions::Show(l->MedicToolDrag);
@@ -277,7 +277,7 @@ eng::Sequence finish(eng::TweenRef bottleAway) {
   ActivityEnd::Celebrate(*l, {ActivityEnd::Find(kBody), l->NormalMouth}, l->NextBtn);
 }
 
-void treatScar(Touch<SawalloCollision>& t) {
+void treatScar(Encounter<SawalloCollision>& t) {
   Lion* l = lion();
   if (!l || !t.other) return;
   eng::GameObject& scar = *t.other;
@@ -306,9 +306,9 @@ void treatScar(Touch<SawalloCollision>& t) {
 
 [[maybe_unused]] const bool kMouth = ContactRows<SawalloCollision>::Add({
     {kThis, Match::Name("GumUpperSawallow1"), Match::Tag(SawalloCollision::kKnifeTag), ContactPhase::Begin,
-     [](Touch<SawalloCollision>& t) { cut(t, &Lion::KnifeFirstMethod); }},
+     [](Encounter<SawalloCollision>& t) { cut(t, &Lion::KnifeFirstMethod); }},
     {kThis, Match::Name("GumUpperSawallow2"), Match::Tag(SawalloCollision::kKnifeTag), ContactPhase::Begin,
-     [](Touch<SawalloCollision>& t) { cut(t, &Lion::KnifeSecondMethod); }},
+     [](Encounter<SawalloCollision>& t) { cut(t, &Lion::KnifeSecondMethod); }},
     {kThis, Match::Name("MedicToolDrag"), Match::Any(), ContactPhase::Begin, treatScar},
 });
 

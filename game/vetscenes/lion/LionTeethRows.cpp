@@ -74,7 +74,7 @@ bool emptiedBy(ObjectList& pending, const eng::GameObject& spot) {
 
 // ---- the polisher and the sockets (a contact begins)
 
-void polish(Touch<SawalloCollision>& t) {
+void polish(Encounter<SawalloCollision>& t) {
   Teeth* l = teeth();
   if (!l) return;
   eng::GameObject& tooth = t.own();
@@ -89,7 +89,7 @@ void polish(Touch<SawalloCollision>& t) {
 }
 
 // Only a tooth the child holds fits: a wrong tooth gliding back to the panel over its own socket does not.
-void fit(Touch<SawalloCollision>& t) {
+void fit(Encounter<SawalloCollision>& t) {
   Teeth* l = teeth();
   if (!l || !AllToolDrag::Held(t.other)) return;
   eng::GameObject& socket = t.own();
@@ -112,7 +112,7 @@ void fit(Touch<SawalloCollision>& t) {
 
 [[maybe_unused]] const bool kBottle = ContactRows<RainBowDown>::Add({
     {kThis, Match::Name("MedicineBottle"), Match::Any(), ContactPhase::Tap,
-     [](Touch<RainBowDown>& t) {
+     [](Encounter<RainBowDown>& t) {
        t.self.Answer();
        Teeth* l = teeth();
        eng::GameObject* bottle = l ? l->LiquidBottle.get() : nullptr;
@@ -127,7 +127,7 @@ void fit(Touch<SawalloCollision>& t) {
 
 [[maybe_unused]] const bool kCue = ContactRows<AniamtionHandler>::Add({
     {std::nullopt, Match::Any(), Match::Name(AniamtionHandler::kTeethCue), ContactPhase::Cue,
-     [](Touch<AniamtionHandler>&) {
+     [](Encounter<AniamtionHandler>&) {
        if (Teeth* l = teeth()) l->MedicinePoured();
      }},
 });
@@ -135,7 +135,7 @@ void fit(Touch<SawalloCollision>& t) {
 // ---- the dropper, the laser and the brush (while touching)
 
 // A new tooth treated by `tool`: when the last of `pending` is done, `step` runs.
-void treat(Touch<BlueToothCollision>& t, ObjectList Teeth::*pending, int Teeth::*count, void (Teeth::*step)()) {
+void treat(Encounter<BlueToothCollision>& t, ObjectList Teeth::*pending, int Teeth::*count, void (Teeth::*step)()) {
   Teeth* l = teeth();
   if (!l) return;
   eng::GameObject& tooth = t.own();
@@ -147,7 +147,7 @@ void treat(Touch<BlueToothCollision>& t, ObjectList Teeth::*pending, int Teeth::
   else l->HintNextSpot(t.other, l->*pending);
 }
 
-void brush(Touch<BlueToothCollision>& t) {
+void brush(Encounter<BlueToothCollision>& t) {
   Teeth* l = teeth();
   if (!l) return;
   if (!SpotProgress::Raise(t.own(), kBuildRate, kBuildDone, t.dt)) {
@@ -161,13 +161,13 @@ void brush(Touch<BlueToothCollision>& t) {
 
 [[maybe_unused]] const bool kTeeth = ContactRows<BlueToothCollision>::Add({
     {kThis, Match::Tag("BlueTooth"), Match::Name("MedicToolDrag"), ContactPhase::Stay,
-     [](Touch<BlueToothCollision>& t) { treat(t, &Teeth::BlueTooth, &Teeth::BlueCount, &Teeth::MedicineDone); }},
+     [](Encounter<BlueToothCollision>& t) { treat(t, &Teeth::BlueTooth, &Teeth::BlueCount, &Teeth::MedicineDone); }},
     {kThis, Match::Tag("WhiteTooth"), Match::Name("LaserMachineDrag"), ContactPhase::Stay,
-     [](Touch<BlueToothCollision>& t) { treat(t, &Teeth::WhiteTooth, &Teeth::WhiteCount, &Teeth::WhiteningDone); }},
+     [](Encounter<BlueToothCollision>& t) { treat(t, &Teeth::WhiteTooth, &Teeth::WhiteCount, &Teeth::WhiteningDone); }},
     {kThis, Match::Tag("BaloonTeeth"), Match::Name("ToothBrushDrag"), ContactPhase::Stay, brush},
     // The brushing sound stops when the brush leaves a tooth.
     {kThis, Match::Any(), Match::Any(), ContactPhase::End,
-     [](Touch<BlueToothCollision>&) {
+     [](Encounter<BlueToothCollision>&) {
        if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
      }},
 });

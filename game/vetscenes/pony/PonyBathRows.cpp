@@ -27,8 +27,8 @@ constexpr Activity kThis = Activity::PonyBath;
 
 // A bath step, run once: only while `tool` (when given) is still in its step, since two spots can finish in
 // the same physics step.
-std::function<void(Touch<WashCollision>&)> step(void (PonyBath::*operation)(), Hub::Ref Hub::*tool = nullptr) {
-  return [operation, tool](Touch<WashCollision>&) {
+std::function<void(Encounter<WashCollision>&)> step(void (PonyBath::*operation)(), Hub::Ref Hub::*tool = nullptr) {
+  return [operation, tool](Encounter<WashCollision>&) {
     Hub* hub = Hub::instance.get();
     PonyBath* bath = hub ? hub->stage<PonyBath>() : nullptr;
     if (!bath) return;

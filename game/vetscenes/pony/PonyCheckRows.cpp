@@ -27,8 +27,8 @@ constexpr float kWornAway = 0.1f;  // a patch is gone once it has shrunk to this
 
 // Wears the patch down while `Clip` loops, as long as the tool is in its step; at the end of the wear the
 // tool's step ends once and `step` runs (the step stops the loop, however it ends).
-std::function<void(Touch<MudRemoveCollision>&)> wear(Clip SoundManager::*loop, void (Hub::*step)()) {
-  return [loop, step](Touch<MudRemoveCollision>& t) {
+std::function<void(Encounter<MudRemoveCollision>&)> wear(Clip SoundManager::*loop, void (Hub::*step)()) {
+  return [loop, step](Encounter<MudRemoveCollision>& t) {
     if (!AllToolDrag::InStep(t.other)) return;
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOtherLoop(sound->*loop);
     if (Hub::WearDown(t.own(), t.dt) > kWornAway) return;

@@ -32,7 +32,7 @@ constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to 
 });
 
 [[maybe_unused]] const bool kCutting = ContactRows<MudRemoveCollision>::Add({
-    {kThis, Match::Tag("Repair"), Match::Name("Cutter"), ContactPhase::Stay, [](Touch<MudRemoveCollision>& t) {
+    {kThis, Match::Tag("Repair"), Match::Name("Cutter"), ContactPhase::Stay, [](Encounter<MudRemoveCollision>& t) {
        if (SoundManager* sound = SoundManager::instance.get()) sound->OwlOtherLoop(sound->Cutter);
        // The shoe's last report can come twice in one physics step; the cutter's step ends once.
        if (Hub::WearDown(t.own(), t.dt) > kCut || !AllToolDrag::InStep(t.other)) return;
@@ -46,7 +46,7 @@ constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to 
 });
 
 [[maybe_unused]] const bool kDrying = ContactRows<WashCollision>::Add({
-    {kThis, Match::Name(WashCollision::kTowel), Match::Tag("Mud"), ContactPhase::Stay, [](Touch<WashCollision>& t) {
+    {kThis, Match::Name(WashCollision::kTowel), Match::Tag("Mud"), ContactPhase::Stay, [](Encounter<WashCollision>& t) {
        eng::Log::info("MUd");
        // The leg is dry only when its mud has gone altogether.
        if (SpotProgress::AddAlpha(*t.other, -t.dt) > 0 || !AllToolDrag::InStep(&t.own())) return;

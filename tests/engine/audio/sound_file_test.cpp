@@ -100,5 +100,32 @@ TEST_F(ClipAssetTest, LoadsTheLengthHeadlessAndFailsOnAMissingFile) {
   EXPECT_NE(error.find("sounds/missing.wav"), std::string::npos) << error;
 }
 
+// Files longer than their head and tail are measured from those: the length is the same as a whole read.
+TEST_F(ClipAssetTest, ALongFileIsMeasuredFromItsHeadAndTailAlone) {
+  Bytes cut = wav(44100, 2, 16, 44100 * 3);  // 3 s, 517 kB
+  cut.resize(cut.size() - 44100 * 4);         // the last second cut off
+  Bytes id{1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 1};
+  put32(id, 22050);
+  id.resize(30, 0);
+  Bytes ogg;
+  oggPage(ogg, 0, id);
+  for (std::uint64_t page = 1; page <= 1000; ++page) oggPage(ogg, page * 441, Bytes(200, 7));  // 20 s, 224 kB
+  struct Case {
+    const char* path;
+    Bytes bytes;
+    float seconds;
+  };
+  const Case cases[] = {{"sounds/long.wav", wav(44100, 2, 16, 44100 * 3), 3},
+                        {"sounds/cut.wav", cut, 2},
+                        {"sounds/long.ogg", ogg, 20}};
+  for (const Case& c : cases) {
+    write(c.path, c.bytes);
+    std::string error;
+    auto clip = engine_.assets().get<eng::AudioClip>(c.path, &error);
+    ASSERT_TRUE(clip) << c.path << ": " << error;
+    EXPECT_FLOAT_EQ(clip->length(), c.seconds) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace audiotest

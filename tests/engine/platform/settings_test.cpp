@@ -96,6 +96,30 @@ TEST_F(SettingsTest, ValuesSurviveARestartAndMissingKeysReadAsTheDefault) {
   EXPECT_FALSE(eng::Log::contains("settings:"));
 }
 
+// A launch that sets what is stored already (the consent flag on every start) writes and flushes nothing.
+TEST_F(SettingsTest, SettingTheStoredValueAgainWritesNothing) {
+  struct CountingFileSystem : eng::PosixFileSystem {
+    int writes = 0;
+    int openForWrite(const std::string& path) override {
+      ++writes;
+      return PosixFileSystem::openForWrite(path);
+    }
+  };
+  auto files = std::make_shared<CountingFileSystem>();
+  {
+    Settings first(dir.path(), files);
+    first.set("ConsentSet", 1);
+    first.set("ConsentSet", 1);
+    EXPECT_EQ(files->writes, 1);
+  }
+  Settings next(dir.path(), files);
+  next.set("ConsentSet", 1);
+  EXPECT_EQ(files->writes, 1) << "the next launch finds it stored";
+  next.set("ConsentSet", 0);
+  EXPECT_EQ(files->writes, 2) << "a changed value is written";
+  EXPECT_EQ(Settings(dir.path()).get("ConsentSet"), 0);
+}
+
 TEST_F(SettingsTest, CreatesAMissingDataFolder) {
   std::string nested = dir.path() + "/a/b";
   Settings(nested).set("IsFirstTime", 1);

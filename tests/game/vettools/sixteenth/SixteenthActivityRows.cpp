@@ -13,25 +13,25 @@ namespace {
 using vet::ContactPhase;
 using vet::ContactRows;
 using vet::Match;
-using vet::Touch;
+using vet::Encounter;
 
 void note(std::string line) { SixteenthLog::lines().push_back(std::move(line)); }
 
 [[maybe_unused]] const bool kMouth = ContactRows<vet::SawalloCollision>::Add({
     {kSixteenth, Match::Name("Knot"), Match::Tag("Comb"), ContactPhase::Begin,
-     [](Touch<vet::SawalloCollision>& t) { note("combed " + t.own().name() + " with " + t.other->name()); }},
+     [](Encounter<vet::SawalloCollision>& t) { note("combed " + t.own().name() + " with " + t.other->name()); }},
     // A row for every activity gives way to the running activity's own.
     {std::nullopt, Match::Name("Probe"), Match::Any(), ContactPhase::Begin,
-     [](Touch<vet::SawalloCollision>&) { note("every"); }},
+     [](Encounter<vet::SawalloCollision>&) { note("every"); }},
     {kSixteenth, Match::Name("Probe"), Match::Name("Tool"), ContactPhase::Begin,
-     [](Touch<vet::SawalloCollision>&) { note("own"); }},
+     [](Encounter<vet::SawalloCollision>&) { note("own"); }},
 });
 
 [[maybe_unused]] const bool kWash = ContactRows<vet::WashCollision>::Add({
     {kSixteenth, Match::Name("Sponge"), Match::Any(), ContactPhase::Done,
-     [](Touch<vet::WashCollision>&) { note("soaped"); }},
+     [](Encounter<vet::WashCollision>&) { note("soaped"); }},
     {kSixteenth, Match::Name("Shower"), Match::Tag("Bubble"), ContactPhase::Done,
-     [](Touch<vet::WashCollision>& t) {
+     [](Encounter<vet::WashCollision>& t) {
        note("rinsed " + t.other->name());
        vet::AllToolDrag::RemoveFrom(t.own());  // ends the shower's step: the row runs once
      }},
@@ -39,7 +39,7 @@ void note(std::string line) { SixteenthLog::lines().push_back(std::move(line)); 
 
 [[maybe_unused]] const bool kTaps = ContactRows<vet::RainBowDown>::Add({
     {kSixteenth, Match::Name("Bell"), Match::Any(), ContactPhase::Tap,
-     [](Touch<vet::RainBowDown>& t) {
+     [](Encounter<vet::RainBowDown>& t) {
        t.self.Answer();
        note("rang");
      }},
