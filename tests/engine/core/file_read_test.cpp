@@ -40,6 +40,9 @@ TEST(FileRead, RefusesWhatIsNotAPlainFileOrTooLargeSayingWhy) {
     EXPECT_EQ(FileRead::read(d + "/" + c.file, 100, contents, why), c.result);
     EXPECT_EQ(why, c.why);
     EXPECT_EQ(contents, c.result == FileRead::Result::Ok ? "{}" : "");
+    std::string examined;
+    EXPECT_EQ(FileRead::examine(d + "/" + c.file, 100, examined), c.result) << "the same verdict unread";
+    EXPECT_EQ(examined, c.why);
   }
 }
 
