@@ -11,6 +11,7 @@
 //
 // Looks: the target graphic's tint is normalColor, pressedColor while the pointer that pressed the button is
 // down, disabledColor while not interactable (applied each frame and whenever the pressed state changes).
+// A press on a button that is not interactable clicks nothing and raises `refused`.
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ class Button : public Component {
   void addClick(Component& component, const std::string& operation, OpArg argument = {});
   // Clicks also raise this, for code that needs no name.
   Event<> clicked;
+  // A press on the button while it is not interactable (a locked card answers with a shake).
+  Event<> refused;
 
   // Runs every binding (a missing target or operation is logged and skipped), then `clicked`.
   void click();

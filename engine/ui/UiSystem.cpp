@@ -102,6 +102,8 @@ bool UiSystem::dispatch() {
     if (button && button->interactable) {
       pressedButton_ = button;
       button->setPressed(true);
+    } else if (button) {
+      button->refused.raise();
     }
   }
   if (pointer_.up) {

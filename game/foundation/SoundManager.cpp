@@ -1,7 +1,9 @@
 #include "game/foundation/SoundManager.h"
 
 #include "engine/content/Registry.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 
 namespace vet {
 
@@ -72,6 +74,14 @@ void SoundManager::OwlStopOtherLoop() { stopLoop(owlOtherloopSource.get()); }
 
 void SoundManager::Effect(Clip SoundManager::*clip) {
   if (SoundManager* s = instance.get()) s->PlayEffect(s->*clip);
+}
+
+Clip SoundManager::Named(const char* path) {
+  return eng::Engine::exists() ? eng::Engine::get().assets().get<eng::AudioClip>(path) : nullptr;
+}
+
+void SoundManager::EffectNamed(const char* path) {
+  if (SoundManager* s = instance.get()) s->PlayEffect(Named(path));
 }
 
 }  // namespace vet

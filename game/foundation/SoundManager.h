@@ -42,6 +42,11 @@ class SoundManager : public eng::Component, public Published<SoundManager> {
 
   // Shorthand for the many callers that play one named effect on the current scene's service.
   static void Effect(Clip SoundManager::*clip);
+  // A sound of the content by its path ("sounds/towel.wav"), loaded once: for the sounds every scene shares,
+  // which no scene configures. nullptr when it cannot be loaded.
+  static Clip Named(const char* path);
+  // Plays Named(path) once on the current scene's service.
+  static void EffectNamed(const char* path);
 
  private:
   static void startLoop(eng::AudioSource* source, const Clip& clip);

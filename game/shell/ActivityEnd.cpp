@@ -69,8 +69,7 @@ void confetti() {
 
 eng::Sequence celebration(Ref next) {
   co_await eng::WaitSeconds{kCheerAt};
-  if (SoundManager* sound = SoundManager::instance.get())
-    sound->PlayEffect(eng::Engine::get().assets().get<eng::AudioClip>(ActivityEnd::kCheerSound));
+  SoundManager::EffectNamed(ActivityEnd::kCheerSound);
   co_await eng::WaitSeconds{ActivityEnd::kCelebrationSeconds - kCheerAt};
   if (next) {
     if (!next->getComponent<PulseHint>()) next->addComponent<PulseHint>();

@@ -4,6 +4,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
@@ -75,7 +76,23 @@ void SelectionScript::tick(int first, int last) {
 
 // Each value is read from GameManager at each step, in this order, so that the screen always agrees with
 // the progress contract.
+void SelectionScript::rattle(eng::Button& card) {
+  eng::GameObject& o = card.gameObject();
+  eng::Tween::kill(o);
+  o.setLocalRotation(0);
+  eng::Tween::rotateLocal(o, kRattleDegrees, kRattleSwing).ease(eng::Ease::InOutSine).loops(kRattleSwings, eng::LoopType::Yoyo);
+  SoundManager::EffectNamed(kRattleSound);
+}
+
 void SelectionScript::onStart() {
+  for (const auto& card : AllBtn) {
+    if (!card) continue;
+    eng::Handle<eng::Button> c = card;
+    eng::Handle<SelectionScript> self(this);
+    card->refused.subscribe([self, c] {
+      if (self && c) self->rattle(*c);
+    });
+  }
   GameManager& gm = GameManager::Instance();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
   openButtons(gm.SelectedLevel);

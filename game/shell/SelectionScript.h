@@ -2,7 +2,8 @@
 // SelectionScript: the activity selection screen. Each time it opens it works out, from the progress in
 // GameManager, which of the fifteen buttons can be pressed, which overlays carry a tick and which dress-up
 // buttons show the clean animal. Its button operations record the chosen activity and go to its scene through
-// the loading screen.
+// the loading screen. A locked card that is tapped shakes with a padlock's rattle (kRattleSound), so no tap
+// goes unanswered.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ namespace vet {
 class SelectionScript : public eng::Component {
  public:
   static constexpr int kActivities = kActivityCount;
+  static constexpr const char* kRattleSound = "sounds/rattle.wav";
+  static constexpr float kRattleDegrees = 7;
+  static constexpr float kRattleSwing = 0.06f;  // seconds from the middle to one side
+  static constexpr int kRattleSwings = 6;       // an even count: the card ends where it began
 
   std::vector<eng::Handle<eng::Image>> AllBlacks;
   std::shared_ptr<eng::Sprite> Tick;
@@ -53,6 +58,8 @@ class SelectionScript : public eng::Component {
   void tick(int first, int last);
   static void setPicture(eng::GameObject* button, const std::shared_ptr<eng::Sprite>& sprite);
   eng::Image* overlay(int index) const;
+
+  void rattle(eng::Button& card);
 
   bool choosing_ = false;  // a button was pressed; its activity's scene is on the way
 };

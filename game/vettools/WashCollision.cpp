@@ -40,8 +40,17 @@ void WashCollision::soap(eng::GameObject& bubble) {
 }
 
 void WashCollision::rinse(eng::GameObject& spot) {
-  if (SpotProgress::AddAlpha(spot, -kRinseRate * eng::Time::kFixedStep) <= kRinsed)
-    ContactRows<WashCollision>::Run(*this, &spot, ContactPhase::Done);
+  const bool towel = gameObject().name() == kTowel;
+  SoundManager* sound = SoundManager::instance.get();
+  if (towel && sound && AllToolDrag::InStep(&gameObject())) sound->PlayOtherLoop(SoundManager::Named(kTowelSound));
+  if (SpotProgress::AddAlpha(spot, -kRinseRate * eng::Time::kFixedStep) > kRinsed) return;
+  ContactRows<WashCollision>::Run(*this, &spot, ContactPhase::Done);
+  if (towel && sound && !AllToolDrag::InStep(&gameObject())) sound->StopOtherLoop();  // the towel's step ended
+}
+
+void WashCollision::onCollisionEnd(const eng::Contact& contact) {
+  if (gameObject().name() != kTowel || !contact.otherObject().compareTag(kDropTag)) return;
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
 }
 
 }  // namespace vet

@@ -369,6 +369,72 @@ def celebrate():
     return out
 
 
+def towel():
+    """A loop: a soft towel rub, two muffled strokes of low-passed noise, cross-faded."""
+    rng = random.Random(31)
+    out = silence(0.6)
+    for at in (0.0, 0.25, 0.5):
+        n = samples(0.25)
+        swell = [math.sin(math.pi * i / n) ** 1.5 for i in range(n)]
+        mix_into(out, mul(lowpass(bandpass(noise(0.25, rng), 250, 2200), 1600), swell), at)
+    return crossfade_loop(out, 0.5)
+
+
+def dab():
+    """The dropper's dab on a sore spot: a soft wet squish with a small sparkle on top."""
+    rng = random.Random(32)
+    out = silence(0.32)
+    n = samples(0.12)
+    squish = mul(bandpass(noise(0.12, rng), 300, 1400), decay(n, 0.004, 0.03))
+    mix_into(out, squish, 0.0)
+    mix_into(out, mul(tone(380, 0.12, glide_to=190), decay(n, 0.003, 0.04)), 0.0, 0.6)
+    mix_into(out, gain(bell(note_freq("E6"), 0.2, 0.07, 0.3), 0.5), 0.08)
+    return out
+
+
+def swish():
+    """A hair style chosen: a quick airy swish rising into a little chime."""
+    rng = random.Random(33)
+    out = silence(0.4)
+    n = samples(0.22)
+    rise = [math.sin(math.pi * i / n) ** 2 for i in range(n)]
+    mix_into(out, mul(bandpass(noise(0.22, rng), 2500, 7000), rise), 0.0, 0.8)
+    mix_into(out, gain(bell(note_freq("A5"), 0.22, 0.08, 0.3), 0.6), 0.16)
+    return out
+
+
+def clop():
+    """A shoe chosen: two small hoof clops, a wooden knock and a lighter one."""
+    out = silence(0.36)
+    for at, f, g in ((0.0, 520, 1.0), (0.16, 660, 0.8)):
+        n = samples(0.12)
+        knock = mul(tone(f, 0.12, ((1, 1.0), (2.7, 0.3)), glide_to=f * 0.7), decay(n, 0.001, 0.025))
+        mix_into(out, knock, at, g)
+    return out
+
+
+def giggle():
+    """An animal tapped: a quick bubbly giggle, four little rising and falling voice blips."""
+    out = silence(0.5)
+    for i, (f0, f1) in enumerate(((620, 820), (700, 560), (660, 880), (760, 600))):
+        n = samples(0.09)
+        voice = tone(f0, 0.09, ((1, 1.0), (2, 0.4), (3, 0.15)), glide_to=f1, vibrato=(18, 0.4))
+        mix_into(out, mul(voice, envelope(n, 0.01, 0.04)), i * 0.1)
+    return out
+
+
+def rattle():
+    """A locked card shaken: three quick light metal ticks, like a small padlock."""
+    rng = random.Random(34)
+    out = silence(0.32)
+    for i in range(3):
+        n = samples(0.05)
+        tick = mul(bandpass(noise(0.05, rng), 2500, 7000), decay(n, 0.001, 0.01))
+        mix_into(out, tick, i * 0.08, 1.0 - i * 0.15)
+        mix_into(out, gain(mul(tone(2900 - i * 200, 0.05), decay(n, 0.001, 0.012)), 0.4), i * 0.08)
+    return out
+
+
 def trim():
     """A loop: a soft high hum with little snips, a nose trimmer at work."""
     rng = random.Random(13)
@@ -461,6 +527,7 @@ EFFECTS = {
     "hit": hit, "cheer1": cheer1, "cheer2": cheer2, "cheer3": cheer3,
     "brushing": brushing, "hammer": hammer, "hoof_cut": hoof_cut, "water": water,
     "laser": laser, "trim": trim, "pop": pop, "twinkle": twinkle, "celebrate": celebrate,
+    "towel": towel, "dab": dab, "swish": swish, "clop": clop, "giggle": giggle, "rattle": rattle,
 }
 
 # ------------------------------------------------------------------ the music loop

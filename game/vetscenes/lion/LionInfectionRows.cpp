@@ -26,6 +26,7 @@ namespace vet {
 namespace {
 
 constexpr const char* kBody = "LionBody";  // hops with the happy face at the end
+constexpr const char* kDabSound = "sounds/dab.wav";  // each sore spot the dropper treats
 
 using Lion = GeneralLionWorkingScript;
 using Script = eng::Handle<Lion>;
@@ -292,6 +293,7 @@ void treatScar(Encounter<SawalloCollision>& t) {
   bool wasPending = VetActions::Contains(l->BlueScare, &scar);
   VetActions::Remove(l->BlueScare, &scar);
   if (!wasPending) return;
+  SoundManager::EffectNamed(kDabSound);
   if (!l->BlueScare.empty()) {
     hintNextScar(*l);
     return;

@@ -24,14 +24,21 @@ bool PonyHairAndShoes::ShowOnly(const ObjectList& styles, int index, const char*
   return true;
 }
 
-void PonyHairAndShoes::choiceMade() {
+namespace {
+// Each choice has a sound of its own; the buttons that move the child on keep the button sound.
+constexpr const char* kHairSound = "sounds/swish.wav";
+constexpr const char* kShoeSound = "sounds/clop.wav";
+}  // namespace
+
+void PonyHairAndShoes::choiceMade(const char* sound) {
   VetActions::Play(hub.winParticle);
-  SoundManager::Effect(&SoundManager::NormalButtonSound);
+  if (sound) SoundManager::EffectNamed(sound);
+  else SoundManager::Effect(&SoundManager::NormalButtonSound);
 }
 
 void PonyHairAndShoes::HairHorseMehtod(int hairvalue) {
   if (!ShowOnly(hub.HorseHair, hairvalue, "hair style")) return;
-  choiceMade();
+  choiceMade(kHairSound);
   hub.Smile();  // the pony likes its new look at once
   VetActions::Show(hub.ShoesCheckBtn);
 }
@@ -45,7 +52,7 @@ void PonyHairAndShoes::ShoeCheck() {
 
 void PonyHairAndShoes::ShoeHorseMehtod(int Shoevalue) {
   if (!ShowOnly(hub.HorseShoes, Shoevalue, "shoe style")) return;
-  choiceMade();
+  choiceMade(kShoeSound);
   VetActions::Show(hub.DoneBtn);
 }
 

@@ -23,7 +23,8 @@ class PonyHairAndShoes : public HubStage<HorseWorkingScript> {
   static bool ShowOnly(const ObjectList& styles, int index, const char* what);
 
  private:
-  void choiceMade();
+  // The sparkles and `sound` (a content path; none: the button sound).
+  void choiceMade(const char* sound = nullptr);
 
 };
 

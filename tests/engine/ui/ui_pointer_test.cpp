@@ -80,23 +80,30 @@ class ButtonClicks : public testing::Test {
   const Vec2 onA{200, 150}, onB{500, 150}, onPanel{800, 150}, nowhere{50, 600};
 };
 
+// A press on a button that is not interactable clicks nothing; it is reported as refused (a locked card shakes).
 TEST_F(ButtonClicks, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
   struct Case {
     const char* name;
     Vec2 press, release;
     bool interactable;
     std::string clicks;
+    int refused = 0;
   };
+  int refused = 0;
+  a->refused.subscribe([&refused] { ++refused; });
   for (const Case& c : {Case{"same button", onA, onA, true, "A"}, Case{"released elsewhere", onA, nowhere, true, ""},
                         Case{"released on another button", onA, onB, true, ""},
                         Case{"pressed elsewhere", nowhere, onA, true, ""},
-                        Case{"not interactable", onA, onA, false, ""}}) {
+                        Case{"not interactable", onA, onA, false, "", 1},
+                        Case{"elsewhere while not interactable", nowhere, onA, false, ""}}) {
     SCOPED_TRACE(c.name);
     clicks.clear();
+    refused = 0;
     a->interactable = c.interactable;
     ui.press(c.press);
     ui.release(c.release);
     EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(refused, c.refused);
     EXPECT_FALSE(a->pressed());
   }
 }

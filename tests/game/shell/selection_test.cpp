@@ -1,6 +1,8 @@
 // The selection screen's rules: which buttons open, which overlays tick or hide, which pictures are clean.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/runtime/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -119,6 +121,27 @@ TEST(SelectionButtons, OnlyTheFirstPressDuringTheWaitCounts) {
   for (int i = 0; i < 40; ++i) s.engine.frame();
   EXPECT_EQ(vet::GameManager::Instance().CatergorySelection, 8);
   EXPECT_EQ(vet::LoadingMenuScene::sceneName, "ElephantWork");
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on a locked card shakes it about its place and rattles; it chooses nothing, and the card comes to rest
+// where it was however often it is tapped.
+TEST(SelectionButtons, ALockedCardShakesAndComesBackToRest) {
+  Screen s(0, 0);
+  vet::GameManager::Instance().CatergorySelection = -1;
+  eng::Button& locked = *s.script->AllBtn[3];
+  ASSERT_FALSE(locked.interactable);
+  locked.refused.raise();
+  for (int i = 0; i < 3; ++i) s.engine.frame();
+  EXPECT_GT(std::abs(locked.gameObject().localRotation()), 1.0f);
+  for (int i = 0; i < 10; ++i) s.engine.frame();
+  locked.refused.raise();  // again while it shakes
+  for (int i = 0; i < 60; ++i) s.engine.frame();
+  EXPECT_NEAR(locked.gameObject().localRotation(), 0, 1e-3f);
+  EXPECT_EQ(vet::GameManager::Instance().CatergorySelection, -1) << "nothing chosen";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "../vettools/VetWorld.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Activity.h"
@@ -149,6 +150,39 @@ TEST_F(LionBath, TheNextButtonAssignsTheProgressEvenAfterALaterActivity) {
   bath->BackToScene();
   EXPECT_EQ(game.SelectedLevel, 3);
   EXPECT_EQ(game.addcount, 3);
+}
+
+}  // namespace
+}  // namespace vettest
+
+namespace vettest {
+namespace {
+
+// The towel's rub sounds while it touches a drop in its step: it stops when the towel leaves the drop and for
+// good when the last drop is dried with the towel still on it.
+TEST_F(LionBath, TheTowelRubsAudiblyOnlyWhileItDriesADrop) {
+  auto rub = eng::AudioClip::silent(0.5f, "towel.wav");
+  engine.assets().store(vet::WashCollision::kTowelSound, typeid(eng::AudioClip), rub);
+  start();
+  bath->Drops->setActive(true);
+  GameObject* drop = spot(bath->Drops.get(), "Drop", 0.9f, {0, 1, 0});
+  AllToolDrag::RemoveFrom(*bath->Sponge);
+  AllToolDrag::AddTo(*bath->towel);
+  frames();
+  eng::AudioSource* loop = vet::SoundManager::instance->OtherloopSource.get();
+
+  bath->towel->setPosition({0.15f, 1, 0});
+  seconds(0.2f);
+  EXPECT_TRUE(loop->isPlaying());
+  EXPECT_EQ(loop->clip, rub);
+  bath->towel->setPosition({6, -3, 0});
+  seconds(0.1f);
+  EXPECT_FALSE(loop->isPlaying()) << "off the drop: silent";
+  bath->towel->setPosition({0.15f, 1, 0});
+  seconds(1.5f);
+  ASSERT_LE(alpha(*drop), 0.1f);
+  EXPECT_EQ(drags(bath->towel), 0);
+  EXPECT_FALSE(loop->isPlaying()) << "the step is over, the towel still on the lion";
 }
 
 }  // namespace
