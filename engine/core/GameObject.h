@@ -7,6 +7,8 @@
 //
 // Ownership: a scene owns its root objects, an object owns its children and its components. Destruction is
 // deferred to the end of the frame (see Lifecycle::destroy); handles to a destroyed object read as empty.
+//
+// Sections: identity; activity; hierarchy; transform; components; engine bookkeeping.
 #include <memory>
 #include <string>
 #include <string_view>

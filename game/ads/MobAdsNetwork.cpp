@@ -1,3 +1,4 @@
+// Sections: lifecycle; start-up; handler bookkeeping; banner; interstitials; rewarded adverts; store.
 #include "game/ads/MobAdsNetwork.h"
 
 #include "engine/content/Registry.h"

@@ -1,3 +1,4 @@
+// Sections: lifecycle; setters; clear image and upload; drawing; coverage and completion; export; input.
 #include "game/maskpaint/LumaroMasking.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ eng::Color colorOf(const LumaroMasking::Rgba& c) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- lifecycle
+// ---- lifecycle
 
 void LumaroMasking::onStart() {
   myRenderer = gameObject().getComponent<eng::MeshRenderer>();
@@ -221,7 +222,7 @@ void LumaroMasking::InitializeEverything() {
   RefreshPreview();  // its world sizes follow the canvas size, known only now
 }
 
-// ---------------------------------------------------------------- setters
+// ---- setters
 
 void LumaroMasking::SetBrushSize(int newSize) {
   const int n = std::clamp(newSize, 1, kMaxBrushSize);
@@ -295,7 +296,7 @@ void LumaroMasking::ReadCurrentCustomBrush() {
   texHeightMinusCustomBrushHeight = texHeight - customBrushHeight;
 }
 
-// ---------------------------------------------------------------- clear image and upload
+// ---- clear image and upload
 
 void LumaroMasking::ReadClearingImage() {
   std::shared_ptr<eng::Texture> picture = myRenderer ? myRenderer->material.texture(targetTexture) : nullptr;
@@ -342,7 +343,7 @@ void LumaroMasking::UpdateTexture() {
                                                 eng::Texture::RowOrder::BottomUp);
 }
 
-// ---------------------------------------------------------------- drawing
+// ---- drawing
 
 MaskBuffer::Alpha LumaroMasking::PaintAlpha() const { return {paintColor[3], paintColor[3] == 255}; }
 
@@ -436,7 +437,7 @@ void LumaroMasking::WritePoint(long long offset) {
     eng::Log::warning("DrawPoint at byte " + std::to_string(offset) + " is outside the canvas");
 }
 
-// ---------------------------------------------------------------- coverage and completion
+// ---- coverage and completion
 
 void LumaroMasking::CheckAlphaPrecentage() {
   if (--checkAlphaValue != 0) return;
@@ -492,7 +493,7 @@ void LumaroMasking::Finish() {
   }
 }
 
-// ---------------------------------------------------------------- export
+// ---- export
 
 std::shared_ptr<eng::Texture> LumaroMasking::GetCanvasAsTexture() const {
   if (resolutionScaler != 1)
@@ -521,7 +522,7 @@ std::shared_ptr<eng::Texture> LumaroMasking::GetScreenshot() const {
   return screen->copyRect({truncated(s0.x), screen->height() - truncated(s0.y) - ht, w, ht});
 }
 
-// ---------------------------------------------------------------- input
+// ---- input
 
 void LumaroMasking::onUpdate() {
   if (stopTouch) return;

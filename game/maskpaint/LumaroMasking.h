@@ -20,6 +20,9 @@
 // else the primary pointer, or the screen point of `objectToFollow` while the pointer is held
 // (`isFollowObject`); then the changed rectangle of the buffer is uploaded, every frame with
 // `realTimeTexUpdate`, else at most once per `textureUpdateSpeed` seconds of game time.
+//
+// Sections: configuration (scene fields); completion; lifecycle; set-up and setters; drawing; export; state for
+//   scene scripts, tests and tools.
 #include <array>
 #include <cstdint>
 #include <memory>

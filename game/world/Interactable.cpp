@@ -1,3 +1,4 @@
+// Sections: sprites and sorting; sounds; helpers of the drop resolutions; drop resolution; reset.
 #include "game/world/Interactable.h"
 
 #include <algorithm>

@@ -9,6 +9,8 @@
 //
 // To make a tool draggable is to give it its AllToolDrag (MakeDraggable); to freeze it is to take that and its
 // box collider away (AllToolDrag::RemoveFrom). Positions below are local, z = 0.
+//
+// Sections: infection; germs and ants; treatment; bath; every activity.
 #include <vector>
 
 #include "engine/core/Handle.h"

@@ -1,3 +1,5 @@
+// Sections: step 0: the glass comes in; step 1: the glass has reached the tooth; step 3: seven germs are in the
+//   tray; step 4: the first cut; step 6: the second cut; step 10: back to the selection screen.
 #include "game/vetscenes/lion/GeneralLionWorkingScript.h"
 
 #include <functional>

@@ -1,3 +1,5 @@
+// Sections: tools; the germs: the tweezers' picking point and the tray; the knife's cuts; the drains and the bottle
+//   (taps); the dropper treats the scars; the last one ends the activity.
 // The lion infection's rows: what the tools and the contact components do in this activity. Its scene script
 // is GeneralLionWorkingScript; every row reaches it through its `instance` and does nothing without one.
 #include <functional>

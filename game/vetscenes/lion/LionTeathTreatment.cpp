@@ -1,3 +1,6 @@
+// Sections: open the mouth; the decay is off: the replacement teeth; both sockets are filled: the medicine; the new
+//   teeth have their medicine: the laser; the new teeth are white: the brushing; ten teeth are brushed: the end;
+//   helpers.
 #include "game/vetscenes/lion/LionTeathTreatment.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Sections: first check; hoof treatment: each dot is one row of HoofDotTable; hair and shoes; shared; back to the
+//   selection screen: only the pony's own activities write their progress (HubScript).
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 
 #include "engine/anim/Animator.h"

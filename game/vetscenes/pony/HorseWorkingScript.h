@@ -10,6 +10,9 @@
 //
 // Every step operation acts once, in its own activity and at its own step: a call out of turn (a second
 // contact report, a mask that finishes after the contact did, a dot pressed early) changes nothing.
+//
+// Sections: first check; hoof treatment; hair and shoes; bath; the pony, hints and the end; shared by the stages
+//   and the contact rows.
 #include <memory>
 #include <string>
 #include <vector>
