@@ -6,6 +6,8 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/BackgroundSlices.h"
+#include "engine/core/Threads.h"
 
 namespace eng {
 
@@ -77,8 +79,12 @@ void Assets::prepareScene(const std::string& name, std::vector<Kind> kinds) {
   std::lock_guard lock(mutex_);
   if (stopping_) return;
   jobs_.push_back(std::move(job));
-  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-  changed_.notify_all();
+  if constexpr (kThreads) {
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    changed_.notify_all();
+  } else if (!slices_) {
+    slices_ = BackgroundSlices::add([this] { return sliceStep(); });
+  }
 }
 
 void Assets::work() {
@@ -90,11 +96,22 @@ void Assets::work() {
     jobs_.pop_front();
     busy_ = true;
     lock.unlock();
-    prepare(job);
+    while (prepareStep(job)) {
+    }
     lock.lock();
     busy_ = false;
     changed_.notify_all();
   }
+}
+
+bool Assets::sliceStep() {
+  if (!current_) {
+    if (stopping_ || jobs_.empty()) return false;
+    current_ = std::move(jobs_.front());
+    jobs_.pop_front();
+  }
+  if (!prepareStep(*current_)) current_.reset();
+  return current_ || !jobs_.empty();
 }
 
 bool Assets::claim(const Key& key, const std::set<Key>& cached) {
@@ -110,19 +127,21 @@ void Assets::publish(const Key& key, Made made) {
   changed_.notify_all();
 }
 
-void Assets::prepare(const Job& job) {
-  const Key scene{"scenes/" + job.name + ".json", kJson};
-  {
+bool Assets::prepareStep(Job& job) {
+  if (!job.begun) {
+    job.begun = true;
+    const Key scene{"scenes/" + job.name + ".json", kJson};
     // A copy of the file left from an earlier preparation is parsed again: what it names may have gone since.
     std::lock_guard lock(mutex_);
-    if (stopping_ || inHand_.count(scene) || fullPath(scene.first).empty()) return;
+    if (stopping_ || inHand_.count(scene) || fullPath(scene.first).empty()) return false;
     inHand_.insert(scene);
+    job.files.push_back(scene.first);
+    job.paths.resize(job.kinds.size());
+    return true;
   }
-  // The files in hand, parsed in order: the scene's first, then the ones it names.
-  std::vector<std::string> files{scene.first};
-  std::vector<std::vector<std::string>> paths(job.kinds.size());  // per kind, what the files name
-  for (std::size_t f = 0; f < files.size(); ++f) {
-    const Key key{files[f], kJson};
+  if (job.nextFile < job.files.size()) {
+    const std::size_t f = job.nextFile++;
+    const Key key{job.files[f], kJson};
     Made made;
     try {
       auto doc = std::make_shared<nlohmann::json>(SceneLoader::readJsonFile(fullPath(key.first), key.first));
@@ -135,38 +154,45 @@ void Assets::prepare(const Job& job) {
       // Claimed before the file is handed over, so a load that reads it finds what it names in hand.
       std::lock_guard lock(mutex_);
       for (const std::string& p : named)
-        if (claim({p, kJson}, job.cached)) files.push_back(p);
+        if (claim({p, kJson}, job.cached)) job.files.push_back(p);
       for (std::size_t k = 0; k < job.kinds.size(); ++k)
         for (const std::string& p : assets[k])
-          if (claim({p, job.kinds[k].type}, job.cached)) paths[k].push_back(p);
+          if (claim({p, job.kinds[k].type}, job.cached)) job.paths[k].push_back(p);
       made.asset = std::move(doc);
     } catch (const ContentError&) {
       // the load reads the file itself and reports it
     }
     publish(key, std::move(made));
+    return true;
   }
-  for (std::size_t k = 0; k < job.kinds.size(); ++k) {
-    const Kind& kind = job.kinds[k];
-    for (const std::string& p : paths[k]) {
-      Made made;
-      bool stop = false;
-      {
-        std::lock_guard lock(mutex_);
-        stop = stopping_;
-      }
-      if (!stop) {
-        std::string error;
-        made.asset = kind.make(*this, p, error);
-        made.bytes = made.asset && kind.bytes ? kind.bytes(made.asset.get()) : 0;
-        made.keepable = true;
-      }
-      publish({p, kind.type}, std::move(made));
-    }
+  while (job.kind < job.kinds.size() && job.nextPath >= job.paths[job.kind].size()) {
+    ++job.kind;
+    job.nextPath = 0;
   }
+  if (job.kind == job.kinds.size()) return false;
+  const Kind& kind = job.kinds[job.kind];
+  const std::string& p = job.paths[job.kind][job.nextPath++];
+  Made made;
+  bool stop = false;
+  {
+    std::lock_guard lock(mutex_);
+    stop = stopping_;
+  }
+  if (!stop) {
+    std::string error;
+    made.asset = kind.make(*this, p, error);
+    made.bytes = made.asset && kind.bytes ? kind.bytes(made.asset.get()) : 0;
+    made.keepable = true;
+  }
+  publish({p, kind.type}, std::move(made));
+  return true;
 }
 
 std::shared_ptr<void> Assets::takePrepared(const std::string& path, std::type_index type) {
   const Key key{path, type};
+  if constexpr (!kThreads)
+    while (inHand_.count(key) && sliceStep()) {
+    }
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return !inHand_.count(key); });
   auto it = prepared_.find(key);
@@ -201,6 +227,9 @@ nlohmann::json Assets::readJson(const std::string& path) {
 }
 
 void Assets::finishPreparing() {
+  if constexpr (!kThreads)
+    while (sliceStep()) {
+    }
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return stopping_ || (jobs_.empty() && !busy_); });
 }
@@ -213,6 +242,11 @@ void Assets::stopPreparing() {
     changed_.notify_all();
   }
   if (worker_.joinable()) worker_.join();
+  // Without threads the job under way stops between two pieces: nothing is in hand any more.
+  current_.reset();
+  slices_.reset();
+  std::lock_guard lock(mutex_);
+  if constexpr (!kThreads) inHand_.clear();
 }
 
 std::shared_ptr<void> Assets::cached(const std::string& path, std::type_index type) const {

@@ -17,7 +17,9 @@
 // The worker only reads files and makes new objects; the main thread takes what it made when get() or
 // readJson() first asks for it, waiting for one that is still in hand. What no load took goes into the keep
 // at the next change (parsed files are dropped). A failed load is left to the main thread, which meets and
-// reports it itself. Everything else in this class belongs to the main thread.
+// reports it itself. Everything else in this class belongs to the main thread. In a build without threads the
+// same pieces of work (one file, one asset) run in the frame's background slices (core/BackgroundSlices.h),
+// and a load that needs an asset still in hand does the pieces before it itself.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -130,6 +133,12 @@ class Assets {
     std::string name;
     std::vector<Kind> kinds;
     std::set<Key> cached;  // what the cache held when the scene was queued
+    // how far it has gone (prepareStep)
+    bool begun = false;
+    std::vector<std::string> files;               // the scene's file, then the ones it names, parsed in order
+    std::size_t nextFile = 0;
+    std::vector<std::vector<std::string>> paths;  // per kind, the assets the files name
+    std::size_t kind = 0, nextPath = 0;
   };
   struct Made {
     std::shared_ptr<void> asset;
@@ -137,7 +146,10 @@ class Assets {
     bool keepable = false;  // an asset (a parsed file is not)
   };
   void work();
-  void prepare(const Job& job);
+  // One piece of `job`: the scene's claim, one file or one asset. False when the job is done.
+  bool prepareStep(Job& job);
+  // Without threads: one piece of the queued work, on the main thread; false when none is left.
+  bool sliceStep();
   // Marks `key` in hand unless it is cached, prepared or in hand already; under mutex_.
   bool claim(const Key& key, const std::set<Key>& cached);
   void publish(const Key& key, Made made);
@@ -151,6 +163,8 @@ class Assets {
   std::map<Key, Made> prepared_;   // made, not yet taken
   bool stopping_ = false;
   std::thread worker_;
+  std::optional<Job> current_;       // without threads: the job under way
+  std::shared_ptr<void> slices_;     // without threads: this queue's place in the background slices
 };
 
 }  // namespace eng

@@ -71,8 +71,10 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-  template <class F>
-  TypeBuilder& field(const std::string& name, F T::*member) {
+  // `member` may be a member of a base class of T (a field shared through a class template).
+  template <class F, class B>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& field(const std::string& name, F B::*member) {
     FieldInfo f;
     f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
       FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);

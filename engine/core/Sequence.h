@@ -16,9 +16,10 @@
 // Time waits resume in the frame's sequence step (step 6 of Engine.h). A woken wait (SequenceWake) resumes
 // wherever its wake() is called instead, e.g. inside a tween's completion in the tween step, at the same moment
 // a completion callback would run.
-#include <coroutine>
 #include <memory>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 

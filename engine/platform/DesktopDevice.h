@@ -32,9 +32,6 @@ class DesktopDevice : public Device {
   bool screenKeptAwake() const override { return screenKeptAwake_; }
   void update() override;
 
-  // An address that may be opened: scheme http, https or market (any case) followed by "//" and more, of
-  // printable ASCII without spaces, at most 2048 characters.
-  static bool isOpenableAddress(const std::string& address);
   // True when a network interface other than loopback is up and running with an IPv4 or IPv6 address.
   static bool hasNetworkInterface();
   // The program that opens addresses.

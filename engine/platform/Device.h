@@ -27,6 +27,14 @@ class Device {
   virtual bool screenKeptAwake() const = 0;
   // Once per frame (collects finished helper programs).
   virtual void update() {}
+
+  // An address that may be opened: scheme http, https or market (any case) followed by "//" and more, of
+  // printable ASCII without spaces, at most 2048 characters.
+  static bool isOpenableAddress(const std::string& address);
+
+ protected:
+  // isOpenableAddress, with a warning naming the refused address (its printable part).
+  static bool acceptAddress(const std::string& address);
 };
 
 }  // namespace eng

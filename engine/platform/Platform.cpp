@@ -3,9 +3,10 @@
 #include "engine/core/EngineConfig.h"
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/BuiltInRatePrompt.h"
-#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/LinkGate.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SystemServices.h"
 #include "engine/platform/WebClient.h"
 
 namespace eng {
@@ -29,9 +30,7 @@ Platform::Platform(const EngineConfig& config, Settings* settings)
       web_(std::make_unique<WebClient>()),
       linkGate_(std::make_unique<LinkGate>(config.seed, [this](const std::string& a) { return device_->openAddress(a); })) {
   applyAdsConfig();
-  auto device = std::make_unique<DesktopDevice>(config.headless, config_.applicationId);
-  device->setQuitHandler([this] { quitRequested_ = true; });
-  device_ = std::move(device);
+  device_ = makeSystemDevice(config.headless, config_.applicationId, [this] { quitRequested_ = true; });
 }
 
 Platform::~Platform() = default;

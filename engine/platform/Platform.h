@@ -1,6 +1,7 @@
 #pragma once
 // Platform: the device services, the ads SDK and the rate prompt, each behind an interface, and the build's
-// platform settings (PlatformConfig). On this machine: DesktopDevice, BuiltInAdsSdk and BuiltInRatePrompt.
+// platform settings (PlatformConfig). The device is the system's (SystemServices.h: DesktopDevice on the desktop,
+// BrowserDevice in the web page); the ads SDK and rate prompt are BuiltInAdsSdk and BuiltInRatePrompt.
 // Tests may swap any of them. Also the web client (plain GETs off the main thread) and the grown-up gate
 // that stands before every address leaving the game.
 #include <functional>

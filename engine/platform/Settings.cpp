@@ -10,7 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/PosixFileSystem.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/SystemServices.h"
 
 namespace eng {
 namespace {
@@ -120,7 +121,7 @@ FileContents readSettingsFile(FileSystem& files, const std::string& path) {
 }  // namespace
 
 Settings::Settings(std::string dataDir, std::shared_ptr<FileSystem> files)
-    : files_(files ? std::move(files) : std::make_shared<PosixFileSystem>()),
+    : files_(files ? std::move(files) : makeSystemFileSystem()),
       dataDir_(dataDir.empty() ? defaultDataDir() : std::move(dataDir)) {
   if (dataDir_.empty()) {
     Log::warning("settings: no data folder (neither XDG_DATA_HOME nor HOME is set); settings last for this run only");

@@ -24,7 +24,7 @@ class FileSystem;
 
 class Settings {
  public:
-  // `dataDir` empty: the default data folder. `files` null: the operating system's files.
+  // `dataDir` empty: the default data folder. `files` null: the system's own (SystemServices.h).
   explicit Settings(std::string dataDir, std::shared_ptr<FileSystem> files = nullptr);
   ~Settings();
 

@@ -1,22 +1,20 @@
 #pragma once
-// WebClient: plain GET requests over libcurl on a worker thread of its own, so the frame never waits on the
-// network. A request hands back a WebRequest at once; the main thread polls done() (a timed sequence waits a
+// WebClient: plain GET requests that the frame never waits on: over libcurl on a worker thread of its own on
+// the desktop (WebClientCurl.cpp), over the browser's fetch in the web page (web/WebClientFetch.cpp). A request hands back a WebRequest at once; the main thread polls done() (a timed sequence waits a
 // frame at a time: `while (!r->done()) co_await eng::NextFrame{};`) and reads reply() once it is done.
 //
 // Every request is bounded (WebLimits): a connect timeout and a total timeout, a largest body (a longer reply,
 // or one that declares a longer length, is cut off and fails), http and https only (also for redirects), and a
-// few redirects at most. No compressed replies are asked for, so a body cannot grow after it is counted.
+// few redirects at most. No compressed replies are asked for, so a body cannot grow after it is counted. (The
+// browser counts its redirects itself and has no connect timeout: there the total timeout bounds both.)
 // At most kMaxQueued requests wait or run at once; beyond that a request fails at once.
 //
-// Traps: reply() is written by the worker and may only be read once done() is true. A request that nobody
-// reads any more still runs to its end or its timeout (a click report is sent that way).
+// Traps: reply() is written by the worker (or the browser's callback) and may only be read once done() is true.
+// A request that nobody reads any more still runs to its end or its timeout (a click report is sent that way).
 #include <atomic>
 #include <cstddef>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace eng {
 
@@ -53,7 +51,7 @@ class WebClient {
   static constexpr std::size_t kMaxQueued = 32;
 
   WebClient();
-  ~WebClient();  // stops the worker; requests still running fail and are dropped
+  ~WebClient();  // stops the transport; requests still running fail and are dropped
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
 
@@ -68,16 +66,13 @@ class WebClient {
   // `text` with every byte other than letters, digits and - . _ ~ written as %XX (for a query value).
   static std::string urlEncode(const std::string& text);
 
- private:
-  struct Job;
-  void run();
+  // The system's transport, defined with the constructor, the destructor and send() in its own source.
+  struct Backend;
 
-  mutable std::mutex mutex_;
-  std::deque<std::unique_ptr<Job>> incoming_;
-  std::size_t active_ = 0;  // queued or running (under mutex_)
-  bool stop_ = false;
-  void* multi_ = nullptr;   // CURLM*, used by the worker (and woken from any thread)
-  std::thread worker_;      // started by the first request
+ private:
+  // Starts a checked address; finishes `request` at once when kMaxQueued requests are waiting or running.
+  void send(std::shared_ptr<WebRequest> request, const std::string& address, const WebLimits& limits);
+  std::unique_ptr<Backend> backend_;
 };
 
 }  // namespace eng

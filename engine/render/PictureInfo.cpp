@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/FileRead.h"
 
 namespace eng {
@@ -27,7 +27,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::optional<double> length(std::string_view text) {
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
   double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  auto [end, ec] = fromChars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || !std::isfinite(v) || v < 0) return std::nullopt;
   std::string_view unit = text.substr(static_cast<std::size_t>(end - text.data()));
   while (!unit.empty() && isSpace(unit.back())) unit.remove_suffix(1);
@@ -47,7 +47,7 @@ std::optional<std::pair<double, double>> viewBoxSize(std::string_view text) {
   const char* end = p + text.size();
   for (double& value : v) {
     while (p < end && (isSpace(*p) || *p == ',')) ++p;
-    auto r = std::from_chars(p, end, value);
+    auto r = fromChars(p, end, value);
     if (r.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     p = r.ptr;
   }

@@ -1,5 +1,7 @@
 #include "engine/render/PictureQueue.h"
 
+#include "engine/core/BackgroundSlices.h"
+#include "engine/core/Threads.h"
 #include "engine/render/DeferredPicture.h"
 
 namespace eng {
@@ -17,11 +19,26 @@ void PictureQueue::add(std::vector<std::weak_ptr<DeferredPicture>> pictures) {
   if (pictures.empty()) return;
   std::lock_guard lock(mutex_);
   for (auto& p : pictures) waiting_.push_back(std::move(p));
-  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-  changed_.notify_all();
+  if constexpr (kThreads) {
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    changed_.notify_all();
+  } else if (!slices_) {
+    slices_ = BackgroundSlices::add([this] { return sliceStep(); });
+  }
+}
+
+bool PictureQueue::sliceStep() {
+  if (waiting_.empty()) return false;
+  std::shared_ptr<DeferredPicture> next = waiting_.front().lock();
+  waiting_.pop_front();
+  if (next) next->decodeAhead();
+  return !waiting_.empty();
 }
 
 void PictureQueue::finish() {
+  if constexpr (!kThreads)
+    while (sliceStep()) {
+    }
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return stopping_ || (waiting_.empty() && !busy_); });
 }

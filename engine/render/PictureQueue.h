@@ -2,7 +2,8 @@
 // PictureQueue: one worker thread that decodes deferred pictures ahead of their first use, in the order they
 // were added (while the splash shows, the menu behind it). A picture nothing holds any more is skipped; one
 // that the main thread reached first is not decoded twice. Going away, the queue stops after the picture in
-// hand. Everything but the worker's own loop belongs to the thread that owns the queue.
+// hand. Everything but the worker's own loop belongs to the thread that owns the queue. In a build without
+// threads the pictures are decoded one at a time in the frame's background slices (core/BackgroundSlices.h).
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -27,6 +28,8 @@ class PictureQueue {
 
  private:
   void work();
+  // Without threads: decodes the next picture on the main thread; false when none is left.
+  bool sliceStep();
 
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -34,6 +37,7 @@ class PictureQueue {
   bool busy_ = false;
   bool stopping_ = false;
   std::thread worker_;
+  std::shared_ptr<void> slices_;  // without threads: this queue's place in the background slices
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/render/DeferredPicture.h"
 #include "engine/render/PictureInfo.h"
 
@@ -61,6 +62,11 @@ struct SvgDecode {
 // its result away, so that nothing (drawing, a scene change, exit) ever waits on it. While
 // Texture::kMaxSvgOverruns such decodes still run, further SVGs are refused at once.
 SDL_Surface* decodeSvg(std::string bytes, int w, int h, std::string& refused) {
+  if constexpr (!kThreads) {
+    // No second thread to hand it to: the counts PictureInfo checked bound the time instead.
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
+  }
   static std::atomic<int> overruns{0};
   if (overruns.load() >= Texture::kMaxSvgOverruns) {
     refused = "earlier pictures that took too long to draw are still drawing";

@@ -53,7 +53,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   // The longest an SVG picture may take to draw; a harder one is refused (and its decode finishes alone, its
-  // result thrown away). While kMaxSvgOverruns such decodes still run, further SVGs are refused at once.
+  // result thrown away). While kMaxSvgOverruns such decodes still run, further SVGs are refused at once. A
+  // build without threads (the web page) decodes at once: there the counts PictureInfo checks bound the time.
   static constexpr std::chrono::milliseconds kSvgDrawBudget{3000};
   static constexpr int kMaxSvgOverruns = 2;
 

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/BackgroundSlices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SequenceScheduler.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -45,6 +47,9 @@ Engine* gEngine = nullptr;
 // Time a frame may spend sending prepared pictures to the renderer (a full-screen one takes about 10 ms in
 // software, so it goes alone).
 constexpr std::chrono::milliseconds kUploadsPerFrame{4};
+// Without threads: how long after its start a frame may go on with background work (a scene's preparation,
+// pictures decoded ahead), so that a loading screen still draws at 30 frames a second or more.
+constexpr std::chrono::milliseconds kFrameWithSlices{20};
 
 }  // namespace
 
@@ -149,6 +154,7 @@ void Engine::start(const std::string& name) {
 void Engine::frame() { frame(1.0f / config_.headlessFrameRate); }
 
 void Engine::frame(float realDelta) {
+  const auto began = std::chrono::steady_clock::now();
   Time::beginFrame(realDelta);
   if (!input_->pollEvents()) quit_ = true;
   ui_->setPointer({input_->primaryPosition(), input_->primaryDown(), input_->primaryUp()});
@@ -172,6 +178,7 @@ void Engine::frame(float realDelta) {
     return std::chrono::steady_clock::now() < until;
   });
   if (!config_.headless) renderer_->draw();
+  if constexpr (!kThreads) BackgroundSlices::run(began + kFrameWithSlices);
 }
 
 // What the platform shows over the game (adverts, the rate dialog) takes its presses first; a pointer

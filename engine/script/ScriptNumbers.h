@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/DecimalText.h"
+
 namespace eng::script_numbers {
 
 inline std::optional<int> toInt(std::string_view text) {
@@ -18,7 +20,7 @@ inline std::optional<int> toInt(std::string_view text) {
 inline std::optional<float> toFloat(std::string_view text) {
   float value = 0;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, ec] = eng::fromChars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
   return value;

@@ -51,8 +51,18 @@ ScriptRunner::ScriptRunner(ScriptHost& engine, const Script& script, std::string
 ScriptRunner::~ScriptRunner() { Log::setSink(nullptr); }
 
 void ScriptRunner::run(const std::string& startScene) {
+  ScriptSteps steps = play(startScene);
+  while (steps.next()) engine_.frame();
+}
+
+void ScriptRunner::execute(const ScriptCommand& c) {
+  ScriptSteps steps = command(c);
+  while (steps.next()) engine_.frame();
+}
+
+ScriptSteps ScriptRunner::play(std::string startScene) {
   engine_.start(startScene);
-  for (const ScriptCommand& c : script_.commands) execute(c);
+  for (const ScriptCommand& c : script_.commands) co_await command(c);
   out_ << passed_ << " passed, " << failed_ << " failed\n";
   out_.flush();
 }
@@ -62,21 +72,21 @@ void ScriptRunner::report(const ScriptCommand& c, const std::string& why) {
   out_ << script_.file << ":" << c.line << ": " << c.source << ": " << why << "\n";
 }
 
-void ScriptRunner::execute(const ScriptCommand& c) {
+ScriptSteps ScriptRunner::command(const ScriptCommand& c) {
   switch (c.kind) {
-    case Kind::Tap: tap(c); break;
-    case Kind::Press: press(c, 0); break;
-    case Kind::Move: move(c, 0); break;
-    case Kind::Bring: bring(c); break;
-    case Kind::Release: release(0); break;
-    case Kind::Drag: drag(c); break;
-    case Kind::Scrub: scrub(c); break;
-    case Kind::Key: key(); break;
-    case Kind::FingerDown: press(c, c.finger); break;
-    case Kind::FingerMove: move(c, c.finger); break;
-    case Kind::FingerUp: release(c.finger); break;
-    case Kind::Wait: advance(framesFor(c.seconds)); break;
-    case Kind::Until: until(c); break;
+    case Kind::Tap: co_await tap(c); break;
+    case Kind::Press: co_await press(c, 0); break;
+    case Kind::Move: co_await move(c, 0); break;
+    case Kind::Bring: co_await bring(c); break;
+    case Kind::Release: co_await release(0); break;
+    case Kind::Drag: co_await drag(c); break;
+    case Kind::Scrub: co_await scrub(c); break;
+    case Kind::Key: co_await key(); break;
+    case Kind::FingerDown: co_await press(c, c.finger); break;
+    case Kind::FingerMove: co_await move(c, c.finger); break;
+    case Kind::FingerUp: co_await release(c.finger); break;
+    case Kind::Wait: co_await advance(framesFor(c.seconds)); break;
+    case Kind::Until: co_await until(c); break;
     case Kind::Expect: check(c); break;
     case Kind::SetGame: setGame(c); break;
     case Kind::SetSetting: engine_.settings().set(c.name, c.number); break;
@@ -93,8 +103,8 @@ int ScriptRunner::framesFor(float seconds) const {
   return static_cast<int>(std::lround(seconds * engine_.config().headlessFrameRate));
 }
 
-void ScriptRunner::advance(int frames) {
-  for (int i = 0; i < frames; ++i) engine_.frame();
+ScriptSteps ScriptRunner::advance(int frames) {
+  for (int i = 0; i < frames; ++i) co_await ScriptSteps::Frame{};
 }
 
 void ScriptRunner::check(const ScriptCommand& c) {
@@ -102,19 +112,19 @@ void ScriptRunner::check(const ScriptCommand& c) {
   else ++passed_;
 }
 
-void ScriptRunner::until(const ScriptCommand& c) {
+ScriptSteps ScriptRunner::until(const ScriptCommand& c) {
   const int limit = framesFor(c.seconds);
   for (int frame = 0;; ++frame) {
     auto why = checker_.failure(c.condition);
     if (!why) {
       ++passed_;
-      return;
+      co_return;
     }
     if (frame >= limit) {
       report(c, "still not so after " + formatSeconds(c.seconds) + ": " + *why);
-      return;
+      co_return;
     }
-    engine_.frame();
+    co_await ScriptSteps::Frame{};
   }
 }
 
@@ -140,75 +150,75 @@ void ScriptRunner::fingerDown(int finger, Vec2 at) {
   engine_.input().injectFinger(finger, true, at);
 }
 
-void ScriptRunner::tap(const ScriptCommand& c) {
+ScriptSteps ScriptRunner::tap(const ScriptCommand& c) {
   auto p = gesturePoint(c, c.target);
-  if (!p) return;
+  if (!p) co_return;
   fingerDown(0, *p);
-  advance(1);
-  release(0);
+  co_await advance(1);
+  co_await release(0);
 }
 
-void ScriptRunner::press(const ScriptCommand& c, int finger) {
+ScriptSteps ScriptRunner::press(const ScriptCommand& c, int finger) {
   auto p = gesturePoint(c, c.target);
-  if (!p) return;
+  if (!p) co_return;
   fingerDown(finger, *p);
-  advance(1);
+  co_await advance(1);
 }
 
-void ScriptRunner::release(int finger) {
+ScriptSteps ScriptRunner::release(int finger) {
   Finger& f = fingers_[finger];
   if (f.down) engine_.input().injectFinger(finger, false, f.position);
   f.down = false;
-  advance(1);
+  co_await advance(1);
 }
 
 // One step per frame along the straight line; a finger that is up only changes where it will next go down.
-void ScriptRunner::glide(int finger, Vec2 to, float seconds) {
+ScriptSteps ScriptRunner::glide(int finger, Vec2 to, float seconds) {
   Finger& f = fingers_[finger];
   const Vec2 from = f.position;
   const int steps = std::max(1, framesFor(seconds));
   for (int i = 1; i <= steps; ++i) {
     f.position = lerp2(from, to, static_cast<float>(i) / static_cast<float>(steps));
     if (f.down) engine_.input().injectFinger(finger, true, f.position);
-    advance(1);
+    co_await advance(1);
   }
 }
 
-void ScriptRunner::move(const ScriptCommand& c, int finger) {
-  if (auto p = gesturePoint(c, c.target)) glide(finger, *p, c.seconds);
+ScriptSteps ScriptRunner::move(const ScriptCommand& c, int finger) {
+  if (auto p = gesturePoint(c, c.target)) co_await glide(finger, *p, c.seconds);
 }
 
-void ScriptRunner::bring(const ScriptCommand& c) {
+ScriptSteps ScriptRunner::bring(const ScriptCommand& c) {
   auto part = gesturePoint(c, c.target);
-  if (!part) return;
+  if (!part) co_return;
   auto destination = gesturePoint(c, c.to);
-  if (!destination) return;
+  if (!destination) co_return;
   broughtPart_ = finder_.find(c.target);
-  glide(0, fingers_[0].position + (*destination - *part), c.seconds);
+  co_await glide(0, fingers_[0].position + (*destination - *part), c.seconds);
 }
 
-void ScriptRunner::drag(const ScriptCommand& c) {
+ScriptSteps ScriptRunner::drag(const ScriptCommand& c) {
   auto from = gesturePoint(c, c.target);
-  if (!from) return;
+  if (!from) co_return;
   auto to = gesturePoint(c, c.to);
-  if (!to) return;
+  if (!to) co_return;
   fingerDown(0, *from);
-  advance(1);
-  glide(0, *to, c.seconds);
-  advance(framesFor(c.hold));
-  release(0);
+  co_await advance(1);
+  co_await glide(0, *to, c.seconds);
+  co_await advance(framesFor(c.hold));
+  co_await release(0);
 }
 
 // Passes from side to side across the target. The reference point is the part last brought to something (a
 // tool's tip), else the held object, else the pointer itself; each pass ends with the whole held object (all
 // its colliders) clear of the target's bounds.
-void ScriptRunner::scrub(const ScriptCommand& c) {
-  if (!gesturePoint(c, c.target)) return;
+ScriptSteps ScriptRunner::scrub(const ScriptCommand& c) {
+  if (!gesturePoint(c, c.target)) co_return;
   GameObject* target = finder_.find(c.target);
   auto box = finder_.screenBounds(*target);
   if (!box) {
     report(c, "no main camera to place " + c.target.text + " on the screen");
-    return;
+    co_return;
   }
   const Vec2 pointer = fingers_[0].position;
   GameObject* held = engine_.input().pressedObject();
@@ -235,16 +245,16 @@ void ScriptRunner::scrub(const ScriptCommand& c) {
   bool goRight = reference.x <= box->center.x;
   for (int pass = 0; pass < c.times; ++pass) {
     Vec2 end{(goRight ? rightOf : leftOf) + grip.x, box->center.y + grip.y};
-    glide(0, end, c.seconds);
+    co_await glide(0, end, c.seconds);
     goRight = !goRight;
   }
 }
 
-void ScriptRunner::key() {
+ScriptSteps ScriptRunner::key() {
   engine_.input().injectKey(Key::Escape, true);
-  advance(1);
+  co_await advance(1);
   engine_.input().injectKey(Key::Escape, false);
-  advance(1);
+  co_await advance(1);
 }
 
 // ---- set-up and output

@@ -4,7 +4,9 @@
 // Every gesture takes game time (at least one frame); input is injected and arrives at the next frame's input
 // step. Each `expect` and `until` is one check; a gesture on a missing or inactive target, and a set-up command
 // that cannot be done, fail as a check and the script goes on. Each failure prints "FILE:LINE: ..." and the run
-// ends with "N passed, N failed".
+// ends with "N passed, N failed". The work is a coroutine (ScriptSteps) that stops before every frame: run()
+// runs the frames one after another; play() hands the steps to a driver of its own (the web page, which runs a
+// few frames per animation frame of the browser). Both give the same frames in the same order.
 #include <map>
 #include <optional>
 #include <ostream>
@@ -15,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/script/ConditionChecker.h"
 #include "engine/script/ScriptCommand.h"
+#include "engine/script/ScriptSteps.h"
 #include "engine/script/TargetFinder.h"
 
 namespace eng {
@@ -33,7 +36,9 @@ class ScriptRunner {
   // Opens `startScene` (the first of the scene list when empty), runs every command and prints the summary.
   // Bad content met on the way (ContentError) is not caught.
   void run(const std::string& startScene = "");
-  // One command, for callers that step through a script themselves (the engine must have started).
+  // The same work, stopped before each frame: every next() that returns true wants one engine frame run.
+  ScriptSteps play(std::string startScene = "");
+  // One command with its frames, for callers that step through a script themselves (the engine must have started).
   void execute(const ScriptCommand& c);
 
   int passed() const { return passed_; }
@@ -46,23 +51,24 @@ class ScriptRunner {
     bool down = false;
   };
 
+  ScriptSteps command(const ScriptCommand& c);
   void check(const ScriptCommand& c);
-  void until(const ScriptCommand& c);
+  ScriptSteps until(const ScriptCommand& c);
   void report(const ScriptCommand& c, const std::string& why);
 
   // ---- gestures
-  void tap(const ScriptCommand& c);
-  void press(const ScriptCommand& c, int finger);
-  void move(const ScriptCommand& c, int finger);
-  void bring(const ScriptCommand& c);
-  void release(int finger);
-  void drag(const ScriptCommand& c);
-  void scrub(const ScriptCommand& c);
-  void key();
+  ScriptSteps tap(const ScriptCommand& c);
+  ScriptSteps press(const ScriptCommand& c, int finger);
+  ScriptSteps move(const ScriptCommand& c, int finger);
+  ScriptSteps bring(const ScriptCommand& c);
+  ScriptSteps release(int finger);
+  ScriptSteps drag(const ScriptCommand& c);
+  ScriptSteps scrub(const ScriptCommand& c);
+  ScriptSteps key();
   // Where a gesture goes: nullopt (reported as a failed check) for a missing or inactive target.
   std::optional<Vec2> gesturePoint(const ScriptCommand& c, const ScriptTarget& t);
   void fingerDown(int finger, Vec2 at);
-  void glide(int finger, Vec2 to, float seconds);
+  ScriptSteps glide(int finger, Vec2 to, float seconds);
 
   // ---- set-up and output
   void setGame(const ScriptCommand& c);
@@ -70,7 +76,7 @@ class ScriptRunner {
   void screenshot(const ScriptCommand& c);
   void setNetwork(bool reachable);
 
-  void advance(int frames);
+  ScriptSteps advance(int frames);
   int framesFor(float seconds) const;
 
   ScriptHost& engine_;

@@ -134,8 +134,9 @@ void CharacterBarController::SetPanelRelatedSettings() {
   if (widen) {
     isScrollingOff = false;
     isStretchedToScreen = false;
-    myBarRenderer->drawMode = eng::SpriteRenderer::DrawMode::Sliced;
+    // The drawn size before the switch: a sliced renderer's drawn size is its own `size`, not yet set.
     eng::Vec2 drawn = myBarRenderer->drawnSize();
+    myBarRenderer->drawMode = eng::SpriteRenderer::DrawMode::Sliced;
     myBarRenderer->size = {drawn.x + 2 * scrollMin_, drawn.y};
     SetPanelRelatedSettings();
   }

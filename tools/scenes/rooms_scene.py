@@ -311,7 +311,12 @@ def hutch():
     ox, oy = HUTCH_OPENING
     me = "Hutch/"
     floor = ["Hutch/HutchFloor"]
-    animals = [item("Bunny", "bunny.svg", (1.2, 1.3), areas=floor), item("Chick", "chick.svg", (1.2, 1.2), areas=floor)]
+    bunny = me + "HutchFloor/Point0/Bunny"
+    # the bunny eats a carrot held to its mouth: the carrot goes, and grows back on its hook
+    mouth = points_area("BunnyMouth", (0, 0.1), (1.0, 1.0), [(0, 0)], reference=bunny, parent=bunny + "/",
+                        isTouchedObjectReset=True, arrayOfObjectPlacedSounds=[SFX + "cut.wav"])
+    animals = [item("Bunny", "bunny.svg", (1.2, 1.3), areas=floor, children=[mouth]),
+               item("Chick", "chick.svg", (1.2, 1.2), areas=floor)]
     track = obj("HutchTrack", pos=[ox - HUTCH_GATE_CLOSED_X, oy], children=[
         sprite("HutchGate", R + "hutch_gate.svg", pos=(HUTCH_GATE_CLOSED_X, 0), order=FRONT)])
     taps = [obj("HutchOpenTap", pos=[ox + HUTCH_GATE_ASIDE, oy], active=False, comps=[box(HUTCH_TAP, trigger=True)]),
@@ -330,7 +335,8 @@ def hutch():
 
 def carrot_hook():
     """A hook on the fence with a carrot for the bunny: a tap on the hook puts the carrot on the finger."""
-    carrot = item("Carrot", "carrot.svg", (1.2, 1.4), areas=["CarrotHook", "Hutch/HutchFloor"])
+    carrot = item("Carrot", "carrot.svg", (1.2, 1.4),
+                  areas=["CarrotHook", "Hutch/HutchFloor", "Hutch/HutchFloor/Point0/Bunny/BunnyMouth"])
     hook = points_area("CarrotHook", (-3.6, -0.2), (1.4, 2.2), [(0.12, -0.8)], [(0, carrot)],
                        reference="CarrotHook/CarrotHookBoard", offset=(0, -0.3))
     hook["children"].append(sprite("CarrotHookBoard", R + "carrot_hook.svg", order=FURNITURE))

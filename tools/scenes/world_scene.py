@@ -135,6 +135,8 @@ def seat(name, path, at, size, box_size, box_offset, positions, tap=None, clip=S
 
 def rail():
     kids, paths = spots("Rail", "Hanger", [(-1.4, 0.55), (0, 0.55), (1.4, 0.55)])
+    for hanger in kids:  # what hangs there hangs straight, in the middle of its hanger
+        hanger["components"] = [comp("ForSettingClothesInCenter")]
     kids[0]["children"] = [cloth("StarDress", "Dress", 2)]
     kids[2]["children"] = [cloth("MintDress", "Dress", 0)]
     return sprite("Rail", W + "rail.svg", pos=(14.5, 0.6), order=FURNITURE, children=kids,
@@ -358,7 +360,8 @@ def world():
         seat("Chair1", "chair.svg", (-14, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)],
              ResetHandItemsOnPlace=True),
         seat("Chair2", "chair.svg", (-11.4, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)]),
-        toy("Teddy", "teddy.svg", (-17, -3.4), (1.5, 1.7), tap=answer(squash=0.14)),
+        toy("Teddy", "teddy.svg", (-17, -3.4), (1.5, 1.7), tap=answer(squash=0.14), ObjectToTurnOnTap="Teddy/TeddyHug",
+            children=[sprite("TeddyHug", "sprites/lion/sparkle.svg", pos=(0.5, 0.9), order=FREE + 3, active=False)]),
         # play room
         shelf("Shelf1", (-4.5, 1.4), {0: toy("Duck", "duck.svg", size=(1.4, 1.2), on_floor=False)}),
         shelf("Shelf2", (4.0, 2.3), {2: toy("Blocks", "blocks.svg", size=(1.4, 1.3), on_floor=False)}),

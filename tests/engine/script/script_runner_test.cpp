@@ -251,6 +251,25 @@ TEST_F(ScriptRunnerTest, RunsChecksAndReportsFailuresByLine) {
   EXPECT_EQ(gLevel, 4);
 }
 
+// A driver of its own (the web page) runs the frames that play() stops for: one per step, exactly those that
+// run() would run, with the checks between them seeing each frame's results.
+TEST_F(ScriptRunnerTest, PlayStopsBeforeEachFrameAndTheDriverRunsIt) {
+  auto parsed = eng::ScriptParser::parse("tap Box\nwait 0.1\nexpect logged \"probe frame 8\"\n", "t.play");
+  ASSERT_TRUE(parsed.ok());
+  std::ostringstream out;
+  eng::ScriptRunner runner(*engine_, parsed.script, data_.string(), out);
+  eng::ScriptSteps steps = runner.play("Start");
+  long long frames = 0;
+  while (steps.next()) {
+    EXPECT_EQ(eng::Time::frameCount(), frames) << "a step must leave its frame to the driver";
+    engine_->frame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 8);  // the tap's two frames, then six for wait 0.1
+  EXPECT_EQ(out.str(), "1 passed, 0 failed\n");
+  EXPECT_FALSE(steps.next());
+}
+
 // The engine's log keeps only its latest lines; a script's logged checks still see every line since it began.
 TEST_F(ScriptRunnerTest, LoggedSeesEveryLineThoughTheLogKeepsOnlyTheLatest) {
   const float seconds = static_cast<float>(eng::Log::kKeptLines) / 60 + 2;  // a probe line each frame

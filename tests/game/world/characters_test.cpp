@@ -100,6 +100,36 @@ TEST_F(Characters, TheBarOpensByItsHeightAndClosesBack) {
   EXPECT_FALSE(guests[0]->isAllowToDrag);
 }
 
+// A bar stretched to the screen spans it when narrower and scrolls when wider; one that must not scroll is
+// drawn exactly as wide as the screen either way.
+TEST_F(Characters, AStretchedBarSpansTheScreenAndANonScrollingOneIsExactlyAsWide) {
+  float screenWidth = 2 * eng::Camera::main()->halfWidth();
+  struct Case {
+    float width;
+    bool scrollingOff;
+    float drawn;   // the bar's drawn width once laid out
+    float scroll;  // how far it scrolls each way
+  };
+  for (const Case& c : {Case{12, false, screenWidth, 0}, Case{24, false, 24, 12 - screenWidth / 2},
+                        Case{12, true, screenWidth, 0}, Case{24, true, screenWidth, 0}}) {
+    SCOPED_TRACE(std::to_string(c.width) + (c.scrollingOff ? " not scrolling" : " stretched"));
+    GameObject* o = make("Bar");
+    o->setActive(false);
+    auto* r = o->addComponent<eng::SpriteRenderer>();
+    r->sprite = sprite({c.width, 2});
+    auto* b = o->addComponent<vet::CharacterBarController>();
+    b->isStretchedToScreen = !c.scrollingOff;
+    b->isScrollingOff = c.scrollingOff;
+    o->setActive(true);
+    frames();
+    EXPECT_NEAR(r->bounds().size().x, c.drawn, 1e-3f);
+    EXPECT_NEAR(b->scrollMaximum(), c.scroll, 1e-3f);
+    EXPECT_NEAR(b->scrollMinimum(), -c.scroll, 1e-3f);
+    eng::destroy(o);
+    frames();
+  }
+}
+
 TEST_F(Characters, FreeStandingPointsAreFoundByDistanceAndNoneWhenTheBarIsFull) {
   std::vector<vet::CharacterManager*> guests;
   auto* b = bar(3, guests);

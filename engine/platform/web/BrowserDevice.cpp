@@ -1,0 +1,78 @@
+#include "engine/platform/web/BrowserDevice.h"
+
+#include <emscripten.h>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+constexpr int kVibrateMilliseconds = 200;
+
+// A new tab without a way back to this page; false when the browser refused it (a pop-up blocker).
+EM_JS(int, browserOpenTab, (const char* address), {
+  const tab = window.open(UTF8ToString(address), "_blank");
+  if (!tab) return 0;
+  tab.opener = null;
+  return 1;
+});
+
+EM_JS(int, browserVibrate, (int milliseconds), {
+  return typeof navigator.vibrate === "function" && navigator.vibrate(milliseconds) ? 1 : 0;
+});
+
+EM_JS(int, browserOnline, (), { return navigator.onLine ? 1 : 0; });
+
+// The lock is let go whenever the page is hidden; the page asks again each time it comes back.
+EM_JS(void, browserKeepAwake, (), {
+  if (!navigator.wakeLock) return;
+  const ask = () => { navigator.wakeLock.request("screen").catch(() => {}); };
+  ask();
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "visible") ask(); });
+});
+
+EM_JS(void, browserLeave, (), {
+  if (window.vetgamePage) window.vetgamePage.leave();
+});
+
+}  // namespace
+
+BrowserDevice::BrowserDevice(bool headless, std::string applicationId, std::function<void()> onQuit)
+    : headless_(headless), applicationId_(std::move(applicationId)), onQuit_(std::move(onQuit)) {
+  if (headless_) networkOverride_ = true;
+}
+
+void BrowserDevice::vibrate() {
+  if (headless_ || !browserVibrate(kVibrateMilliseconds)) Log::info("vibrate");
+}
+
+bool BrowserDevice::openAddress(const std::string& address) {
+  if (!acceptAddress(address)) return false;
+  if (headless_) {
+    Log::info("open address: " + address);
+    return true;
+  }
+  if (!browserOpenTab(address.c_str())) {
+    Log::warning("the browser did not open " + address);
+    return false;
+  }
+  return true;
+}
+
+bool BrowserDevice::isNetworkReachable() const {
+  if (networkOverride_) return *networkOverride_;
+  return browserOnline() != 0;
+}
+
+void BrowserDevice::quit() {
+  if (onQuit_) onQuit_();
+  if (!headless_) browserLeave();
+}
+
+void BrowserDevice::keepScreenAwake() {
+  if (screenKeptAwake_) return;
+  screenKeptAwake_ = true;
+  if (!headless_) browserKeepAwake();
+}
+
+}  // namespace eng
