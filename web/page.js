@@ -43,6 +43,11 @@
     $("loading").hidden = true;
     $("offline").hidden = false;
     page.state = "failed";
+    // Never a dead end: a tap on the picture, or the network coming back, tries again.
+    if (play === null) {
+      $("offline").addEventListener("click", () => location.reload());
+      addEventListener("online", () => location.reload());
+    }
   }
   addEventListener("error", (event) => fail(event.message || "a file did not load"));
   addEventListener("unhandledrejection", (event) => fail(String(event.reason)));

@@ -6,7 +6,8 @@
 //   3. the median frame time of the lion infection's scene running untouched for ten seconds in the page, drawn
 //      with WebGL (each animation frame's callback, the GPU's work included by reading one pixel back after it), beside
 //      the native headless frame of the same scene (bench/frames/frames_bench bench/web/lion_scene.play, drawn
-//      in software) run now on this machine; goal: at most 1.5 x.
+//      in software) run now on this machine; goal: at most 1.5 x. Beside it, the page's own share of that
+//      frame and the bare SDL page's frame timed the same way (what drawing anything costs here).
 //
 // Run it through scripts/web.sh --bench, which builds both pages and sets VETGAME_WEB_SITE (the game's built
 // folder) and VETGAME_WEB_BARE (the bare page's). VETGAME_NATIVE_BUILD is the native build holding
@@ -72,9 +73,9 @@ function visitBytes(dir, requests) {
   return { raw, sent };
 }
 
-// The scene in the page, every animation frame timed with the GPU's work done in it.
-async function browserFrames(browser) {
-  const server = await serve(site);
+// A page's frames for ten seconds once it has drawn, every animation frame timed with the GPU's work done in it.
+async function browserFrames(browser, dir, query, drawn) {
+  const server = await serve(dir);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 720 });
@@ -100,9 +101,8 @@ async function browserFrames(browser) {
       }
     });
   });
-  await page.goto(`${server.url}?scene=${scene}`, { waitUntil: 'load' });
-  await page.waitForFunction('window.vetgame?.state === "running" && window.vetgame.firstFrameMs',
-    { timeout: 120_000, polling: 200 });
+  await page.goto(server.url + query, { waitUntil: 'load' });
+  await page.waitForFunction(`typeof ${drawn} === "number"`, { timeout: 120_000, polling: 200 });
   await new Promise((resolve) => setTimeout(resolve, 1000));  // past the scene's first frames
   await page.evaluate(() => { window.benchTiming = true; });
   await new Promise((resolve) => setTimeout(resolve, sceneSeconds * 1000));
@@ -138,13 +138,15 @@ try {
   console.log(`  load to first frame  ${ms(gameLoad).padStart(10)}   bare SDL page ${ms(bareLoad)}   ` +
     `${(gameLoad / bareLoad).toFixed(2)} x (goal <= 3 x; median of ${runs} cold visits)`);
 
-  const frames = await browserFrames(browser);
+  const frames = await browserFrames(browser, site, `?scene=${scene}`, 'window.vetgame?.firstFrameMs');
+  const bareFrames = await browserFrames(browser, bare, '', 'window.bare?.firstFrameMs');
   const native = nativeFrames();
   const page = median(frames.whole);
   console.log(`  lion scene frame     ${ms(page).padStart(10)}   native headless ${native === null ? '(no native ' +
     'build: build/bench/frames_bench)' : ms(native)}   ` +
     (native ? `${(page / native).toFixed(2)} x (goal <= 1.5 x; medians, ${frames.whole.length} page frames)` : ''));
-  console.log(`    of which the page's own work ${ms(median(frames.work))} (the rest: drawing, WebGL in software)`);
+  console.log(`    of which the page's own work ${ms(median(frames.work))} (the rest: drawing, WebGL in software); ` +
+    `the bare SDL page's frame (one clear, one full-screen picture) ${ms(median(bareFrames.whole))}`);
 } finally {
   await browser.close();
 }

@@ -19,6 +19,12 @@ const std::array<std::string, SelectionScript::kActivities> kScenes = {
     "HorsePonyWorkingScene", "HorsePonyWorkingScene", "HorsePonyWorkingScene", "HorsePonyWorkingScene",
     "PonyDressingScene"};
 
+// The progress contract's places: each animal's dress-up, and the last activity.
+constexpr int kLionDress = Code(Activity::LionDress);
+constexpr int kElephantDress = Code(Activity::ElephantDress);
+constexpr int kPonyDress = Code(Activity::PonyDress);
+constexpr int kLast = SelectionScript::kActivities - 1;
+
 }  // namespace
 
 ENG_COMPONENT(SelectionScript) {
@@ -74,8 +80,6 @@ void SelectionScript::tick(int first, int last) {
     if (eng::Image* o = overlay(k)) o->sprite = Tick;
 }
 
-// Each value is read from GameManager at each step, in this order, so that the screen always agrees with
-// the progress contract.
 void SelectionScript::rattle(eng::Button& card) {
   eng::GameObject& o = card.gameObject();
   eng::Tween::kill(o);
@@ -84,6 +88,8 @@ void SelectionScript::rattle(eng::Button& card) {
   SoundManager::EffectNamed(kRattleSound);
 }
 
+// Each value is read from GameManager at each step, in this order, so that the screen always agrees with
+// the progress contract.
 void SelectionScript::onStart() {
   for (const auto& card : AllBtn) {
     if (!card) continue;
@@ -96,22 +102,22 @@ void SelectionScript::onStart() {
   GameManager& gm = GameManager::Instance();
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
   openButtons(gm.SelectedLevel);
-  if (gm.SelectedLevel >= 5 && gm.SelectedLevel <= 14) setPicture(LionDressBtn.get(), LionClean);
-  if (gm.SelectedLevel >= 9 && gm.SelectedLevel <= 14) setPicture(ElephantDressBtn.get(), ElephantClean);
-  if (gm.addcount >= 1 && gm.addcount <= 14) tick(0, gm.addcount - 1);
-  if (gm.SelectedLevel == 4) setPicture(LionDressBtn.get(), LionClean);
-  if (gm.SelectedLevel == 9) setPicture(ElephantDressBtn.get(), ElephantClean);
+  if (gm.SelectedLevel >= kLionDress + 1 && gm.SelectedLevel <= kLast) setPicture(LionDressBtn.get(), LionClean);
+  if (gm.SelectedLevel >= kElephantDress && gm.SelectedLevel <= kLast) setPicture(ElephantDressBtn.get(), ElephantClean);
+  if (gm.addcount >= 1 && gm.addcount <= kLast) tick(0, gm.addcount - 1);
+  if (gm.SelectedLevel == kLionDress) setPicture(LionDressBtn.get(), LionClean);
+  if (gm.SelectedLevel == kElephantDress) setPicture(ElephantDressBtn.get(), ElephantClean);
   if (gm.SelectedLevel >= 0 && gm.SelectedLevel < kActivities)
     if (eng::Image* o = overlay(gm.SelectedLevel)) o->setEnabled(false);
-  if (gm.SelectedLevel == 14) setPicture(PonyDressBtn.get(), PonyClean);
-  if (gm.addcount == 15) {
-    if (eng::Image* o = overlay(14)) {
+  if (gm.SelectedLevel == kPonyDress) setPicture(PonyDressBtn.get(), PonyClean);
+  if (gm.addcount == kActivities) {  // every activity done
+    if (eng::Image* o = overlay(kLast)) {
       o->setEnabled(true);
       o->sprite = Tick;
     }
     setPicture(LionDressBtn.get(), LionClean);
     setPicture(ElephantDressBtn.get(), ElephantClean);
-    tick(0, 13);
+    tick(0, kLast - 1);
   }
 }
 

@@ -233,6 +233,22 @@ def pony_bust(mood, sw=11):
     return [neck, mane] + pony_head(mood, sw)
 
 
+def pony_hoof(x, top, bottom, sw=14, fill="wood", half=25):
+    """A rounded hoof under a leg at x, from `top` to `bottom` and `half` wide each side at its top: wider at the
+    ground, a shine on its front and a fluffy pink fetlock over it. The pony's hooves look like this in every
+    picture of it."""
+    fluff = light("pink", 0.35)
+    h, k = bottom - top, half / 25
+    w = half + 6 * k  # at the ground
+    return [path(f"M {x - half},{top - 2} L {x + half},{top - 2} Q {x + w},{bottom - h * 0.3} {x + w},{bottom - 6} "
+                 f"Q {x + w},{bottom} {x + w - 7},{bottom} L {x - w + 7},{bottom} Q {x - w},{bottom} {x - w},{bottom - 6} "
+                 f"Q {x - w},{bottom - h * 0.3} {x - half},{top - 2} Z", fill, dark(fill), sw * 0.8),
+            stroke_path(f"M {x - 14 * k},{top + h * 0.18} Q {x - 20 * k},{top + h * 0.5} {x - 20 * k},"
+                        f"{bottom - h * 0.27}", light(fill, 0.4), 6 * k),
+            outlined(lambda f, l, w: [circle(x + dx * k, top - 4, 11 * k, f, l, w) for dx in (-18, 0, 18)], fluff,
+                     sw * 0.5)]
+
+
 def pony_full(mood, sw=14):
     """A standing pony facing left: its head held up on a curved neck with the mane running down it."""
     pk = "pink"
@@ -242,15 +258,13 @@ def pony_full(mood, sw=14):
     for x in (345, 395):
         p.append(path(f"M {x - 22},350 L {x - 22},448 L {x + 22},448 L {x + 22},350 Z", dark(pk, 0.92),
                       dark(pk), sw))
-        p.append(path(f"M {x - 24},444 L {x + 24},444 L {x + 24},470 Q {x + 24},478 {x + 16},478 L {x - 16},478 "
-                      f"Q {x - 24},478 {x - 24},470 Z", "wood", dark("wood"), sw))
+        p += pony_hoof(x, 446, 480, sw, half=21)
     p += pony_neck(sw)[:1]
     p.append(ellipse(318, 330, 130, 74, pk, dark(pk), sw))
     p += pony_neck(sw)[1:]
     for x in (215, 275):
         p.append(path(f"M {x - 22},350 L {x - 22},448 L {x + 22},448 L {x + 22},350 Z", pk, dark(pk), sw))
-        p.append(path(f"M {x - 24},444 L {x + 24},444 L {x + 24},470 Q {x + 24},478 {x + 16},478 L {x - 16},478 "
-                      f"Q {x - 24},478 {x - 24},470 Z", "wood", dark("wood"), sw))
+        p += pony_hoof(x, 446, 480, sw, half=21)
     p.append(ellipse(320, 306, 84, 36, light(pk, 0.25)))
     p.append(place(pony_head(mood), hx, hy, hk))
     return p

@@ -34,16 +34,7 @@ def _leg(x, fill):
 
 
 def _hoof(x):
-    """A rounded hoof under the leg: wider at the ground, a fluffy fetlock over it and a shine on its front."""
-    fluff = light(PINK, 0.35)
-    return [path(f"M {x - 25},{HOOF_TOP - 2} L {x + 25},{HOOF_TOP - 2} Q {x + 31},{HOOF_BOTTOM - 14} {x + 31},"
-                 f"{HOOF_BOTTOM - 6} Q {x + 31},{HOOF_BOTTOM} {x + 24},{HOOF_BOTTOM} L {x - 24},{HOOF_BOTTOM} "
-                 f"Q {x - 31},{HOOF_BOTTOM} {x - 31},{HOOF_BOTTOM - 6} Q {x - 31},{HOOF_BOTTOM - 14} {x - 25},"
-                 f"{HOOF_TOP - 2} Z", HOOF, dark(HOOF), SW * 0.8),
-            stroke_path(f"M {x - 14},{HOOF_TOP + 8} Q {x - 20},{HOOF_TOP + 22} {x - 20},{HOOF_BOTTOM - 12}",
-                        light(HOOF, 0.4), 6),
-            outlined(lambda f, l, w: [circle(x + dx, HOOF_TOP - 4, 11, f, l, w) for dx in (-18, 0, 18)], fluff,
-                     SW * 0.5)]
+    return cr.pony_hoof(x, HOOF_TOP, HOOF_BOTTOM, SW, HOOF)
 
 
 @sprite("pony/pony_body", FRAME, FRAME)

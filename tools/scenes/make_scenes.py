@@ -185,11 +185,15 @@ ACTIVITIES = [
 ]
 
 
+CARDS_A_ROW = 5  # one animal's activities a row
+CARD_STEP = (200, 175)  # canvas pixels from one card's centre to the next, across and down
+
+
 def selection():
     cards = []
     for k, (picture, operation) in enumerate(ACTIVITIES):
-        row, col = divmod(k, 5)
-        pos = (-400 + col * 200, 130 - row * 175)
+        row, col = divmod(k, CARDS_A_ROW)
+        pos = ((col - (CARDS_A_ROW - 1) // 2) * CARD_STEP[0], 130 - row * CARD_STEP[1])
         cards.append(button("Activity%d" % k, SEL + picture + ".svg", pos, (160, 160), "UI", "SelectionScript",
                             operation, interactable=False, children=[
                                 image("Overlay", UI + "lock_overlay.svg", size=(160, 160), raycast=False)]))
@@ -198,8 +202,8 @@ def selection():
     objects.append(back_key("MainMenu"))
     objects[-2]["components"].append(comp(
         "SelectionScript",
-        AllBlacks=["UI/Cards/Activity%d/Overlay" % k for k in range(15)],
-        AllBtn=["UI/Cards/Activity%d" % k for k in range(15)],
+        AllBlacks=["UI/Cards/Activity%d/Overlay" % k for k in range(len(ACTIVITIES))],
+        AllBtn=["UI/Cards/Activity%d" % k for k in range(len(ACTIVITIES))],
         Tick=UI + "tick.svg", LionClean=SEL + "lion_dress_clean.svg",
         ElephantClean=SEL + "elephant_dress_clean.svg", PonyClean=SEL + "pony_dress_clean.svg",
         LionDressBtn="UI/Cards/Activity4", ElephantDressBtn="UI/Cards/Activity9", PonyDressBtn="UI/Cards/Activity14"))
