@@ -1,6 +1,7 @@
 #include "game/vettools/VetActions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/anim/AnimationPlayer.h"
@@ -72,6 +73,17 @@ void VetActions::SetColliderEnabled(const eng::Handle<eng::GameObject>& object, 
 
 void VetActions::AddCollider(const eng::Handle<eng::GameObject>& object) {
   if (object) object->addComponent<eng::BoxCollider>();
+}
+
+void VetActions::AddCollider(const eng::Handle<eng::GameObject>& object, float minWorldSide) {
+  if (!object) return;
+  auto* box = object->addComponent<eng::BoxCollider>();
+  const eng::Vec3 scale = object->lossyScale();
+  auto atLeast = [minWorldSide](float side, float s) {
+    const float k = std::abs(s);
+    return k > 0 ? std::max(side, minWorldSide / k) : side;
+  };
+  box->size = {atLeast(box->size.x, scale.x), atLeast(box->size.y, scale.y)};
 }
 
 void VetActions::DestroyCollider(eng::GameObject& object) {

@@ -55,6 +55,10 @@ class VetActions {
   static void SetColliderEnabled(const eng::Handle<eng::GameObject>& object, bool enabled);
   // Gives an object a new box collider of the default size.
   static void AddCollider(const eng::Handle<eng::GameObject>& object);
+  // The same, at least `minWorldSide` world units across each way whatever the object's scale (a target a
+  // tool must reach; kMinTarget is about 1 cm on a 6.5-inch phone).
+  static constexpr float kMinTarget = 106.0f / 72.0f;  // 106 layout pixels at 72 pixels a unit
+  static void AddCollider(const eng::Handle<eng::GameObject>& object, float minWorldSide);
   // Destroys an object's box collider, if it has one; it stops touching anything at once.
   static void DestroyCollider(eng::GameObject& object);
 

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import dress_art  # noqa: E402
 from make_scenes import common  # noqa: E402
+import scenekit  # noqa: E402
 from scenekit import obj, comp, button, image, sprite, write_scene, back_key  # noqa: E402
 
 DRESS = "sprites/dress/"
@@ -55,7 +56,7 @@ def animal(kind, picture):
         for i, (path, offset) in enumerate(dress_art.layout(kind)[cat]):
             children.append(sprite(f"{WORN_NAME[cat]}{i}", path, pos=offset, order=ORDER[cat], active=False))
     return sprite("Animal", picture, pos=ANIMAL_AT, order=1, scale=[ANIMAL_SCALE, ANIMAL_SCALE, 1],
-                  children=children)
+                  extra=[scenekit.giggle()], children=children)
 
 
 def effects():

@@ -10,6 +10,7 @@ magnifying glass and its place area are both roots, so their local positions sha
 drag test compares local positions).
 """
 
+import scenekit
 from scenekit import (with_hose_trail, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
                       sound_service, music, event_system, settings_popup, write_scene, idle_hint, back_key, clip, curve,
                       player, hand_pointing_at, arrow_pointing_at, win_effects, write_clip)
@@ -104,7 +105,8 @@ def tool(name, at, art, art_scale=1.0, collider=((1.6, 1.6), (0, 0)), comps=(), 
 def elephant():
     at = ELE_AT
     return [
-        sprite("ElephantBody", ELE + "elephant_body.svg", pos=at, order=O_BODY, scale=ELE_SCALE),
+        sprite("ElephantBody", ELE + "elephant_body.svg", pos=at, order=O_BODY, scale=ELE_SCALE,
+               extra=[scenekit.giggle("ElephantBody", "ElephantSad", "HAppyElephant")]),
         sprite("ElephantSad", ELE + "elephant_face_sad.svg", pos=at, order=O_FACE, scale=ELE_SCALE),
         sprite("HAppyElephant", ELE + "elephant_face_happy.svg", pos=at, order=O_FACE, scale=ELE_SCALE,
                active=False),

@@ -8,6 +8,7 @@ places) and leave to the right. The foam, the mud and the drops lie over the lio
 are touched by the tools (tags "Bubble" and "Drop"). The hose's stream "Shower" is a child of the hose, a
 little way out of its nozzle, where the water particles fly.
 """
+import scenekit
 from scenekit import obj, comp, sprite, box, with_hose_trail
 from lion_scene import DRAG, effects, hand_pointing_at
 from lion_care import LION, SFX, care_scene, tool
@@ -42,7 +43,8 @@ def lion():
     muds = [sprite("Mud%d" % (i + 1), LION + "mud.svg", pos=p, order=4, scale=0.9) for i, p in enumerate(MUDS)]
     return [
         sprite("TubBack", LION + "bathtub_back.svg", pos=TUB_AT, order=1, scale=TUB_SCALE),
-        sprite("Elephant", LION + "lion_body.svg", pos=LION_AT, order=2, scale=LION_SCALE),
+        sprite("Elephant", LION + "lion_body.svg", pos=LION_AT, order=2, scale=LION_SCALE,
+               extra=[scenekit.giggle("Elephant", "SadLook", "HappyLook", "AllMudObj")]),
         look("SadLook", "lion_face_sad.svg", True),
         look("HappyLook", "lion_face_happy.svg", False),
         obj("AllMudObj", children=muds),

@@ -6,6 +6,7 @@ The lion sits in the middle with a tangled mane: the tangles are one sprite over
 body, and their opacity is the progress of the brushing. The brush comes in from the right to the lower
 right; its brushing effect (falling curls) is its child, at the bristles, so it shows where the brush works.
 """
+import scenekit
 from scenekit import obj, comp, sprite, box
 from lion_scene import DRAG, effects, hand_pointing_at
 from lion_care import LION, SFX, care_scene, tool
@@ -22,7 +23,8 @@ def lion():
             sprite(name + "Face", LION + face, pos=LION_AT, order=2, scale=LION_SCALE)] + list(extra))
     bow = sprite("Bow", LION + "bow.svg", pos=(HEAD_AT[0] + 1.3, HEAD_AT[1] + 1.7), order=4)
     return [
-        sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE),
+        sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE,
+               extra=[scenekit.giggle("LionBody", "NormalLion", "HappyLion", "TangledHair")]),
         look("NormalLion", "lion_face_sad.svg", True),
         look("HappyLion", "lion_face_happy.svg", False, [bow]),
         sprite("TangledHair", LION + "tangled_mane.svg", pos=LION_AT, order=3, scale=LION_SCALE,

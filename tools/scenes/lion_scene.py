@@ -36,6 +36,9 @@ TWEEZERS_TIP_GAP = 0.25
 TWEEZERS_ART_AT = (PICKER_AT[0] + 0.9 * TWEEZERS_ART_SCALE + TWEEZERS_TIP_GAP,
                    PICKER_AT[1] - 0.9 * TWEEZERS_ART_SCALE - TWEEZERS_TIP_GAP)
 TRAY_START = (-15.0, -4.18)
+# Where the tray comes to rest: high enough that the finger holding the tweezers (their tip 90 px above it)
+# stays out of the bottom 8 % of the screen, where a phone's gesture strip is.
+TRAY_IN = (-4.55, -3.3)
 # A little smaller than the 0.5 the knife is scaled to when it comes back after the first drain, so that it
 # visibly pops up, ready again.
 KNIFE_START, KNIFE_SCALE = (TOOL_WAIT_X, -2.358), 0.45
@@ -44,8 +47,9 @@ BOTTLE_SHELF = (19.4, 0.0)  # the bottle enters to local (-13.9, -1.23): world (
 DROPPER_AT = (7.3, -0.9)
 SWELLING_UP, SWELLING_DOWN = (-3.0, 1.9), (2.89, -1.63)
 GERMS = [(-2.35, 0.45), (-1.1, 0.3), (0.15, 0.5), (1.85, 0.35), (2.95, 0.55), (-0.75, -1.3), (0.95, -1.35)]
-# Resting places in the tray's well (the tray ends at (-4.55, -4.18); its well is 2.3 x 0.8 around y -4.23).
-GEMS_POS = [(-5.3, -4.0), (-4.8, -4.0), (-4.3, -4.0), (-3.8, -4.0), (-5.05, -4.4), (-4.55, -4.4), (-4.05, -4.4)]
+# Resting places in the tray's well (2.3 x 0.8 around 0.05 below the tray's place), from the tray's place.
+GEMS_POS = [(TRAY_IN[0] + dx, TRAY_IN[1] + dy) for dx, dy in
+            [(-0.75, 0.18), (-0.25, 0.18), (0.25, 0.18), (0.75, 0.18), (-0.5, -0.22), (0, -0.22), (0.5, -0.22)]]
 
 # ---- drawing order
 
@@ -120,7 +124,8 @@ def germ_fading():
 def lion():
     tooth = sprite("BrokenTeath", LION + "broken_tooth.svg", pos=BROKEN_TOOTH_AT, order=3, scale=0.6)
     return [
-        sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE),
+        sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE,
+               extra=[scenekit.giggle("LionBody", "SadLook", "HappyLook")]),
         # `broken`: the worried face and the broken tooth; `NormalMouth`: the happy face of the end.
         obj("SadLook", pos=[0, 0], children=[
             sprite("SadFace", LION + "lion_face_sad.svg", pos=LION_AT, order=1, scale=LION_SCALE), tooth]),
@@ -240,7 +245,7 @@ def effects():
 def hints():
     return [
         arrow_pointing_at("Arrow1", (BROKEN_TOOTH_AT[0], BROKEN_TOOTH_AT[1] + 0.35)),
-        arrow_pointing_at("Arrow4", (-4.55, -3.55)),
+        arrow_pointing_at("Arrow4", (TRAY_IN[0], TRAY_IN[1] + 0.63)),
         # Points at where the tools wait, from the start to the end of the germs.
         hand_pointing_at("Mouse", (5.6, -3.2), active=True),
         hand_pointing_at("Hand3", (4.95, -2.1)),
@@ -252,7 +257,8 @@ def script():
     return obj(SCRIPT, comps=[comp(
         "GeneralLionWorkingScript",
         MagnifyGlass="MagnifyingGlassObj", AnimalTeathPopUp=POPUP, BrokenTeath="SadLook/BrokenTeath",
-        Tweeser="TweeserObj", GemsTray="GemsTray", GemsPos=[list(p) + [0] for p in GEMS_POS],
+        Tweeser="TweeserObj", GemsTray="GemsTray", TrayIn=list(TRAY_IN) + [0],
+        GemsPos=[list(p) + [0] for p in GEMS_POS],
         GermObj="TweeserObj/GemPickObj", AllGerms=[P + "Germ%d" % (i + 1) for i in range(len(GERMS))],
         Knife="Kinfe",
         Dots1=P + "GumUpperSawallow1/Dots1", Dots2=P + "GumUpperSawallow2/Dots2",

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 
+import scenekit  # noqa: E402
 from scenekit import obj, comp, sprite, box  # noqa: E402
 from lion_scene import ANIMS, DRAG, arrow_pointing_at, clip, curve, effects, event, hand_pointing_at, player  # noqa: E402
 from scenekit import write_clips  # noqa: E402
@@ -100,7 +101,8 @@ def lion():
                                                          scale=LION_SCALE)])
     mouth_at = (LION_AT[0], LION_AT[1] - 0.1)  # the muzzle, where the closed mouth's box lies
     return [
-        sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE),
+        sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE,
+               extra=[scenekit.giggle("LionBody", "SadMouth", "HappyMouth", "TeethBtn")]),
         look("SadMouth", "lion_face_sad.svg", True),
         look("HappyMouth", "lion_face_happy.svg", False),
         # Drawn in the face's frame; its box (in that frame) covers the muzzle.

@@ -10,6 +10,7 @@ right. Tools and the pony's parts are roots or children of roots at the origin, 
 positions are world positions.
 """
 from mask_scene import canvas as mask_canvas
+import scenekit
 from scenekit import (with_hose_trail, obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
                       settings_popup, write_scene, rect, clip, curve, wiggle, write_clips, hand_pointing_at,
                       win_effects, idle_hint, back_key, TOOL_IN, TOOL_WAIT_X, DRAG)
@@ -115,7 +116,7 @@ def pony():
     shoes = ["shoes_old", "shoes_gold", "shoes_hearts", "shoes_mint"]
     return obj("HOrse", pos=PONY_AT, scale=PONY_SCALE, comps=[
         comp("Animator", clips=[ANIMS + "PonyIdleAnim.json", ANIMS + "PonyHappyAnim.json"])], children=[
-        layer("Body", "pony_body", O_BODY),
+        layer("Body", "pony_body", O_BODY, extra=[scenekit.giggle("HOrse")]),
         obj("Shoes", children=[layer("Shoes%d" % i, s, O_SHOES, active=(i == 0)) for i, s in enumerate(shoes)]),
         layer("HorseSad", "pony_head_sad", O_HEAD),
         layer("HAppyHorse", "pony_head_happy", O_HEAD, active=False),

@@ -53,6 +53,12 @@ def sprite(name, path, pos=(0, 0), order=0, layer="Default", scale=None, active=
                comps=[comp("SpriteRenderer", **fields)] + list(extra), children=children)
 
 
+def giggle(*parts):
+    """The animal's answer to a tap (AnimalGiggle), on the object whose sprite is where a tap counts; `parts`
+    hop together (none: that object alone)."""
+    return comp("AnimalGiggle", parts=list(parts)) if parts else comp("AnimalGiggle")
+
+
 def box(size, offset=(0, 0), trigger=False):
     return comp("BoxCollider", size=list(size), offset=list(offset), isTrigger=trigger)
 

@@ -30,6 +30,7 @@ ENG_COMPONENT(GeneralLionWorkingScript) {
   t.field("Tweeser", &Lion::Tweeser);
   t.field("GemsTray", &Lion::GemsTray);
   t.field("GemsPos", &Lion::GemsPos);
+  t.field("TrayIn", &Lion::TrayIn);
   t.field("GermObj", &Lion::GermObj);
   t.field("stop", &Lion::stop);
   t.field("AllGerms", &Lion::AllGerms);
@@ -131,7 +132,7 @@ eng::Sequence GeneralLionWorkingScript::wait1() {
     if (GumSawallowUpper) GumSawallowUpper->setLocalPosition({-3, 1.9f, 0});
     if (GumSawallowLower) GumSawallowLower->setLocalPosition({2.89f, -1.63f, 0});
     SoundManager::Effect(&SoundManager::ArrowSound);
-    if (GemsTray) elastic(*GemsTray, {-4.55f, -4.18f, 0}, eng::Ease::OutElastic);
+    if (GemsTray) elastic(*GemsTray, TrayIn, eng::Ease::OutElastic);
     bringTweezers();
   });
 }

@@ -33,6 +33,7 @@ class GeneralLionWorkingScript : public eng::Component, public Published<General
   Ref BrokenTeath;       // the magnifier's target, in the glass's parent frame
   Ref Tweeser;           // "TweeserObj"
   Ref GemsTray;
+  eng::Vec3 TrayIn{-4.55f, -4.18f, 0};  // where the tray comes to rest
   std::vector<eng::Vec3> GemsPos;  // resting places of dropped germs, indexed 0 to 6
   Ref GermObj;                  // the picking point "GemPickObj"
   bool stop = false;               // up while the tray re-arms the picking point

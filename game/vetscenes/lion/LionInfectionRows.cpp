@@ -242,8 +242,8 @@ void startDrain(Lion& l) {
        if (!l) return;
        VetActions::Show(l->MedicToolDrag);
        VetActions::PlayClip(l->MedicToolDrag, "KnifeAnim");
-       VetActions::AddCollider(l->One);
-       VetActions::AddCollider(l->two);
+       VetActions::AddCollider(l->One, VetActions::kMinTarget);
+       VetActions::AddCollider(l->two, VetActions::kMinTarget);
        hintNextScar(*l);
      }},
 });

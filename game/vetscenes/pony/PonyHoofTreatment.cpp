@@ -17,6 +17,8 @@ using Hub = HorseWorkingScript;
 namespace {
 
 constexpr float kPressedPop = 1.25f;  // a pressed dot pops up a little and stays so
+constexpr float kPointGrow = 1.35f;   // a dot pressed out of turn makes the one in turn swell twice
+constexpr float kPointSeconds = 0.18f;
 
 const Hub::Ref& dotsOf(const Hub& h, int group) {
   return group == 0 ? h.Hoove1Dots : group == 1 ? h.Hoove2Dots : h.Hoove3Dots;
@@ -59,7 +61,8 @@ eng::Sequence PonyHoofTreatment::openHooves() {
 
 void PonyHoofTreatment::Press(std::size_t row) {
   const auto& rows = HoofDotTable::Rows();
-  if (row != next_ || row >= rows.size()) return;
+  if (row >= rows.size() || row < next_) return;
+  if (row > next_) return pointAtNext();
   ++next_;
   const HoofDot& d = rows[row];
   const Hub::Ref& group = dotsOf(hub, d.group);
@@ -79,11 +82,26 @@ void PonyHoofTreatment::Press(std::size_t row) {
   }
 }
 
+// The open hoof's dots still to press all take presses, so one pressed out of turn can answer (pointAtNext).
 void PonyHoofTreatment::hintNextDot() {
   const auto& rows = HoofDotTable::Rows();
   if (next_ >= rows.size()) return;
   const HoofDot& d = rows[next_];
+  for (std::size_t r = next_; r < rows.size() && rows[r].group == d.group; ++r)
+    if (eng::GameObject* dot = childOf(dotsOf(hub, d.group), rows[r].dot)) setPressable(*dot, true);
   IdleHint::WaitForTap(eng::Handle<eng::GameObject>(childOf(dotsOf(hub, d.group), d.dot)));
+}
+
+void PonyHoofTreatment::pointAtNext() {
+  const auto& rows = HoofDotTable::Rows();
+  if (next_ >= rows.size() || pointing_.active()) return;
+  eng::GameObject* dot = childOf(dotsOf(hub, rows[next_].group), rows[next_].dot);
+  if (!dot) return;
+  SoundManager::Effect(&SoundManager::ArrowSound);
+  pointing_ = eng::Tween::scale(*dot, dot->localScale() * kPointGrow, kPointSeconds)
+                  .ease(eng::Ease::OutSine)
+                  .loops(4, eng::LoopType::Yoyo);
+  eng::Log::info("Hoof dot out of turn: the next dot swells");
 }
 
 // A hoof's dots are done: they pop away, the hoof's sore look fades, and the next hoof (or the cutter) comes.

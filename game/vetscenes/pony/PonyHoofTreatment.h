@@ -5,10 +5,12 @@
 // look fades) and the next hoof's dots pop up. After the third hoof the cutter comes for the damaged shoe;
 // cutting it away (CutterDone) brings the towel, and drying the leg (WashCollision) ends the activity.
 //
-// A dot acts only in its turn: a dot pressed early, or pressed again, does nothing.
+// A dot acts only in its turn: a dot of the open hoof pressed early makes the dot in turn swell twice with the
+// arrow sound (pointAtNext), so the child sees which one is next; a dot pressed again does nothing.
 #include <cstddef>
 
 #include "engine/core/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "game/vetscenes/HubScript.h"
 
 namespace vet {
@@ -43,10 +45,12 @@ class PonyHoofTreatment : public HubStage<HorseWorkingScript> {
   eng::Sequence Make2();
   eng::Sequence nextHoof(eng::Handle<eng::GameObject> dots, int colour);
   void setHintColour(int colour);
+  void pointAtNext();
 
   std::size_t next_ = 0;
   bool cutterReady_ = false;
   bool cut_ = false;
+  eng::TweenRef pointing_;
 };
 
 }  // namespace vet

@@ -169,6 +169,23 @@ TEST_F(HoofDots, EachDotInTurnOpensTheNextAndShowsItsColourAndMark) {
   }
 }
 
+// A dot of the open hoof pressed out of turn makes the dot in turn swell and settle back; nothing moves on.
+TEST_F(HoofDots, ADotPressedOutOfTurnShowsTheDotInTurn) {
+  start(vet::Activity::PonyTreatment);
+  hub->FirstClick();
+  ASSERT_TRUE(pressable(0, 2)) << "the open hoof's dots all take presses";
+  const float rest = child(0, 1)->localScale().x;
+  hub->ThiredClick();  // the third dot, before the second
+  frames(6);
+  EXPECT_GT(child(0, 1)->localScale().x, rest * 1.1f) << "the second dot swells";
+  EXPECT_EQ(hub->stage<vet::PonyHoofTreatment>()->nextRow(), 1u);
+  EXPECT_FALSE(child(0, 5)->activeSelf());
+  hub->ThiredClick();  // again while it swells: the same pulse goes on
+  seconds(1);
+  EXPECT_NEAR(child(0, 1)->localScale().x, rest, 1e-4f);
+  EXPECT_TRUE(eng::Log::contains("Hoof dot out of turn"));
+}
+
 TEST_F(HoofDots, ADotPressedEarlyOrAgainDoesNothing) {
   start(vet::Activity::PonyTreatment);
   hub->SecondClick();     // early: the first dot has not been pressed

@@ -202,12 +202,18 @@ class Dropper : public LionWorld {
 
 TEST_F(Dropper, ThePouringShowsTheDropperAndMakesTheScarsTouchable) {
   EXPECT_EQ(one->getComponent<eng::BoxCollider>(), nullptr);
+  one->setLocalScale({0.5f, 0.3f, 1});  // a flat scar picture
   handler->MedticToolWork();
   frames();
   EXPECT_TRUE(dropper->activeSelf());
   EXPECT_EQ(currentClip(*dropper), "KnifeAnim");
-  EXPECT_NE(one->getComponent<eng::BoxCollider>(), nullptr);
-  EXPECT_NE(two->getComponent<eng::BoxCollider>(), nullptr);
+  for (GameObject* scar : {one, two}) {
+    auto* box = scar->getComponent<eng::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    // A target the dropper reaches easily: about 1 cm across each way on a phone, at any scale.
+    EXPECT_GE(box->bounds().size().x, vet::VetActions::kMinTarget - 1e-4f);
+    EXPECT_GE(box->bounds().size().y, vet::VetActions::kMinTarget - 1e-4f);
+  }
 }
 
 TEST_F(Dropper, TreatsEachScarAndTheLastOneEndsTheActivityOnce) {

@@ -1,0 +1,64 @@
+#include "game/vettools/AnimalGiggle.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/UiSystem.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/SoundManager.h"
+
+namespace vet {
+
+ENG_COMPONENT(AnimalGiggle) {
+  t.field("parts", &AnimalGiggle::parts);
+  t.op("Giggle", &AnimalGiggle::Giggle);
+}
+
+bool AnimalGiggle::tapped() const {
+  eng::Engine& engine = eng::Engine::get();
+  if (!engine.input().primaryDown() || engine.overlayHoldsPointer() || GameManager::Instance().ForUI) return false;
+  if (engine.ui().pointerOverUI()) return false;
+  auto* look = gameObject().getComponent<eng::SpriteRenderer>();
+  eng::Camera* camera = eng::Camera::main();
+  if (!look || !camera) return false;
+  const eng::Vec2 screen = engine.input().primaryPosition();
+  const eng::Vec3 world = camera->screenToWorld({screen.x, screen.y, 0});
+  const eng::Vec2 at{world.x, world.y};
+  return look->bounds().contains(at) && engine.physics().overlapPoint(at).empty();
+}
+
+void AnimalGiggle::onUpdate() {
+  if (tapped()) Giggle();
+}
+
+bool AnimalGiggle::hopping() const {
+  for (const Hop& hop : hops_)
+    if (hop.tween.active()) return true;
+  return false;
+}
+
+void AnimalGiggle::Giggle() {
+  SoundManager::EffectNamed(kSound);
+  if (hopping()) return;
+  hops_.clear();
+  if (parts.empty()) parts.emplace_back(&gameObject());
+  for (const auto& part : parts)
+    if (part)
+      hops_.push_back({part, part->localPosition(),
+                       eng::Tween::jumpLocal(*part, part->localPosition(), kHopHeight, 1, kHopSeconds)});
+}
+
+void AnimalGiggle::onDisable() {
+  // A hop cut short lands at once.
+  for (Hop& hop : hops_) {
+    hop.tween.kill();
+    if (hop.part) hop.part->setLocalPosition(hop.from);
+  }
+  hops_.clear();
+}
+
+}  // namespace vet
