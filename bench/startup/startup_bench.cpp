@@ -2,7 +2,8 @@
 // one frame drawn and its picture written), beside the bare SDL program that opens the same renderer and
 // writes one cleared frame. Both run alternately, `runs` times each (default 9), each a new process. The
 // figure is the time from the spawn until the frame's picture file is closed (seen with inotify); the whole
-// run, exit included, is printed beside it. Medians and their ratio are printed.
+// run, exit included, is printed beside it. Medians and their ratio are printed, and the time from the frame
+// written to the exit of both.
 //
 //   startup_bench [runs]
 #include <poll.h>
@@ -100,5 +101,13 @@ int main(int argc, char** argv) {
               median(gameWhole) * 1e3);
   std::printf("  bare SDL    %8.1f ms  (baseline; whole run to exit %.1f ms)\n", b * 1e3, median(bareWhole) * 1e3);
   std::printf("  ratio       %8.2f x\n", g / b);
+  // From the frame written to the process gone: what closing costs, beside the bare program's.
+  std::vector<double> gameExit, bareExit;
+  for (std::size_t i = 0; i < game.size(); ++i) {
+    gameExit.push_back(gameWhole[i] - game[i]);
+    bareExit.push_back(bareWhole[i] - bare[i]);
+  }
+  std::printf("frame written to exit (median): vetgame %.1f ms, bare SDL %.1f ms; whole run %.2f x the bare program\n",
+              median(gameExit) * 1e3, median(bareExit) * 1e3, median(gameWhole) / median(bareWhole));
   return 0;
 }

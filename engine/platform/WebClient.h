@@ -1,6 +1,8 @@
 #pragma once
 // WebClient: plain GET requests that the frame never waits on: over libcurl on a worker thread of its own on
-// the desktop (WebClientCurl.cpp), over the browser's fetch in the web page (web/WebClientFetch.cpp). A request hands back a WebRequest at once; the main thread polls done() (a timed sequence waits a
+// the desktop (WebClientCurl.cpp; libcurl is opened at the first request, so a launch that fetches nothing never
+// loads it, and where it cannot be opened every request fails at once), over the browser's fetch in the web page
+// (web/WebClientFetch.cpp). A request hands back a WebRequest at once; the main thread polls done() (a timed sequence waits a
 // frame at a time: `while (!r->done()) co_await eng::NextFrame{};`) and reads reply() once it is done.
 //
 // Every request is bounded (WebLimits): a connect timeout and a total timeout, a largest body (a longer reply,

@@ -1,10 +1,12 @@
 // WebClient's transport on the desktop: libcurl's multi interface on a worker thread of its own.
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/platform/WebClient.h"
@@ -14,9 +16,55 @@ namespace {
 
 constexpr int kPollMs = 100;
 
-void initCurlOnce() {
-  static const bool ready = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)ready;
+// libcurl, opened at the first request instead of being mapped with the program: a launch that fetches
+// nothing (no promotion address, no network) never pays for it and for the libraries it brings along (TLS,
+// compression, name lookup: a quarter of what the loader mapped before main()).
+struct Curl {
+  decltype(&::curl_global_init) global_init;
+  decltype(&::curl_multi_init) multi_init;
+  decltype(&::curl_multi_cleanup) multi_cleanup;
+  decltype(&::curl_multi_wakeup) multi_wakeup;
+  decltype(&::curl_multi_add_handle) multi_add_handle;
+  decltype(&::curl_multi_remove_handle) multi_remove_handle;
+  decltype(&::curl_multi_perform) multi_perform;
+  decltype(&::curl_multi_info_read) multi_info_read;
+  decltype(&::curl_multi_poll) multi_poll;
+  decltype(&::curl_easy_init) easy_init;
+  decltype(&::curl_easy_cleanup) easy_cleanup;
+  decltype(&::curl_easy_setopt) easy_setopt;
+  decltype(&::curl_easy_getinfo) easy_getinfo;
+  decltype(&::curl_easy_strerror) easy_strerror;
+};
+
+// The library's functions, or null when it cannot be opened (every request then fails at once).
+const Curl* curl() {
+  static const Curl* loaded = []() -> const Curl* {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Curl c;
+    bool found = true;
+    auto take = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+      found = found && function;
+    };
+    take(c.global_init, "curl_global_init");
+    take(c.multi_init, "curl_multi_init");
+    take(c.multi_cleanup, "curl_multi_cleanup");
+    take(c.multi_wakeup, "curl_multi_wakeup");
+    take(c.multi_add_handle, "curl_multi_add_handle");
+    take(c.multi_remove_handle, "curl_multi_remove_handle");
+    take(c.multi_perform, "curl_multi_perform");
+    take(c.multi_info_read, "curl_multi_info_read");
+    take(c.multi_poll, "curl_multi_poll");
+    take(c.easy_init, "curl_easy_init");
+    take(c.easy_cleanup, "curl_easy_cleanup");
+    take(c.easy_setopt, "curl_easy_setopt");
+    take(c.easy_getinfo, "curl_easy_getinfo");
+    take(c.easy_strerror, "curl_easy_strerror");
+    if (!found || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &c;
+  }();
+  return loaded;
 }
 
 struct Job {
@@ -53,10 +101,7 @@ struct WebClient::Backend {
   std::thread worker;      // started by the first request
 };
 
-WebClient::WebClient() : backend_(std::make_unique<Backend>()) {
-  initCurlOnce();
-  backend_->multi = curl_multi_init();
-}
+WebClient::WebClient() : backend_(std::make_unique<Backend>()) {}
 
 WebClient::~WebClient() {
   Backend& b = *backend_;
@@ -64,17 +109,23 @@ WebClient::~WebClient() {
     std::lock_guard lock(b.mutex);
     b.stop = true;
   }
-  if (b.multi) curl_multi_wakeup(b.multi);
+  if (b.multi) curl()->multi_wakeup(b.multi);
   if (b.worker.joinable()) b.worker.join();
   for (auto& job : b.incoming) b.finish(*job->request, {false, 0, "", "the web client stopped"});
-  if (b.multi) curl_multi_cleanup(b.multi);
+  if (b.multi) curl()->multi_cleanup(b.multi);
 }
 
 void WebClient::send(std::shared_ptr<WebRequest> request, const std::string& address, const WebLimits& limits) {
   Backend& b = *backend_;
   {
     std::lock_guard lock(b.mutex);
-    if (!b.multi || b.stop || b.active >= kMaxQueued) {
+    if (!b.multi && !b.stop)
+      if (const Curl* c = curl()) b.multi = c->multi_init();
+    if (!b.multi) {
+      b.finish(*request, {false, 0, "", "the web library (libcurl) cannot be opened"});
+      return;
+    }
+    if (b.stop || b.active >= kMaxQueued) {
       b.finish(*request, {false, 0, "", "too many web requests at once"});
       return;
     }
@@ -86,7 +137,7 @@ void WebClient::send(std::shared_ptr<WebRequest> request, const std::string& add
     ++b.active;
     if (!b.worker.joinable()) b.worker = std::thread([&b] { b.run(); });
   }
-  curl_multi_wakeup(b.multi);
+  curl()->multi_wakeup(b.multi);
 }
 
 std::size_t WebClient::inFlight() const {
@@ -95,10 +146,11 @@ std::size_t WebClient::inFlight() const {
 }
 
 void WebClient::Backend::run() {
+  const Curl& api = *curl();
   std::vector<std::unique_ptr<Job>> running;
   auto done = [&](Job& job, WebReply reply) {
-    curl_multi_remove_handle(multi, job.easy);
-    curl_easy_cleanup(job.easy);
+    api.multi_remove_handle(multi, job.easy);
+    api.easy_cleanup(job.easy);
     finish(*job.request, std::move(reply));
     std::lock_guard lock(mutex);
     --active;
@@ -114,44 +166,44 @@ void WebClient::Backend::run() {
     }
     for (auto& job : running) {
       if (job->easy) continue;
-      CURL* easy = curl_easy_init();
+      CURL* easy = api.easy_init();
       job->easy = easy;
-      curl_easy_setopt(easy, CURLOPT_URL, job->address.c_str());
-      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, job->limits.maxRedirects);
-      curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, job->limits.connectTimeoutMs);
-      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, job->limits.totalTimeoutMs);
-      curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->limits.maxBodyBytes));
-      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Job::write);
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, job.get());
-      curl_easy_setopt(easy, CURLOPT_PRIVATE, job.get());
-      curl_multi_add_handle(multi, easy);
+      api.easy_setopt(easy, CURLOPT_URL, job->address.c_str());
+      api.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+      api.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+      api.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+      api.easy_setopt(easy, CURLOPT_MAXREDIRS, job->limits.maxRedirects);
+      api.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, job->limits.connectTimeoutMs);
+      api.easy_setopt(easy, CURLOPT_TIMEOUT_MS, job->limits.totalTimeoutMs);
+      api.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->limits.maxBodyBytes));
+      api.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      api.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Job::write);
+      api.easy_setopt(easy, CURLOPT_WRITEDATA, job.get());
+      api.easy_setopt(easy, CURLOPT_PRIVATE, job.get());
+      api.multi_add_handle(multi, easy);
     }
     int still = 0;
-    curl_multi_perform(multi, &still);
+    api.multi_perform(multi, &still);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = api.multi_info_read(multi, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Job* job = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+      api.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
       WebReply reply;
       CURLcode code = message->data.result;
       if (code == CURLE_OK) {
         reply.transferred = true;
-        curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        api.easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &reply.status);
         reply.body = std::move(job->body);
       } else if (job->tooLong || code == CURLE_FILESIZE_EXCEEDED) {
         reply.error = "the reply is longer than " + std::to_string(job->limits.maxBodyBytes) + " bytes";
       } else {
-        reply.error = curl_easy_strerror(code);
+        reply.error = api.easy_strerror(code);
       }
       done(*job, std::move(reply));
       std::erase_if(running, [job](const std::unique_ptr<Job>& j) { return j.get() == job; });
     }
-    curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+    api.multi_poll(multi, nullptr, 0, kPollMs, nullptr);
   }
   for (auto& job : running) done(*job, {false, 0, "", "the web client stopped"});
 }

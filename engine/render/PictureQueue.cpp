@@ -15,6 +15,23 @@ PictureQueue::~PictureQueue() {
   if (worker_.joinable()) worker_.join();
 }
 
+void PictureQueue::abandon(std::unique_ptr<PictureQueue> queue) {
+  if (!queue) return;
+  PictureQueue* q = queue.release();
+  {
+    std::lock_guard lock(q->mutex_);
+    q->stopping_ = true;
+    q->waiting_.clear();
+    q->changed_.notify_all();
+    if (q->busy_) {
+      q->abandoned_ = true;
+      q->worker_.detach();
+      return;
+    }
+  }
+  delete q;  // the worker, if any, is waiting: it sees the stop at once
+}
+
 void PictureQueue::add(std::vector<std::weak_ptr<DeferredPicture>> pictures) {
   if (pictures.empty()) return;
   std::lock_guard lock(mutex_);
@@ -55,6 +72,11 @@ void PictureQueue::work() {
     if (next) next->decodeAhead();
     next.reset();  // the last holder may be this thread: the picture goes here, outside the lock
     lock.lock();
+    if (abandoned_) {
+      lock.unlock();
+      delete this;
+      return;
+    }
     busy_ = false;
     changed_.notify_all();
   }

@@ -2,7 +2,8 @@
 // PictureQueue: one worker thread that decodes deferred pictures ahead of their first use, in the order they
 // were added (while the splash shows, the menu behind it). A picture nothing holds any more is skipped; one
 // that the main thread reached first is not decoded twice. Going away, the queue stops after the picture in
-// hand. Everything but the worker's own loop belongs to the thread that owns the queue. In a build without
+// hand; abandon() does not even wait for that one (at exit: the worker finishes it alone, then frees the
+// queue). Everything but the worker's own loop belongs to the thread that owns the queue. In a build without
 // threads the pictures are decoded one at a time in the frame's background slices (core/BackgroundSlices.h).
 #include <condition_variable>
 #include <deque>
@@ -22,6 +23,10 @@ class PictureQueue {
   PictureQueue(const PictureQueue&) = delete;
   PictureQueue& operator=(const PictureQueue&) = delete;
 
+  // Stops the queue without waiting for the picture in hand: the worker, when it has one, finishes it and
+  // then deletes the queue itself; otherwise the queue goes now.
+  static void abandon(std::unique_ptr<PictureQueue> queue);
+
   void add(std::vector<std::weak_ptr<DeferredPicture>> pictures);
   // Waits until every picture added so far has been decoded or skipped (tests).
   void finish();
@@ -36,6 +41,7 @@ class PictureQueue {
   std::deque<std::weak_ptr<DeferredPicture>> waiting_;
   bool busy_ = false;
   bool stopping_ = false;
+  bool abandoned_ = false;  // the worker owns the queue now and deletes it
   std::thread worker_;
   std::shared_ptr<void> slices_;  // without threads: this queue's place in the background slices
 };

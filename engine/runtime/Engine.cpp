@@ -125,7 +125,7 @@ float Engine::pictureScaleFor(int width, int height) {
 
 Engine::~Engine() {
   assets_->stopPreparing();  // before the mixer its sounds decode for closes
-  pictures_.reset();
+  PictureQueue::abandon(std::move(pictures_));  // a picture in hand is nobody's any more: not waited for
   scenes_->shutdown();
   sequences_->clear();
   scenes_.reset();

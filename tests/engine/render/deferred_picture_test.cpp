@@ -78,6 +78,23 @@ TEST(DeferredPicture, TheQueueSkipsPicturesNobodyHoldsAndStopsWhenItGoes) {
   EXPECT_EQ(pixelAt(*left, 5, 10), (Rgba{255, 0, 0, 255}));
 }
 
+// At exit the queue is abandoned, not waited for: whatever it was decoding, every picture still held is whole
+// when first used, and the worker frees the queue alone (the sanitizer runs watch it).
+TEST(DeferredPicture, AnAbandonedQueueLeavesEveryHeldPictureWhole) {
+  std::string error;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::weak_ptr<DeferredPicture>> later;
+    std::vector<std::shared_ptr<Texture>> held;
+    for (int i = 0; i < 4; ++i) held.push_back(Texture::deferredFromFile(kBox, error, 2, later));
+    auto queue = std::make_unique<PictureQueue>();
+    queue->add(later);
+    PictureQueue::abandon(std::move(queue));
+    for (auto& picture : held) EXPECT_EQ(pixelAt(*picture, 10, 20), (Rgba{255, 0, 0, 255})) << "round " << round;
+  }
+  PictureQueue::abandon(nullptr);
+  PictureQueue::abandon(std::make_unique<PictureQueue>());  // never started: goes at once
+}
+
 TEST(DeferredPicture, ASpriteLoadedWhileCollectingKeepsItsGeometryAndIsDecodedWhenDrawn) {
   RenderWorld world;
   world.camera({0, 0, 0}, 4.5f);
