@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/ScreenInsets.h"
+
 namespace vet {
 
 struct AppOptions {
@@ -20,9 +22,17 @@ struct AppOptions {
   std::optional<int> frames;
   bool verbose = false;    // echo the engine's log to stderr (headless runs are quiet otherwise)
   bool promoServer = false;  // --promo-server: icon adverts from a sample server of our own on loopback
+  int width = 1280;          // --size WxH: the window's or the headless picture's size in pixels
+  int height = 720;
+  eng::ScreenInsets safeArea;  // --safe-area L,T,R,B: a notch or rounded corners, in pixels from each edge
 
   // The options, or the exit status to stop with at once (0 after --help, 2 for bad options).
   static std::variant<AppOptions, int> parse(int argc, char** argv);
+
+  // "2400x1080" (each side 64 to 8192 pixels); nullopt for anything else.
+  static std::optional<std::pair<int, int>> parseSize(const std::string& text);
+  // "0,0,96,0": left, top, right, bottom, each 0 to 4096; nullopt for anything else.
+  static std::optional<eng::ScreenInsets> parseInsets(const std::string& text);
 };
 
 }  // namespace vet

@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/PromoServer.h"
 #include "engine/content/ContentError.h"
+#include "engine/core/FileRead.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -35,14 +36,6 @@ void useDummyDrivers() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-bool readFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 eng::EngineConfig configFor(const vet::AppOptions& o) {
   eng::EngineConfig config;
@@ -52,6 +45,9 @@ eng::EngineConfig configFor(const vet::AppOptions& o) {
   // A window launch a person plays draws a new seed each time (the grown-up gate asks new sums); headless runs
   // and play scripts keep 1 unless told otherwise, so they repeat.
   config.seed = o.seedGiven || o.headless || !o.playFile.empty() ? o.seed : std::random_device{}();
+  config.width = o.width;
+  config.height = o.height;
+  config.safeArea = o.safeArea;
   return config;
 }
 
@@ -75,9 +71,9 @@ int run(const vet::AppOptions& o) {
   // A script is read and checked before anything runs: a malformed one runs nothing.
   eng::Script script;
   if (!o.playFile.empty()) {
-    std::string text;
-    if (!readFile(o.playFile, text)) {
-      std::fprintf(stderr, "cannot read %s\n", o.playFile.c_str());
+    std::string text, why;
+    if (eng::FileRead::read(o.playFile, eng::FileRead::kMaxTextBytes, text, why) != eng::FileRead::Result::Ok) {
+      std::fprintf(stderr, "cannot read %s: it %s\n", o.playFile.c_str(), why.c_str());
       return kExitUsage;
     }
     auto parsed = eng::ScriptParser::parse(text, o.playFile);

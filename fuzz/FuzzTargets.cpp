@@ -93,6 +93,8 @@ class BytesFile : public eng::FileSystem {
   bool close(int) override { return false; }
   bool rename(const std::string&, const std::string&) override { return false; }
   bool syncDirectory(const std::string&) override { return false; }
+  bool link(const std::string&, const std::string&) override { return false; }
+  bool remove(const std::string&) override { return false; }
 
  private:
   std::string bytes_;

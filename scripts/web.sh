@@ -235,12 +235,13 @@ if [ $mode = test ]; then
   exec node --test --test-concurrency=1 "$here"/tests/web/*.test.mjs
 fi
 
-# The baseline page of the figures: bare SDL, compiled and linked as the game's page is.
+# The baseline page of the figures: bare SDL, compiled as the game is in its Release build (-O3) and linked
+# against the same libraries.
 bare=$build/bare
 mkdir -p "$bare"
 cp "$here/bench/web/bare.html" "$bare/index.html"
 cp "$here/content/sprites/common/vet_room.svg" "$bare/picture.svg"
-(cd "$bare" && em++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$prefix/include" -I"$prefix/include/SDL2" \
+(cd "$bare" && em++ -std=c++20 -O3 -DNDEBUG -Wall -Wextra -Werror -I"$prefix/include" -I"$prefix/include/SDL2" \
   "$here/bench/web/bare_page.cpp" -o bare.js -L"$prefix/lib" -lSDL2_image -lSDL2 -sMIN_WEBGL_VERSION=2 \
   -sALLOW_MEMORY_GROWTH=1 --preload-file picture.svg)
 VETGAME_WEB_BARE=$bare exec node "$here/bench/web/web_bench.mjs"

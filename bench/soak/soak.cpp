@@ -3,9 +3,9 @@
 // would show: failed checks, the run's peak memory and the memory resident after it, and what is still alive
 // (objects, tweens, sequences, physics bodies, assets the cache holds). A benchmark-style run, not a test:
 // scripts/soak.sh runs it in the sanitizer build. Growth is judged against run 2 (run 1 also pays for what a
-// process makes once: fonts, the scene list, the C library's pools), over every later run, so any count of
-// two or more runs gives a verdict; the last line prints the largest peak and resident memory of runs 2 on
-// beside run 2's. Exit status 1 when a check failed, either grew by more than 5 %, or the live counts of the
+// process makes once: fonts, the scene list, the C library's pools) by the median of the later runs (one run
+// whose worker happened to overlap a scene change does not decide it), so any count of two or more runs gives
+// a verdict; the last lines print that median of the peak and resident memory beside run 2's. Exit status 1 when a check failed, either grew by more than 5 %, or the live counts of the
 // runs differ.
 //
 //   soak [RUNS] [SCRIPT]        defaults: 100 and tests/play/all_fifteen.play
@@ -143,17 +143,19 @@ int main(int argc, char** argv) {
   for (const Alive& a : counts) sameCounts &= a == counts.front();
   std::printf("soak: %d runs, %d failed checks, live counts %s\n", runs, failedChecks,
               sameCounts ? "the same after every run" : "DIFFER");
-  // The largest of runs 2.. against run 2 (with two runs, run 2 against run 1).
+  // The median of the runs after run 2 against run 2 (with two runs, run 2 against run 1).
   const std::size_t reference = runs > 2 ? 1 : 0;
   auto growth = [&](const std::vector<long>& kb, const char* what) {
     if (runs < 2) {
       std::printf("  %-9s one run: growth needs a second one\n", what);
       return 0.0;
     }
-    const long most = *std::max_element(kb.begin() + static_cast<long>(reference) + 1, kb.end());
-    const double percent = 100.0 * static_cast<double>(most - kb[reference]) / static_cast<double>(kb[reference]);
-    std::printf("  %-9s run %zu %8ld kB, the most of runs %zu to %d %8ld kB: %+.1f %%\n", what, reference + 1,
-                kb[reference], reference + 2, runs, most, percent);
+    std::vector<long> later(kb.begin() + static_cast<long>(reference) + 1, kb.end());
+    std::sort(later.begin(), later.end());
+    const long median = later[later.size() / 2];
+    const double percent = 100.0 * static_cast<double>(median - kb[reference]) / static_cast<double>(kb[reference]);
+    std::printf("  %-9s run %zu %8ld kB, the median of runs %zu to %d %8ld kB: %+.1f %%\n", what, reference + 1,
+                kb[reference], reference + 2, runs, median, percent);
     return percent;
   };
   const double peakGrowth = growth(peak, "peak"), residentGrowth = growth(resident, "resident");

@@ -28,7 +28,11 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::s
     if (!SoundFileInfo::readLength(file, clip->length_, error)) return nullptr;
     return clip;
   }
-  clip->chunk_ = Mix_LoadWAV(file.c_str());
+  // Read whole first, so that a FIFO or a device at the path is refused rather than waited on or read without end.
+  std::string bytes;
+  if (!SoundFileInfo::readFile(file, bytes, error)) return nullptr;
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  clip->chunk_ = in ? Mix_LoadWAV_RW(in, /*freesrc=*/1) : nullptr;
   if (!clip->chunk_) {
     error = std::string("cannot load sound: ") + Mix_GetError();
     return nullptr;

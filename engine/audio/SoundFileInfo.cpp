@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/core/FileRead.h"
+
 namespace eng {
 namespace {
 
@@ -120,7 +122,19 @@ bool SoundFileInfo::lengthOfOgg(const Bytes& b, float& seconds, std::string& err
   return oggLength(b, b, /*whole=*/true, seconds, error);
 }
 
+bool SoundFileInfo::readFile(const std::string& file, std::string& bytes, std::string& error) {
+  std::string why;
+  if (FileRead::read(file, kMaxFileBytes, bytes, why) == FileRead::Result::Ok) return true;
+  error = "cannot read " + file + ": it " + why;
+  return false;
+}
+
 bool SoundFileInfo::readLength(const std::string& file, float& seconds, std::string& error) {
+  std::string why;
+  if (FileRead::examine(file, kMaxFileBytes, why) != FileRead::Result::Ok) {
+    error = "cannot read " + file + ": it " + why;
+    return false;
+  }
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   const std::streamoff end = in ? static_cast<std::streamoff>(in.tellg()) : -1;
   if (!in || end < 0) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+
+#include "engine/content/Registry.h"
 
 namespace eng {
 
@@ -24,14 +27,19 @@ std::vector<float> numbers(const nlohmann::json& j, std::size_t minCount, std::s
   if (j.size() < minCount || j.size() > maxCount)
     ctx.fail(std::string("expected ") + what + ", got an array of " + std::to_string(j.size()));
   std::vector<float> out;
-  for (auto& v : j) {
-    if (!v.is_number()) ctx.fail(std::string("expected ") + what + " of numbers");
-    out.push_back(v.get<float>());
-  }
+  const std::string ofNumbers = std::string(what) + " of numbers";
+  for (auto& v : j) out.push_back(sceneNumber(v, ctx, ofNumbers.c_str()));
   return out;
 }
 
 }  // namespace
+
+float sceneNumber(const nlohmann::json& j, LoadContext& ctx, const char* expected) {
+  if (!j.is_number()) ctx.fail(std::string("expected ") + expected + ", got " + jsonTypeName(j));
+  const double v = j.get<double>();
+  if (!(std::abs(v) <= kMaxSceneNumber)) failOutOfRange(ctx, j.dump(), -kMaxSceneNumber, kMaxSceneNumber);
+  return static_cast<float>(v);
+}
 
 void FieldCodec<Vec2>::read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) {
   auto n = numbers(j, 2, 2, ctx, "[x, y]");

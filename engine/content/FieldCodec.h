@@ -53,12 +53,17 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
   }
 };
 
+// Every fractional number a scene file gives the engine (positions, rotations, scales, sizes, offsets,
+// collider dimensions, speeds: each float, alone or in a Vec2, Vec3 or list) lies within +-kMaxSceneNumber.
+// The game's own scenes use at most a few thousand; values near a float's range overflow the sums made of
+// them (world positions, areas, masses) into infinities that the physics and the drawing cannot take.
+inline constexpr double kMaxSceneNumber = 1e6;
+// The number `j` as a float, or a content error naming the place when it is no number or out of range.
+float sceneNumber(const nlohmann::json& j, LoadContext& ctx, const char* expected = "a number");
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static void read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    if (!j.is_number()) ctx.fail("expected a number, got " + jsonTypeName(j));
-    out = j.get<T>();
-  }
+  static void read(const nlohmann::json& j, T& out, LoadContext& ctx) { out = static_cast<T>(sceneNumber(j, ctx)); }
 };
 
 template <>

@@ -51,6 +51,7 @@ struct TypeInfo : ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::map<std::string, FieldInfo> fields;
   std::map<std::string, OpInfo> ops;
+  bool leavesScene = false;  // a component of this type can take the player to another scene (a way out)
 
   const FieldInfo* field(const std::string& n) const;
   const OpInfo* op(const std::string& n) const;
@@ -95,6 +96,9 @@ class TypeBuilder {
     field(name, member);
     auto plain = std::move(info_.fields[name].read);
     info_.fields[name].read = [plain, member, low, high](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      // The field's own range is named first, before the wider one every scene number has.
+      if (j.is_number() && !(j.get<double>() >= static_cast<double>(low) && j.get<double>() <= static_cast<double>(high)))
+        failOutOfRange(ctx, j.dump(), static_cast<double>(low), static_cast<double>(high));
       plain(c, j, ctx);
       const F v = static_cast<T&>(c).*member;
       if (!(v >= low && v <= high)) failOutOfRange(ctx, j.dump(), static_cast<double>(low), static_cast<double>(high));
@@ -119,6 +123,12 @@ class TypeBuilder {
   TypeBuilder& op(const std::string& name, void (T::*m)(std::string)) {
     return add(name, OpInfo::Arg::String,
                [m](Component& c, const OpArg& a) { (static_cast<T&>(c).*m)(std::get<std::string>(a)); });
+  }
+
+  // Marks the type as a way out of a scene: a scene file with none of these is refused (SceneLoader).
+  TypeBuilder& leavesScene() {
+    info_.leavesScene = true;
+    return *this;
   }
 
   // Takes over the fields and operations of a registered base class.

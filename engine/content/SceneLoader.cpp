@@ -8,6 +8,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Registry.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Running.h"
@@ -60,7 +61,7 @@ void readTransform(const json& j, GameObject& o, LoadContext& ctx) {
     ctx.fieldName = "scale";
     const json& s = j["scale"];
     if (s.is_number()) {
-      float k = s.get<float>();
+      float k = sceneNumber(s, ctx);
       o.setLocalScale({k, k, 1});
     } else {
       Vec3 v;
@@ -196,22 +197,59 @@ json SceneLoader::parseJson(const std::string& text, const std::string& shownNam
 }
 
 json SceneLoader::readJsonFile(const std::string& path, const std::string& shownName) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(shownName + ": cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseJson(ss.str(), shownName);
+  std::string text, why;
+  if (FileRead::read(path, FileRead::kMaxTextBytes, text, why) != FileRead::Result::Ok)
+    throw ContentError(shownName + ": cannot be read: it " + why);
+  return parseJson(text, shownName);
 }
+
+namespace {
+
+bool hasWayOut(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (const TypeInfo* type = Registry::typeOf(*c); type && type->leavesScene) return true;
+  for (const auto& child : o.children())
+    if (hasWayOut(*child)) return true;
+  return false;
+}
+
+// The registered ways out, by name ("" when no type is one: the game's components are not linked in).
+std::string waysOut() {
+  std::string names;
+  for (const std::string& n : Registry::names())
+    if (const TypeInfo* type = Registry::find(n); type && type->leavesScene) names += (names.empty() ? "" : ", ") + n;
+  return names;
+}
+
+}  // namespace
 
 std::unique_ptr<Scene> SceneLoader::load(Assets& assets, const std::string& name) {
   std::string shown = "scenes/" + name + ".json";
-  return buildScene(assets, assets.readJson(shown), shown, name);
+  auto scene = buildScene(assets, assets.readJson(shown), shown, name);
+  // A scene the player cannot leave strands them there: refused like any other bad scene.
+  if (scene->roots().empty()) throw ContentError(shown + ": the scene has no objects: nothing to show and no way out");
+  static const std::string ways = waysOut();
+  if (!ways.empty() && std::none_of(scene->roots().begin(), scene->roots().end(),
+                                    [](const auto& root) { return hasWayOut(*root); }))
+    throw ContentError(shown + ": no way out of the scene: it has none of the components that leave it (" + ways + ")");
+  return scene;
 }
 
 std::unique_ptr<Scene> SceneLoader::fromText(Assets& assets, const std::string& text, const std::string& file,
                                              const std::string& sceneName) {
   return buildScene(assets, parseJson(text, file), file, sceneName);
 }
+
+namespace {
+
+// A name given twice in a list of names: the second would silently stand for the first (or be lost).
+void refuseRepeats(const std::vector<std::string>& names, LoadContext& ctx) {
+  std::set<std::string> seen;
+  for (const std::string& n : names)
+    if (!seen.insert(n).second) ctx.fail("\"" + n + "\" is listed twice");
+}
+
+}  // namespace
 
 std::vector<std::string> SceneLoader::readSceneList(const std::string& contentDir) {
   json doc = readJsonFile(contentDir + "/scenes.json", "scenes.json");
@@ -221,6 +259,7 @@ std::vector<std::string> SceneLoader::readSceneList(const std::string& contentDi
   ctx.fieldName = "scenes";
   FieldCodec<std::vector<std::string>>::read(doc["scenes"], names, ctx);
   if (names.empty()) ctx.fail("the scene list is empty: there is no first scene to open");
+  refuseRepeats(names, ctx);
   return names;
 }
 
@@ -232,10 +271,12 @@ void SceneLoader::readLayers(const std::string& contentDir) {
   if (doc.contains("physicsLayers")) {
     ctx.fieldName = "physicsLayers";
     FieldCodec<std::vector<std::string>>::read(doc["physicsLayers"], physics, ctx);
+    refuseRepeats(physics, ctx);
   }
   if (doc.contains("sortingLayers")) {
     ctx.fieldName = "sortingLayers";
     FieldCodec<std::vector<std::string>>::read(doc["sortingLayers"], sorting, ctx);
+    refuseRepeats(sorting, ctx);
   }
   Layers::setPhysicsLayers(physics);
   Layers::setSortingLayers(sorting);

@@ -24,7 +24,9 @@ class LoadContext;
 
 class SceneLoader {
  public:
-  // <content>/scenes/<name>.json
+  // <content>/scenes/<name>.json. Besides what every scene text must be, a scene file must hold objects and,
+  // once any registered type is a way out (TypeBuilder::leavesScene), a component of such a type: a scene the
+  // player could never leave is a ContentError like any bad scene.
   static std::unique_ptr<Scene> load(Assets& assets, const std::string& name);
   // From JSON text; `file` is the name errors give.
   static std::unique_ptr<Scene> fromText(Assets& assets, const std::string& text, const std::string& file,

@@ -1,8 +1,10 @@
 #pragma once
-// EngineConfig: how an engine is set up (window or headless, folders, seed, picture size). The engine object
-// hands it to the modules it builds.
+// EngineConfig: how an engine is set up (window or headless, folders, seed, picture size, safe area). The
+// engine object hands it to the modules it builds.
 #include <cstdint>
 #include <string>
+
+#include "engine/core/ScreenInsets.h"
 
 namespace eng {
 
@@ -13,6 +15,7 @@ struct EngineConfig {
   std::uint32_t seed = 1;
   int width = 1280;             // window or headless picture size in pixels
   int height = 720;
+  ScreenInsets safeArea;        // stands in for the device's safe-area insets (a notch on a desktop); none: the device's
   float headlessFrameRate = 60;
   bool loadSceneList = true;    // read content/scenes.json (tests with hand-made scenes turn it off)
   std::string windowTitle = "Animal Vet";

@@ -17,17 +17,34 @@ constexpr float kDrivenMass = 1e6f;
 // Below this half extent a box has no area; it gets no fixture and touches nothing.
 constexpr float kMinHalfExtent = 1e-4f;
 constexpr float kFriction = 0.4f;
+// Box2D asserts on a position, angle or box that is not finite, and its tree on bounds that overflow. A
+// scene file's numbers are checked, but transforms compound (a child of a scaled child), so whatever is
+// handed to Box2D is kept within these: a box larger, or centred farther, gets no fixture; a body farther
+// away stands at the edge of this range; an angle that is no number is 0.
+constexpr float kMaxHalfExtent = 1e5f;  // world units
+constexpr float kMaxCoordinate = 1e6f;  // world units, each of x and y
 
-bool degenerate(Vec2 half) { return half.x < kMinHalfExtent || half.y < kMinHalfExtent; }
+// A box Box2D can hold: each half extent within [kMinHalfExtent, kMaxHalfExtent], its centre in range.
+bool usable(Vec2 center, Vec2 half) {
+  auto within = [](float v, float low, float high) { return v >= low && v <= high; };  // false for NaN
+  return within(half.x, kMinHalfExtent, kMaxHalfExtent) && within(half.y, kMinHalfExtent, kMaxHalfExtent) &&
+         within(center.x, -kMaxCoordinate, kMaxCoordinate) && within(center.y, -kMaxCoordinate, kMaxCoordinate);
+}
+
+b2Vec2 placeable(Vec2 p) {
+  auto coordinate = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -kMaxCoordinate, kMaxCoordinate); };
+  return {coordinate(p.x), coordinate(p.y)};
+}
+
+float placeableAngle(float radians) { return std::isfinite(radians) ? radians : 0.0f; }
 
 }  // namespace
 
 PhysicsBody::PhysicsBody(b2World& world, GameObject& object) : object_(&object), world_(world) {
   b2BodyDef def;
   def.type = b2_dynamicBody;  // the only type that reports contacts with every other body
-  Vec3 p = object.position();
-  def.position.Set(p.x, p.y);
-  def.angle = object.rotation() * kDegToRad;
+  def.position = placeable(object.position().xy());
+  def.angle = placeableAngle(object.rotation() * kDegToRad);
   def.gravityScale = 0;
   def.fixedRotation = true;
   def.allowSleep = false;  // a sleeping pair would never see a teleport end their contact
@@ -71,7 +88,7 @@ PhysicsBody::Shape PhysicsBody::shapeOf(const Collider& collider) {
 void PhysicsBody::rebuildFixture(Attached& attached, const Shape& shape) {
   destroyFixture(*attached.collider);
   attached.shape = shape;
-  if (degenerate(shape.half)) return;
+  if (!usable(shape.center, shape.half)) return;
   b2PolygonShape polygon;
   polygon.SetAsBox(shape.half.x, shape.half.y, {shape.center.x, shape.center.y}, 0);
   b2FixtureDef def;
@@ -142,10 +159,10 @@ void PhysicsBody::syncFromObject(float dt) {
 }
 
 void PhysicsBody::placeDriven() {
-  Vec3 p = object_->position();
-  float angle = object_->rotation() * kDegToRad;
+  const b2Vec2 p = placeable(object_->position().xy());
+  const float angle = placeableAngle(object_->rotation() * kDegToRad);
   const b2Vec2& at = body_->GetPosition();
-  if (at.x != p.x || at.y != p.y || body_->GetAngle() != angle) body_->SetTransform({p.x, p.y}, angle);
+  if (at.x != p.x || at.y != p.y || body_->GetAngle() != angle) body_->SetTransform(p, angle);
   body_->SetLinearVelocity({0, 0});
   body_->SetAngularVelocity(0);
 }
@@ -154,11 +171,11 @@ void PhysicsBody::placeSimulated() {
   Vec2 p = object_->position().xy();
   float rotation = object_->rotation();
   if (!hasWritten_ || !(p == writtenPosition_) || rotation != writtenRotation_) {
-    body_->SetTransform({p.x, p.y}, rotation * kDegToRad);
+    body_->SetTransform(placeable(p), placeableAngle(rotation * kDegToRad));
     body_->SetAwake(true);
   }
   Vec2 v = rigidbody_->velocity;
-  body_->SetLinearVelocity({v.x, v.y});
+  body_->SetLinearVelocity(std::isfinite(v.x) && std::isfinite(v.y) ? b2Vec2{v.x, v.y} : b2Vec2{0, 0});
   placedPosition_ = {body_->GetPosition().x, body_->GetPosition().y};
   placedAngle_ = body_->GetAngle();
 }

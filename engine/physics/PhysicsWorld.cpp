@@ -217,6 +217,9 @@ std::vector<RayHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float 
   if (!(length > 0) || !(distance > 0)) return {};
   distance = std::min(distance, kMaxRayDistance);
   Vec2 end = origin + direction * (distance / length);
+  // Box2D asserts on a ray of no length: one from a point so far out that a step along it rounds to nothing.
+  const Vec2 along = end - origin;
+  if (!(along.x * along.x + along.y * along.y > 0) || !std::isfinite(end.x) || !std::isfinite(end.y)) return {};
   RayCollector ray(origin, layerMask);
   syncTransforms();
   world_->RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});

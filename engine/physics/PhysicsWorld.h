@@ -24,6 +24,11 @@
 //     scale changed. A box is size * |scale| large, its offset is scaled too (a negative scale mirrors it).
 //   * Box2D keeps a skin of about 0.01 units around each box: boxes count as touching when closer than about
 //     0.02 units. The queries below use the exact boxes.
+//   * Box2D asserts (aborts, in a release build too) on a position, angle or box that is not finite, and on
+//     bounds that overflow. Transforms compound past any range a scene file is checked against, so a body
+//     stands at most 1e6 units out (a farther object's body waits at the edge), an angle that is no number
+//     is 0, and a box with a half extent over 1e5 units or a centre over 1e6 out gets no fixture: it touches
+//     nothing (PhysicsBody). A ray too short to have a length in floats hits nothing.
 //
 // Contact reports are made after Box2D's Step, never from its callbacks (the world is locked there): the
 // touching contacts are read from the world and compared with those of the previous step.

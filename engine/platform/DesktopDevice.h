@@ -30,6 +30,10 @@ class DesktopDevice : public Device {
   void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
   void keepScreenAwake() override;
   bool screenKeptAwake() const override { return screenKeptAwake_; }
+  // A desktop screen has no notch: none unless set (tests; the command line's --safe-area stands in through
+  // the engine's configuration instead).
+  ScreenInsets safeAreaInsets() const override { return safeArea_; }
+  void setSafeAreaInsets(ScreenInsets insets) { safeArea_ = insets; }
   void update() override;
 
   // True when a network interface other than loopback is up and running with an IPv4 or IPv6 address.
@@ -45,6 +49,7 @@ class DesktopDevice : public Device {
   std::unique_ptr<ProcessLauncher> launcher_;
   std::function<void()> quitHandler_;
   std::optional<bool> networkOverride_;
+  ScreenInsets safeArea_;
   bool screenKeptAwake_ = false;
   bool hapticTried_ = false;
   bool hapticReady_ = false;  // the SDL haptic subsystem was started here

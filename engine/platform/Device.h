@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ScreenInsets.h"
+
 namespace eng {
 
 class Device {
@@ -25,6 +27,10 @@ class Device {
   // The screen never dims or sleeps while the game runs.
   virtual void keepScreenAwake() = 0;
   virtual bool screenKeptAwake() const = 0;
+  // How far a notch, rounded corners or the system's bars reach in from each edge of the screen, in screen
+  // pixels (none by default). The engine asks every frame, so a device that turns or learns its insets late
+  // is followed; it keeps each inset within a quarter of the screen (ScreenInsets::fittedTo).
+  virtual ScreenInsets safeAreaInsets() const { return {}; }
   // Once per frame (collects finished helper programs).
   virtual void update() {}
 

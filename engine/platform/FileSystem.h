@@ -28,6 +28,11 @@ class FileSystem {
   virtual bool close(int file) = 0;
   virtual bool rename(const std::string& from, const std::string& to) = 0;
   virtual bool syncDirectory(const std::string& path) = 0;
+  // A second name `to` for the file at `from` (a hard link; `to` must not exist): the copy kept as the last
+  // good one while the file itself stays at its path.
+  virtual bool link(const std::string& from, const std::string& to) = 0;
+  // Removes the file at `path`; true when it is gone afterwards (also when it was never there).
+  virtual bool remove(const std::string& path) = 0;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -39,14 +40,13 @@ void readStrings(const nlohmann::json& object, const char* key, std::vector<std:
 PlatformConfig PlatformConfig::load(const std::string& contentDir) {
   if (contentDir.empty()) return {};
   const std::string path = contentDir + "/platform.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::warning("platform: cannot read " + path + "; application identifier, addresses and ad units are empty");
+  std::string text, why;
+  if (FileRead::read(path, FileRead::kMaxTextBytes, text, why) != FileRead::Result::Ok) {
+    Log::warning("platform: cannot read " + path + " (it " + why +
+                 "); application identifier, addresses and ad units are empty");
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+  return parse(text, path);
 }
 
 PlatformConfig PlatformConfig::parse(const std::string& text, const std::string& source) {

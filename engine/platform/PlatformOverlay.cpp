@@ -151,9 +151,11 @@ void closeButton(DrawList& out, OverlayRect r, int screenHeight) {
 
 }  // namespace
 
-OverlayRect PlatformOverlay::bannerRect(int w, int h) {
-  float height = h > 720 ? 90.0f : 50.0f;
-  return {0, static_cast<float>(h) - height, static_cast<float>(w), height};
+OverlayRect PlatformOverlay::bannerRect(int w, int h, ScreenInsets safe) {
+  constexpr float kHeightPer720 = 50;
+  const float height = std::round(kHeightPer720 * static_cast<float>(h) / 720.0f);
+  return {static_cast<float>(safe.left), static_cast<float>(h - safe.top) - height,
+          static_cast<float>(w - safe.left - safe.right), height};
 }
 
 OverlayRect PlatformOverlay::fullScreenPanelRect(int w, int h) {
@@ -216,7 +218,14 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
       if (starRect(i, w, h).contains(screen)) platform.rateWithStars(i + 1);
     return true;
   }
-  return ads.isBannerVisible() && bannerRect(w, h).contains(screen);
+  return ads.isBannerVisible() && bannerRect(w, h, Camera::safeArea()).contains(screen);
+}
+
+std::optional<OverlayRect> PlatformOverlay::closeRect(Platform& platform, int w, int h) {
+  if (platform.linkGate().isShowing()) return dialogCloseRect(w, h);
+  if (fullScreenAdUp(platform.ads())) return fullScreenCloseRect(w, h);
+  if (platform.ratePrompt().isShowing()) return dialogCloseRect(w, h);
+  return std::nullopt;
 }
 
 bool PlatformOverlay::handleBack(Platform& platform) {
@@ -292,7 +301,7 @@ void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
   const AdsSdk& ads = platform.ads();
   const RatePrompt& prompt = platform.ratePrompt();
   if (ads.isBannerVisible()) {
-    OverlayRect b = bannerRect(w, h);
+    OverlayRect b = bannerRect(w, h, Camera::safeArea());
     fill(out, b, kBanner, h);
     fill(out, {b.x, b.y, b.w, 6}, kBannerStripe, h);
     label(out, "Test banner advert", static_cast<int>(b.h * 0.5f), b.x + b.w / 2, b.y + b.h / 2 + 3, {1, 1, 1, 1}, h);

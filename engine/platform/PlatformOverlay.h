@@ -5,13 +5,18 @@
 // meant for them. While a full-screen advert or the dialog is up it takes every press, so nothing under it
 // reacts; presses on the banner are taken too (a child's tap on an advert opens nothing).
 //
-// Layout, in screen pixels with the origin at the bottom-left: the banner is 50 px high (90 above 720 px),
-// full width, at the top. Everything else is sized in pixels of the 1280 x 720 layout times the screen height
-// over 720 (about 106 of them make a centimetre on a 6.5-inch phone): the close buttons are round, the
+// Layout, in screen pixels with the origin at the bottom-left: the banner is 50 / 720 of the screen's height
+// high (so it measures the same on a 16:9 and a 20:9 phone; 50 px at 720, 75 at 1080), across the safe area's
+// width, just below the top inset (Camera::safeArea); the game keeps its controls out of that strip.
+// Everything else is sized in pixels of the 1280 x 720 layout times the screen height over 720 (about 106 of
+// them make a centimetre on a 6.5-inch phone): the close buttons are round, the
 // advert's kAdvertCloseSide across (1.5 cm and more) over its panel's top-right corner, a dialog's
 // kDialogCloseSide over the dialog's; the rate dialog's five stars are kStarSide squares across its middle.
 // The full-screen advert carries no words: a child never has to read to leave it.
+#include <optional>
+
 #include "engine/core/Math.h"
+#include "engine/core/ScreenInsets.h"
 
 namespace eng {
 
@@ -41,13 +46,16 @@ class PlatformOverlay {
   static constexpr float kStarSide = 112;
   static constexpr int kStars = 5;
 
-  static OverlayRect bannerRect(int screenWidth, int screenHeight);
+  static OverlayRect bannerRect(int screenWidth, int screenHeight, ScreenInsets safeArea);
   static OverlayRect fullScreenPanelRect(int screenWidth, int screenHeight);
   static OverlayRect fullScreenCloseRect(int screenWidth, int screenHeight);
   static OverlayRect dialogRect(int screenWidth, int screenHeight);
   static OverlayRect dialogCloseRect(int screenWidth, int screenHeight);
   // Star `star` (0 to 4, left to right) of the rate dialog; a press on it rates with star + 1 stars.
   static OverlayRect starRect(int star, int screenWidth, int screenHeight);
+  // The close button of what is up, the topmost first (the gate, a full-screen advert, the dialog); nothing
+  // when none of them is.
+  static std::optional<OverlayRect> closeRect(Platform& platform, int screenWidth, int screenHeight);
 };
 
 }  // namespace eng

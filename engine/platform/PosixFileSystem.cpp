@@ -1,5 +1,7 @@
 #include "engine/platform/PosixFileSystem.h"
 
+#include "engine/core/FileRead.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,28 +14,15 @@
 namespace eng {
 
 FileSystem::ReadResult PosixFileSystem::readFile(const std::string& path, std::string& contents) {
-  contents.clear();
-  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer that never comes.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return ReadResult::NotRegular;
+  std::string why;
+  switch (FileRead::read(path, kMaxFileBytes, contents, why)) {
+    case FileRead::Result::Ok: return ReadResult::Ok;
+    case FileRead::Result::Missing: return ReadResult::Missing;
+    case FileRead::Result::NotRegular: return ReadResult::NotRegular;
+    case FileRead::Result::TooLarge:
+    case FileRead::Result::Failed: break;
   }
-  char buffer[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return ReadResult::Failed;
-    }
-    contents.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ReadResult::Ok;
+  return ReadResult::Failed;
 }
 
 bool PosixFileSystem::makeDirectories(const std::string& path) {
@@ -74,5 +63,9 @@ bool PosixFileSystem::syncDirectory(const std::string& path) {
   ::close(fd);
   return ok;
 }
+
+bool PosixFileSystem::link(const std::string& from, const std::string& to) { return ::link(from.c_str(), to.c_str()) == 0; }
+
+bool PosixFileSystem::remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 }  // namespace eng

@@ -1,11 +1,16 @@
 #pragma once
 // PosixFileSystem: FileSystem on the operating system's file calls.
+#include <cstddef>
+
 #include "engine/platform/FileSystem.h"
 
 namespace eng {
 
 class PosixFileSystem : public FileSystem {
  public:
+  // The largest file readFile takes (a settings file is a few hundred bytes); a larger one is Failed.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
   ReadResult readFile(const std::string& path, std::string& contents) override;
   bool makeDirectories(const std::string& path) override;
   int openForWrite(const std::string& path) override;
@@ -14,6 +19,8 @@ class PosixFileSystem : public FileSystem {
   bool close(int file) override;
   bool rename(const std::string& from, const std::string& to) override;
   bool syncDirectory(const std::string& path) override;
+  bool link(const std::string& from, const std::string& to) override;
+  bool remove(const std::string& path) override;
 };
 
 }  // namespace eng

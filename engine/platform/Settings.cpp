@@ -1,6 +1,10 @@
 #include "engine/platform/Settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +19,7 @@ namespace {
 bool isAbsolute(const char* path) { return path && path[0] == '/'; }
 
 // What one settings file holds: its sound entries, and whether anything in it was damaged.
-struct FileRead {
+struct FileContents {
   FileSystem::ReadResult result = FileSystem::ReadResult::Missing;
   std::map<std::string, int> values;
   bool damaged = false;
@@ -26,7 +30,7 @@ struct FileRead {
 // fits an int.
 class EntryReader : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit EntryReader(FileRead& out) : out_(out) {}
+  explicit EntryReader(FileContents& out, std::string_view text) : out_(out), text_(text) {}
 
   bool null() override { return scalar(); }
   bool boolean(bool) override { return scalar(); }
@@ -36,14 +40,28 @@ class EntryReader : public nlohmann::json_sax<nlohmann::json> {
   bool string(string_t&) override { return scalar(); }
   bool binary(binary_t&) override { return scalar(); }
   bool key(string_t& k) override {
-    if (depth_ == 1) key_ = k;
+    if (depth_ == 1) {
+      commit();
+      key_ = k;
+    }
     return true;
   }
   bool start_object(std::size_t) override { return open(true); }
   bool end_object() override { return close(); }
   bool start_array(std::size_t) override { return open(false); }
   bool end_array() override { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    // A file cut inside the last value ("12345" cut to "1234") ends with that value's own characters: then
+    // it is dropped. One followed by a comma, a key or other damage was written whole and is kept.
+    std::string_view read = text_.substr(0, std::min(position, text_.size()));
+    while (!read.empty() && std::isspace(static_cast<unsigned char>(read.back()))) read.remove_suffix(1);
+    const bool cutInValue = !read.empty() && (std::isdigit(static_cast<unsigned char>(read.back())) ||
+                                              std::string_view(".eE+-").find(read.back()) != std::string_view::npos);
+    if (pending_ && cutInValue) {
+      Log::warning("settings: dropping entry \"" + key_ + "\", cut short");
+      pending_.reset();
+    }
+    commit();
     out_.damaged = true;
     return false;
   }
@@ -54,9 +72,14 @@ class EntryReader : public nlohmann::json_sax<nlohmann::json> {
   bool keep(bool fits, int v) {
     if (depth_ == 0) return damage();  // the document is a bare value, not an object
     if (depth_ > 1) return true;       // inside a nested value: that whole entry is dropped when it ends
-    if (fits) out_.values[key_] = v;
+    if (fits) pending_ = v;
     else dropEntry();
     return true;
+  }
+  // The entry read last is whole once the next key or the end of the object follows it.
+  void commit() {
+    if (pending_) out_.values[key_] = *pending_;
+    pending_.reset();
   }
   bool open(bool object) {
     if (depth_ == 0 && !object) return damage();  // only an object is a settings file
@@ -65,6 +88,7 @@ class EntryReader : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool close() {
+    if (depth_ == 1) commit();
     --depth_;
     return true;
   }
@@ -77,17 +101,19 @@ class EntryReader : public nlohmann::json_sax<nlohmann::json> {
     Log::warning("settings: dropping damaged entry \"" + key_ + "\"");
   }
 
-  FileRead& out_;
+  FileContents& out_;
   int depth_ = 0;
   std::string key_;
+  std::optional<int> pending_;  // the value of key_, until what follows shows it ended
+  std::string_view text_;
 };
 
-FileRead readSettingsFile(FileSystem& files, const std::string& path) {
-  FileRead read;
+FileContents readSettingsFile(FileSystem& files, const std::string& path) {
+  FileContents read;
   std::string text;
   read.result = files.readFile(path, text);
   if (read.result != FileSystem::ReadResult::Ok) return read;
-  EntryReader reader(read);
+  EntryReader reader(read, text);
   nlohmann::json::sax_parse(text, &reader);
   return read;
 }
@@ -132,7 +158,7 @@ void Settings::set(const std::string& key, int value) {
 
 void Settings::load() {
   using R = FileSystem::ReadResult;
-  FileRead file = readSettingsFile(*files_, filePath_);
+  FileContents file = readSettingsFile(*files_, filePath_);
   switch (file.result) {
     case R::Ok: break;
     case R::Missing: break;
@@ -148,7 +174,7 @@ void Settings::load() {
 
   // The last good copy, then whatever sound entries the damaged file still holds (they are newer).
   const std::string backup = filePath_ + kBackupSuffix;
-  FileRead last = readSettingsFile(*files_, backup);
+  FileContents last = readSettingsFile(*files_, backup);
   if (last.result == R::Ok && !last.damaged) {
     values_ = std::move(last.values);
     Log::warning("settings: using the last good copy " + backup);
@@ -169,12 +195,16 @@ bool Settings::save() {
   if (file < 0) return false;
   bool written = files_->write(file, text) && files_->sync(file);
   bool closed = files_->close(file);
-  // Only a complete, flushed copy may replace the old file.
-  if (!written || !closed) return false;
-  // An intact old file becomes the last good copy; a damaged one is simply replaced, so the copy stays good.
+  // Only a complete, flushed copy may replace the old file; a torn one (a full disk) is not left behind.
+  if (!written || !closed) {
+    files_->remove(temp);
+    return false;
+  }
+  // An intact old file becomes the last good copy, by a second name, so that it stays at its own path until
+  // the rename below replaces it in one step; a damaged one is simply replaced, so the copy stays good.
   if (fileIntact_) {
-    if (!files_->rename(filePath_, filePath_ + kBackupSuffix)) return false;
-    fileIntact_ = false;
+    const std::string backup = filePath_ + kBackupSuffix;
+    if (!files_->remove(backup) || !files_->link(filePath_, backup)) return false;
   }
   if (!files_->rename(temp, filePath_)) return false;
   fileIntact_ = true;

@@ -3,13 +3,16 @@
 //
 // The data folder is the one given, or else $XDG_DATA_HOME/vetgame, or else ~/.local/share/vetgame.
 // Every set rewrites the whole file atomically: the values go to a temporary file in the same folder, which
-// is flushed to disk; the current file, when it was read intact, becomes the last good copy
-// ("settings.json.bak"), the temporary file is renamed over it, and then the folder itself is flushed. A crash
-// at any point leaves the old values or the new ones, in the file or in the last good copy.
+// is flushed to disk; the current file, when it was read intact, gets a second name as the last good copy
+// ("settings.json.bak", a hard link), the temporary file is renamed over it, and then the folder itself is
+// flushed. At every instant one whole file stands at the path: a crash at any point leaves the old values or
+// the new ones there, and only a write still in flight can be lost. A write that fails leaves no temporary
+// file behind.
 //
 // Reading never stops the game and keeps whatever can be kept, with a warning for what cannot: a damaged or
 // missing file falls back to the last good copy, and the sound entries of a damaged file (those before the
-// damage in a truncated one, the whole numbers among entries of the wrong type) are laid over it. Something
+// damage in a truncated one, less the value the cut may have shortened; the whole numbers among entries of
+// the wrong type) are laid over it. Something
 // other than a plain file at the path (a folder, a FIFO) is refused without being waited on.
 #include <map>
 #include <memory>

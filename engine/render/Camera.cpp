@@ -47,6 +47,11 @@ int Camera::screenHeight() {
   return renderer ? renderer->height() : EngineConfig{}.height;
 }
 
+ScreenInsets Camera::safeArea() {
+  const Renderer* renderer = Running<Renderer>::get();
+  return renderer ? renderer->safeArea() : ScreenInsets{};
+}
+
 float Camera::aspect() const {
   int h = screenHeight();
   return h > 0 ? static_cast<float>(screenWidth()) / static_cast<float>(h) : 1.0f;

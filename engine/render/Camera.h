@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ScreenInsets.h"
 
 namespace eng {
 
@@ -26,6 +27,8 @@ class Camera : public Component {
   // Screen size in pixels (window or headless picture; the picture's size while rendering into a texture).
   static int screenWidth();
   static int screenHeight();
+  // The screen's safe area (Renderer::safeArea): what a notch or rounded corners leave for the game.
+  static ScreenInsets safeArea();
 
   float aspect() const;
   float halfWidth() const { return orthographicSize * aspect(); }

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <map>
 
 #include "engine/core/DecimalText.h"
+#include "engine/core/FileRead.h"
 
 namespace eng {
 namespace {
 
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
-constexpr std::size_t kHeaderBytes = 64 * 1024;  // enough for any root element we draw
 
 std::uint32_t bigEndian32(std::string_view b, std::size_t at) {
   std::uint32_t v = 0;
@@ -22,32 +21,16 @@ std::uint32_t bigEndian32(std::string_view b, std::size_t at) {
   return v;
 }
 
-// The value of attribute `name` in `tag` ("" when absent). Attribute names are matched whole.
-std::string_view attribute(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    const bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
-    std::size_t i = at + name.size();
-    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-    if (!startsWord || i >= tag.size() || tag[i] != '=') continue;
-    ++i;
-    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return {};
-    const char quote = tag[i];
-    const std::size_t end = tag.find(quote, i + 1);
-    if (end == std::string_view::npos) return {};
-    return tag.substr(i + 1, end - i - 1);
-  }
-  return {};
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A length such as "120", "12.5px" or "3in" in pixels; empty for a percentage or anything unreadable.
 std::optional<double> length(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
   double v = 0;
   auto [end, ec] = fromChars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || !std::isfinite(v) || v < 0) return std::nullopt;
   std::string_view unit = text.substr(static_cast<std::size_t>(end - text.data()));
-  while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.remove_suffix(1);
+  while (!unit.empty() && isSpace(unit.back())) unit.remove_suffix(1);
   const struct {
     std::string_view name;
     double pixels;
@@ -57,42 +40,124 @@ std::optional<double> length(std::string_view text) {
   return std::nullopt;
 }
 
+// viewBox="minX minY width height" (spaces and/or commas between): its width and height, when all four read.
+std::optional<std::pair<double, double>> viewBoxSize(std::string_view text) {
+  double v[4];
+  const char* p = text.data();
+  const char* end = p + text.size();
+  for (double& value : v) {
+    while (p < end && (isSpace(*p) || *p == ',')) ++p;
+    auto r = fromChars(p, end, value);
+    if (r.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    p = r.ptr;
+  }
+  while (p < end && (isSpace(*p) || *p == ',')) ++p;
+  if (p != end || v[2] <= 0 || v[3] <= 0) return std::nullopt;
+  return std::pair{v[2], v[3]};
+}
+
+// Skips the prolog: the XML declaration, processing instructions, comments and a doctype. Returns where the
+// first element starts, or npos.
+std::size_t firstElement(std::string_view b) {
+  std::size_t at = 0;
+  for (;;) {
+    at = b.find('<', at);
+    if (at == std::string_view::npos) return at;
+    std::string_view rest = b.substr(at);
+    std::size_t skip = std::string_view::npos;
+    if (rest.starts_with("<?")) skip = b.find("?>", at);
+    else if (rest.starts_with("<!--")) skip = b.find("-->", at + 4);
+    else if (rest.starts_with("<!")) skip = b.find('>', at);
+    else return at;
+    if (skip == std::string_view::npos) return skip;
+    at = skip + 1;
+  }
+}
+
+// The root element's attributes, read in order as an XML reader does; false with `error` when they are not
+// well formed (a value without its closing quote, a name given twice, no '>'), since decoders disagree on
+// what such a tag means. `selfClosed`: the tag ends with "/>".
+bool rootAttributes(std::string_view b, std::size_t at, std::map<std::string, std::string, std::less<>>& out,
+                    bool& selfClosed, std::string& error) {
+  auto malformed = [&](const std::string& why) {
+    error = "the <svg> element is malformed: " + why;
+    return false;
+  };
+  for (;;) {
+    while (at < b.size() && isSpace(b[at])) ++at;
+    if (at >= b.size()) return malformed("it has no closing '>'");
+    if (b[at] == '>' || b.substr(at, 2) == "/>") {
+      selfClosed = b[at] == '/';
+      return true;
+    }
+    const std::size_t nameStart = at;
+    while (at < b.size() && !isSpace(b[at]) && b[at] != '=' && b[at] != '>' && b[at] != '/') ++at;
+    const std::string name(b.substr(nameStart, at - nameStart));
+    if (name.empty()) return malformed("a stray '" + std::string(1, b[at]) + "'");
+    while (at < b.size() && isSpace(b[at])) ++at;
+    if (at >= b.size() || b[at] != '=') return malformed("attribute " + name + " has no value");
+    ++at;
+    while (at < b.size() && isSpace(b[at])) ++at;
+    if (at >= b.size() || (b[at] != '"' && b[at] != '\'')) return malformed("the value of " + name + " is not quoted");
+    const std::size_t close = b.find(b[at], at + 1);
+    if (close == std::string_view::npos) return malformed("the value of " + name + " has no closing quote");
+    const std::string_view value = b.substr(at + 1, close - at - 1);
+    if (value.find('<') != std::string_view::npos)
+      return malformed("the value of " + name + " runs into the next element (a quote is missing)");
+    if (!out.emplace(name, value).second) return malformed("attribute " + name + " is given twice");
+    at = close + 1;
+    if (at < b.size() && !isSpace(b[at]) && b[at] != '>' && b[at] != '/')
+      return malformed("no space after the value of " + name);
+  }
+}
+
+// Elements ('<' and a letter) and numbers (runs of digits, a fraction's digits counted with its whole part).
+void count(std::string_view b, PictureInfo& info) {
+  bool inNumber = false;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const char c = b[i];
+    if (c == '<' && i + 1 < b.size() && std::isalpha(static_cast<unsigned char>(b[i + 1]))) ++info.elements;
+    const bool digit = c >= '0' && c <= '9';
+    if (digit && !inNumber) ++info.numbers;
+    inNumber = digit || (inNumber && c == '.');
+  }
+}
+
 std::optional<PictureInfo> readSvg(std::string_view bytes, std::string& error) {
-  const std::size_t open = bytes.find("<svg");
-  const std::size_t close = open == std::string_view::npos ? open : bytes.find('>', open);
-  if (close == std::string_view::npos) {
-    error = "no <svg> element";
+  const std::size_t open = firstElement(bytes);
+  if (open == std::string_view::npos || bytes.substr(open, 4) != "<svg" || open + 4 >= bytes.size() ||
+      !(isSpace(bytes[open + 4]) || bytes[open + 4] == '>' || bytes[open + 4] == '/')) {
+    error = "no <svg> element first";
     return std::nullopt;
   }
-  const std::string_view tag = bytes.substr(open, close - open);
+  std::map<std::string, std::string, std::less<>> attributes;
+  bool selfClosed = false;
+  if (!rootAttributes(bytes, open + 4, attributes, selfClosed, error)) return std::nullopt;
+  auto attribute = [&](std::string_view name) -> std::string_view {
+    auto it = attributes.find(name);
+    return it == attributes.end() ? std::string_view{} : std::string_view(it->second);
+  };
   PictureInfo info;
   info.format = PictureInfo::Format::Svg;
-  auto w = length(attribute(tag, "width"));
-  auto h = length(attribute(tag, "height"));
+  auto w = length(attribute("width"));
+  auto h = length(attribute("height"));
   if (!w || !h) {
-    // viewBox="minX minY width height"
-    std::string box(attribute(tag, "viewBox"));
-    std::replace(box.begin(), box.end(), ',', ' ');
-    double v[4] = {0, 0, 0, 0};
-    const char* p = box.data();
-    const char* end = box.data() + box.size();
-    for (double& value : v) {
-      while (p < end && *p == ' ') ++p;
-      auto r = fromChars(p, end, value);
-      if (r.ec != std::errc()) break;
-      p = r.ptr;
-    }
-    if (!w) w = std::isfinite(v[2]) ? std::abs(v[2]) : 0;
-    if (!h) h = std::isfinite(v[3]) ? std::abs(v[3]) : 0;
+    auto box = viewBoxSize(attribute("viewBox"));
+    if (!w && box) w = box->first;
+    if (!h && box) h = box->second;
   }
   // Without a stated size the decoder sizes the picture by the bounds of its shapes, which the file can make
   // as large as it likes.
-  if (*w <= 0 || *h <= 0) {
+  if (!w || !h || *w <= 0 || *h <= 0) {
     error = "an SVG picture must state its width and height or a viewBox";
     return std::nullopt;
   }
   info.width = *w;
   info.height = *h;
+  count(bytes, info);
+  std::string_view end = bytes;
+  while (!end.empty() && isSpace(end.back())) end.remove_suffix(1);
+  info.whole = selfClosed || end.ends_with("</svg>");
   return info;
 }
 
@@ -117,25 +182,44 @@ std::optional<PictureInfo> PictureInfo::read(std::string_view bytes, bool svgByN
   return std::nullopt;
 }
 
-std::optional<PictureInfo> PictureInfo::readFile(const std::string& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot be opened";
-    return std::nullopt;
-  }
-  std::string head(kHeaderBytes, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
+std::optional<PictureInfo> PictureInfo::readFile(const std::string& file, std::string& error, std::string* bytes) {
+  std::string contents;
+  if (FileRead::read(file, kMaxFileBytes, contents, error) != FileRead::Result::Ok) return std::nullopt;
   std::string ext = std::filesystem::path(file).extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return read(head, ext == ".svg", error);
+  auto info = read(contents, ext == ".svg", error);
+  if (bytes) *bytes = std::move(contents);
+  return info;
 }
 
 std::string PictureInfo::refusal(double scale) const {
+  if (format == Format::Svg) {
+    if (!whole) return "is cut short: it does not end with </svg>, so it would draw only in part";
+    if (elements > kMaxSvgElements)
+      return "has " + std::to_string(elements) + " elements, more than the " + std::to_string(kMaxSvgElements) +
+             " a picture may have";
+    if (numbers > kMaxSvgNumbers)
+      return "has " + std::to_string(numbers) + " numbers (path points), more than the " +
+             std::to_string(kMaxSvgNumbers) + " a picture may have";
+  }
   const double w = width * scale, h = height * scale;
   if (w <= kMaxSide && h <= kMaxSide) return "";
-  auto whole = [](double v) { return std::to_string(static_cast<long long>(std::min(v, 1e15))); };
-  return "declares " + whole(w) + " x " + whole(h) + " pixels, more than the 4096 a side the engine draws";
+  auto digits = [](double v) { return std::to_string(static_cast<long long>(std::min(v, 1e15))); };
+  return "declares " + digits(w) + " x " + digits(h) + " pixels, more than the 4096 a side the engine draws";
 }
+
+namespace {
+
+// Pixels for a side of `side` at `scale`; kept within int range for a side that refusal() refuses anyway.
+int decodedSide(double side, double scale) {
+  const double pixels = std::ceil(side) * scale;
+  return std::max(1, static_cast<int>(std::lround(std::isfinite(pixels) ? std::min(pixels, 1e9) : 1.0)));
+}
+
+}  // namespace
+
+int PictureInfo::decodedWidth(double scale) const { return decodedSide(width, scale); }
+
+int PictureInfo::decodedHeight(double scale) const { return decodedSide(height, scale); }
 
 }  // namespace eng

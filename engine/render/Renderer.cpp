@@ -77,6 +77,11 @@ int Renderer::height() const {
   return h;
 }
 
+ScreenInsets Renderer::safeArea() const {
+  if (targetWidth_ > 0) return {};
+  return safeArea_.fittedTo(width(), height());
+}
+
 bool Renderer::headless() const { return backend_->headless(); }
 SDL_Renderer* Renderer::sdlRenderer() const { return backend_->sdl(); }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScreenInsets.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -59,6 +60,10 @@ class Renderer {
   int width() const;
   int height() const;
   bool headless() const;
+  // The screen's safe area as the device reports it (the engine passes it on every frame), kept within a
+  // quarter of the output at each edge; none while rendering into a texture.
+  void setSafeArea(ScreenInsets insets) { safeArea_ = insets; }
+  ScreenInsets safeArea() const;
   SDL_Renderer* sdlRenderer() const;  // null headless
   // Makes or refreshes the renderer's copy of `texture` now, rather than at its first draw.
   void upload(Texture& texture);
@@ -96,6 +101,7 @@ class Renderer {
   std::unique_ptr<RenderBackend> backend_;
   std::vector<ScreenLayer> screenLayers_;
   int targetWidth_ = 0, targetHeight_ = 0;  // set while rendering into a texture
+  ScreenInsets safeArea_;
   SoftwareRaster* offscreen_ = nullptr;     // headless, while rendering into a texture
   DrawList list_;
   std::vector<DrawItem> items_;

@@ -160,7 +160,8 @@ bool SoftwareRaster::drawRectangle(const RasterPicture* picture, bool blend, con
   // Whole texels; pixel i of n shows texel first + (i + 1/2) * texels / n, in 16.16 fixed point.
   const int s = texel(c0.uv.x, picture->width), t = texel(c0.uv.y, picture->height);
   const int sw = texel(c2.uv.x, picture->width) - s, th = texel(c2.uv.y, picture->height) - t;
-  if (sw <= 0 || th <= 0) return true;
+  if (sw < 0 || th < 0) return false;  // the picture mirrored across the rectangle: the triangles draw it
+  if (sw == 0 || th == 0) return true;
   auto texelAt = [](int first, int texels, int pixels, int i) {
     const long long step = (static_cast<long long>(texels) << 16) / pixels;
     return first + static_cast<int>((step / 2 + step * i) >> 16);

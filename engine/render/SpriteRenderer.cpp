@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ ENG_COMPONENT(SpriteRenderer) {
   t.field("flipX", &SpriteRenderer::flipX);
   t.field("drawMode", &SpriteRenderer::drawMode);
   t.field("size", &SpriteRenderer::size);
+  t.field("fillView", &SpriteRenderer::fillView);
   describeRenderableFields(t);
 }
 
@@ -60,6 +62,7 @@ void SpriteRenderer::submit(DrawList& out, const Camera& camera) {
   if (flipX) toPixels.axisX = toPixels.axisX * -1.0f;
   if (drawMode == DrawMode::Sliced) submitSliced(out, toPixels);
   else submitSimple(out, toPixels);
+  if (fillView && drawMode == DrawMode::Simple) submitFill(out, camera);
 }
 
 void SpriteRenderer::submitSimple(DrawList& out, const Affine2& toPixels) const {
@@ -75,6 +78,42 @@ void SpriteRenderer::submitSimple(DrawList& out, const Affine2& toPixels) const 
                        {toPixels.apply({hi.x, lo.y}), color, {u1, v1}},
                        {toPixels.apply({lo.x, lo.y}), color, {u0, v1}}};
   out.quad(sprite->texture.get(), corners);
+}
+
+void SpriteRenderer::submitFill(DrawList& out, const Camera& camera) const {
+  // The picture's world rectangle (an upright background: its object turns nothing) and the region's texture
+  // coordinates, v0 at the region's top.
+  const Bounds own = bounds();
+  const Bounds view = camera.viewBounds();
+  const float w = own.size().x, h = own.size().y;
+  if (w <= 0 || h <= 0) return;
+  const PixelRect& r = sprite->region;
+  const Vec2 sheet = sprite->sheet();
+  const float u0 = static_cast<float>(r.x) / sheet.x, u1 = static_cast<float>(r.x + r.w) / sheet.x;
+  const float v0 = static_cast<float>(r.y) / sheet.y, v1 = static_cast<float>(r.y + r.h) / sheet.y;
+  const Vec2 lo = own.min(), vlo = view.min(), vhi = view.max();
+  const int i0 = static_cast<int>(std::floor((vlo.x - lo.x) / w)), i1 = static_cast<int>(std::floor((vhi.x - lo.x) / w));
+  const int j0 = static_cast<int>(std::floor((vlo.y - lo.y) / h)), j1 = static_cast<int>(std::floor((vhi.y - lo.y) / h));
+  const Camera::DrawMapping map = camera.drawMapping();
+  // Texture coordinate of a point `t` (0 to 1) across copy `k`: every other copy runs backwards, so each meets
+  // its neighbour with the same row or column of pixels.
+  auto along = [](int k, float t, float a, float b) { return k % 2 == 0 ? a + t * (b - a) : b - t * (b - a); };
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i) {
+      if (i == 0 && j == 0) continue;  // the picture itself, drawn as usual
+      const float x0 = std::max(lo.x + i * w, vlo.x), x1 = std::min(lo.x + (i + 1) * w, vhi.x);
+      const float y0 = std::max(lo.y + j * h, vlo.y), y1 = std::min(lo.y + (j + 1) * h, vhi.y);
+      if (x1 <= x0 || y1 <= y0) continue;
+      const float ta = (x0 - lo.x) / w - i, tb = (x1 - lo.x) / w - i;
+      const float sa = (y0 - lo.y) / h - j, sb = (y1 - lo.y) / h - j;
+      const float ua = along(i, ta, u0, u1), ub = along(i, tb, u0, u1);
+      const float vBottom = along(j, sa, v1, v0), vTop = along(j, sb, v1, v0);
+      Vertex corners[4] = {{map.apply({x0, y1, 0}), color, {ua, vTop}},
+                           {map.apply({x1, y1, 0}), color, {ub, vTop}},
+                           {map.apply({x1, y0, 0}), color, {ub, vBottom}},
+                           {map.apply({x0, y0, 0}), color, {ua, vBottom}}};
+      out.quad(sprite->texture.get(), corners);
+    }
 }
 
 void SpriteRenderer::submitSliced(DrawList& out, const Affine2& toPixels) const {

@@ -4,15 +4,20 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/render/DeferredPicture.h"
 #include "engine/render/PictureInfo.h"
 
@@ -43,29 +48,70 @@ Texture::Rect clip(Texture::Rect r, int width, int height) {
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
-bool isSvg(const std::string& file) {
-  std::string ext = std::filesystem::path(file).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".svg";
+// One SVG decode on a thread of its own, shared with the caller who waits for it for a while.
+struct SvgDecode {
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
+  bool abandoned = false;  // the caller stopped waiting: the decode frees what it makes
+  SDL_Surface* surface = nullptr;
+};
+
+// Decodes SVG `bytes` at exactly `w` x `h` (the decoder fits the drawing into that size), waiting at most
+// Texture::kSvgDrawBudget: a picture that takes longer is refused, and its decode finishes alone and throws
+// its result away, so that nothing (drawing, a scene change, exit) ever waits on it. While
+// Texture::kMaxSvgOverruns such decodes still run, further SVGs are refused at once.
+SDL_Surface* decodeSvg(std::string bytes, int w, int h, std::string& refused) {
+  if constexpr (!kThreads) {
+    // No second thread to hand it to: the counts PictureInfo checked bound the time instead.
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
+  }
+  static std::atomic<int> overruns{0};
+  if (overruns.load() >= Texture::kMaxSvgOverruns) {
+    refused = "earlier pictures that took too long to draw are still drawing";
+    return nullptr;
+  }
+  auto job = std::make_shared<SvgDecode>();
+  std::thread([job, bytes = std::move(bytes), w, h] {
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* made = in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
+    if (in) SDL_RWclose(in);
+    std::lock_guard<std::mutex> hold(job->lock);
+    if (job->abandoned) {
+      if (made) SDL_FreeSurface(made);
+      --overruns;
+    } else {
+      job->surface = made;
+    }
+    job->done = true;
+    job->finished.notify_all();
+  }).detach();
+  std::unique_lock<std::mutex> hold(job->lock);
+  if (!job->finished.wait_for(hold, Texture::kSvgDrawBudget, [&] { return job->done; })) {
+    job->abandoned = true;
+    ++overruns;
+    refused = "took longer than " + std::to_string(Texture::kSvgDrawBudget.count()) + " ms to draw";
+    return nullptr;
+  }
+  return job->surface;
 }
 
-SDL_Surface* loadSurface(const std::string& file, float svgScale, std::string& refused) {
-  // The declared size is checked before anything is decoded.
-  auto info = PictureInfo::readFile(file, refused);
+// The picture in `file`, decoded as the format that was checked (never as whatever else the bytes could pass
+// for) from the very bytes that were checked; an SVG at exactly its checked size times `svgScale`.
+SDL_Surface* loadSurface(const std::string& file, float svgScale, std::string& refused, int& width, int& height) {
+  std::string bytes;
+  auto info = PictureInfo::readFile(file, refused, &bytes);
   if (!info) return nullptr;
-  refused = info->refusal(info->format == PictureInfo::Format::Svg ? svgScale : 1);
-  if (!refused.empty()) return nullptr;
-  // Decoded as the format that was checked, never as whatever else the bytes could pass for.
-  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-  if (!in) return nullptr;
   const bool svg = info->format == PictureInfo::Format::Svg;
-  if (svgScale == 1 || !svg || !isSvg(file)) return IMG_LoadTyped_RW(in, /*freesrc=*/1, svg ? "SVG" : "PNG");
-  // Rasterised once, straight at the wanted size (from the declared size, as the decoder reads it).
-  const int w = std::max(1, static_cast<int>(std::lround(std::ceil(info->width) * svgScale)));
-  const int h = std::max(1, static_cast<int>(std::lround(std::ceil(info->height) * svgScale)));
-  SDL_Surface* sized = IMG_LoadSizedSVG_RW(in, w, h);
-  SDL_RWclose(in);
-  return sized;
+  const double scale = svg ? svgScale : 1;
+  refused = info->refusal(scale);
+  if (!refused.empty()) return nullptr;
+  width = info->decodedWidth(scale);
+  height = info->decodedHeight(scale);
+  if (svg) return decodeSvg(std::move(bytes), width, height, refused);
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return in ? IMG_LoadTyped_RW(in, /*freesrc=*/1, "PNG") : nullptr;
 }
 
 SDL_ScaleMode scaleModeOf(Texture::Filter f) {
@@ -81,20 +127,24 @@ Texture::Texture(int width, int height)
 
 Texture::~Texture() { dropGpu(); }
 
-// Takes `loaded` (freed here) into a new texture; nullptr and `error` when it cannot be converted.
-static std::shared_ptr<Texture> fromSurface(SDL_Surface* loaded, const std::string& name, std::string& error) {
+// Takes `loaded` (freed here) into a new texture of `width` x `height` (the surface's own size when 0; a
+// smaller surface leaves the rest transparent, a larger one is cut); nullptr and `error` when it cannot be
+// converted.
+static std::shared_ptr<Texture> fromSurface(SDL_Surface* loaded, const std::string& name, std::string& error,
+                                            int width = 0, int height = 0) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
     error = "cannot convert picture \"" + name + "\": " + SDL_GetError();
     return nullptr;
   }
-  auto texture = Texture::create(rgba->w, rgba->h);
+  auto texture = Texture::create(width > 0 ? width : rgba->w, height > 0 ? height : rgba->h);
   SDL_LockSurface(rgba);
-  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-  for (int y = 0; y < rgba->h; ++y)
+  const std::size_t rowBytes = static_cast<std::size_t>(texture->width()) * 4;
+  const std::size_t copied = static_cast<std::size_t>(std::min(rgba->w, texture->width())) * 4;
+  for (int y = 0; y < std::min(rgba->h, texture->height()); ++y)
     std::memcpy(texture->mutablePixels() + static_cast<std::size_t>(y) * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, copied);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return texture;
@@ -110,12 +160,13 @@ std::shared_ptr<Texture> Texture::withOpacity(std::shared_ptr<Texture> decoded) 
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string& error, float svgScale) {
   std::string refused;
-  SDL_Surface* loaded = loadSurface(file, svgScale, refused);
+  int width = 0, height = 0;
+  SDL_Surface* loaded = loadSurface(file, svgScale, refused, width, height);
   if (!loaded) {
     error = "cannot read picture \"" + file + "\": " + (refused.empty() ? IMG_GetError() : refused);
     return nullptr;
   }
-  return withOpacity(fromSurface(loaded, file, error));
+  return withOpacity(fromSurface(loaded, file, error, width, height));
 }
 
 std::shared_ptr<Texture> Texture::deferredFromFile(const std::string& file, std::string& error, float svgScale,
@@ -129,8 +180,8 @@ std::shared_ptr<Texture> Texture::deferredFromFile(const std::string& file, std:
   }
   const float scale = info->format == PictureInfo::Format::Svg ? svgScale : 1;
   auto texture = std::make_shared<Texture>(0, 0);
-  texture->width_ = std::max(1, static_cast<int>(std::lround(std::ceil(info->width) * scale)));
-  texture->height_ = std::max(1, static_cast<int>(std::lround(std::ceil(info->height) * scale)));
+  texture->width_ = info->decodedWidth(scale);
+  texture->height_ = info->decodedHeight(scale);
   texture->deferred_ = std::make_shared<DeferredPicture>(file, scale);
   later.push_back(texture->deferred_);
   return texture;

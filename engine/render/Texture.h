@@ -15,6 +15,7 @@
 // Wrap modes: SDL draws texture coordinates in 0..1 only, so DrawList::quad cuts a quad whose coordinates
 // leave that range into pieces that each stay inside it (one piece per repeat, or the edge texels stretched
 // for clamp).
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -51,8 +52,15 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
+  // The longest an SVG picture may take to draw; a harder one is refused (and its decode finishes alone, its
+  // result thrown away). While kMaxSvgOverruns such decodes still run, further SVGs are refused at once. A
+  // build without threads (the web page) decodes at once: there the counts PictureInfo checks bound the time.
+  static constexpr std::chrono::milliseconds kSvgDrawBudget{3000};
+  static constexpr int kMaxSvgOverruns = 2;
+
   static std::shared_ptr<Texture> create(int width, int height) { return std::make_shared<Texture>(width, height); }
-  // PNG or SVG file (SVG rasterised at its viewBox size times `svgScale`); nullptr and `error` on failure.
+  // PNG or SVG file (SVG rasterised at exactly its declared size times `svgScale`, within kSvgDrawBudget);
+  // nullptr and `error` on failure or refusal (PictureInfo::refusal).
   static std::shared_ptr<Texture> fromFile(const std::string& file, std::string& error, float svgScale = 1);
   // As fromFile, decoded when first needed (`later` lists it for a worker to decode ahead); the file's declared
   // size is checked now. A file that then fails to decode is logged and leaves the texture transparent.

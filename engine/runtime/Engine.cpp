@@ -28,6 +28,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOverlay.h"
 #include "engine/platform/Settings.h"
@@ -80,6 +81,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   animation_ = build<AnimationSystem>();
   audio_ = build<AudioSystem>(config_);
   renderer_ = build<Renderer>(config_);
+  renderer_->setSafeArea(safeArea());
   FontCache::shared().useFonts(config_.fontFile,
                                config_.contentDir.empty() ? "" : config_.contentDir + "/" + FontCache::kGlyphSheetAsset);
   assets_->setPictureScale(pictureScaleFor(renderer_->width(), renderer_->height()));
@@ -151,12 +153,17 @@ void Engine::start(const std::string& name) {
   pictures_->add(std::move(later.pictures));
 }
 
+ScreenInsets Engine::safeArea() const {
+  return config_.safeArea.none() ? platform_->device().safeAreaInsets() : config_.safeArea;
+}
+
 void Engine::frame() { frame(1.0f / config_.headlessFrameRate); }
 
 void Engine::frame(float realDelta) {
   const auto began = std::chrono::steady_clock::now();
   Time::beginFrame(realDelta);
   if (!input_->pollEvents()) quit_ = true;
+  renderer_->setSafeArea(safeArea());
   ui_->setPointer({input_->primaryPosition(), input_->primaryDown(), input_->primaryUp()});
   physics_->advance(Time::deltaTime());
   routePointer();

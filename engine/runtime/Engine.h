@@ -4,7 +4,7 @@
 //
 // One frame, always in this order:
 //   1. input        events from SDL or the play script; touches and the primary pointer are updated, and the
-//                   UI is told where the pointer is
+//                   UI is told where the pointer is; the device's safe area goes to the renderer
 //   2. physics      fixed steps of 0.02 s of game time, each followed by its contact reports
 //   3. pointer      the press routing: the platform overlay first (a pointer pressed on it stays with it until
 //                   it lifts), then UI buttons, then press, drag and release on colliders
@@ -97,6 +97,8 @@ class Engine final : public ScriptHost {
   template <class T, class... Args>
   std::unique_ptr<T> build(Args&&... args);
   void routePointer();
+  // The insets the configuration stands in with (--safe-area), else the device's.
+  ScreenInsets safeArea() const;
 
   EngineConfig config_;
   bool quit_ = false;

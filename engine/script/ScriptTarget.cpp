@@ -112,8 +112,16 @@ std::optional<ScriptTarget> ScriptTarget::parse(std::string_view word, std::stri
     t.point = *p;
     return t;
   }
+  if (prefix == "overlay") {
+    t.kind = Kind::Overlay;
+    if (body != "close") {
+      error = "expected overlay:close, got \"" + t.text + "\"";
+      return std::nullopt;
+    }
+    return t;
+  }
   error = "unknown target kind \"" + std::string(prefix) +
-          ":\" (name:, tag:, field:, button:, world:, screen:; write name:" + t.text + " for a name with a colon)";
+          ":\" (name:, tag:, field:, button:, world:, screen:, overlay:; write name:" + t.text + " for a name with a colon)";
   return std::nullopt;
 }
 

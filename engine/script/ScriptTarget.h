@@ -6,6 +6,9 @@
 //   field:Class.field[i]      the object a reference field of the first live component Class points at
 //   button:Class.Op(arg)      the first active UI button whose click is bound to Class.Op (with that argument)
 //   world:X,Y / screen:X,Y    a point (world units / screen pixels, bottom-left origin)
+//   overlay:close             the centre of the close button of what the platform overlay shows (the
+//                             grown-up gate, a full-screen advert or the rate dialog), wherever the screen's
+//                             shape puts it
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +19,7 @@
 namespace eng {
 
 struct ScriptTarget {
-  enum class Kind { Name, Tag, Field, Button, World, Screen };
+  enum class Kind { Name, Tag, Field, Button, World, Screen, Overlay };
 
   Kind kind = Kind::Name;
   std::string text;       // the word as written, for messages
@@ -27,7 +30,7 @@ struct ScriptTarget {
   std::string argumentText;  // Button: the argument as written
   Vec2 point;             // World, Screen
 
-  bool isPoint() const { return kind == Kind::World || kind == Kind::Screen; }
+  bool isPoint() const { return kind == Kind::World || kind == Kind::Screen || kind == Kind::Overlay; }
 
   // Parses one word; on bad syntax returns nullopt and says why in `error`.
   static std::optional<ScriptTarget> parse(std::string_view word, std::string& error);

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/PlatformOverlay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/ScriptHost.h"
@@ -68,7 +69,8 @@ GameObject* TargetFinder::find(const ScriptTarget& t, std::string* why) const {
     case ScriptTarget::Kind::Field: return findByField(t, why);
     case ScriptTarget::Kind::Button: return findButton(t, why);
     case ScriptTarget::Kind::World:
-    case ScriptTarget::Kind::Screen: say(why, t.text + " is a point, not an object"); return nullptr;
+    case ScriptTarget::Kind::Screen:
+    case ScriptTarget::Kind::Overlay: say(why, t.text + " is a point, not an object"); return nullptr;
   }
   return nullptr;
 }
@@ -183,6 +185,11 @@ std::optional<Vec2> TargetFinder::screenPoint(const GameObject& object, std::str
 
 std::optional<Vec2> TargetFinder::screenPoint(const ScriptTarget& t, std::string* why) const {
   if (t.kind == ScriptTarget::Kind::Screen) return t.point;
+  if (t.kind == ScriptTarget::Kind::Overlay) {
+    auto r = PlatformOverlay::closeRect(engine_.platform(), Camera::screenWidth(), Camera::screenHeight());
+    if (!r) say(why, "the platform overlay shows nothing with a close button");
+    return r ? std::optional<Vec2>(Vec2{r->x + r->w / 2, r->y + r->h / 2}) : std::nullopt;
+  }
   if (t.kind == ScriptTarget::Kind::World) {
     auto p = worldToScreen(t.point);
     if (!p) say(why, "no main camera to place " + t.text + " on the screen");

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -12,6 +14,7 @@ ENG_COMPONENT(RectTransform) {
   t.field("anchorMax", &RectTransform::anchorMax);
   t.field("pivot", &RectTransform::pivot);
   t.field("sizeDelta", &RectTransform::sizeDelta);
+  t.field("safeArea", &RectTransform::safeArea);
 }
 
 namespace {
@@ -28,6 +31,22 @@ Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 Frame canvasFrame(const Canvas& canvas) { return {{0, 0, canvas.size().x, canvas.size().y}, {}, {1, 1}}; }
 
+// `r` (in the coordinates of `f`, which map to canvas units) cut to the screen's safe area.
+ScreenRect safePart(const ScreenRect& r, const Frame& f, const Canvas* canvas) {
+  const ScreenInsets insets = Camera::safeArea();
+  if (insets.none() || f.scale.x == 0 || f.scale.y == 0) return r;
+  const float k = canvas ? canvas->scaleFactor() : 1.0f;
+  const Vec2 size = canvas ? canvas->size()
+                           : Vec2{static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight())};
+  // The safe rectangle in canvas units, then in the frame's own coordinates.
+  Vec2 low{insets.left / k, insets.bottom / k}, high{size.x - insets.right / k, size.y - insets.top / k};
+  low = Vec2{(low.x - f.offset.x) / f.scale.x, (low.y - f.offset.y) / f.scale.y};
+  high = Vec2{(high.x - f.offset.x) / f.scale.x, (high.y - f.offset.y) / f.scale.y};
+  const float x0 = std::max(r.x, std::min(low.x, high.x)), x1 = std::min(r.x + r.w, std::max(low.x, high.x));
+  const float y0 = std::max(r.y, std::min(low.y, high.y)), y1 = std::min(r.y + r.h, std::max(low.y, high.y));
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 Frame frameOf(const GameObject& object, const Canvas* canvas) {
   if (canvas && &canvas->gameObject() == &object) return canvasFrame(*canvas);
   Frame parent;
@@ -37,7 +56,7 @@ Frame frameOf(const GameObject& object, const Canvas* canvas) {
   const RectTransform* rt = object.getComponent<RectTransform>();
   if (!rt) return parent;
 
-  const ScreenRect& p = parent.rect;
+  const ScreenRect p = rt->safeArea ? safePart(parent.rect, parent, canvas) : parent.rect;
   Vec2 anchorLow{p.x + rt->anchorMin.x * p.w, p.y + rt->anchorMin.y * p.h};
   Vec2 anchorHigh{p.x + rt->anchorMax.x * p.w, p.y + rt->anchorMax.y * p.h};
   Vec2 size = anchorHigh - anchorLow + rt->sizeDelta;

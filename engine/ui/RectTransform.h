@@ -13,6 +13,10 @@
 //   rectangle   = size placed so that its point at `pivot` is the pivot point, then scaled about the pivot.
 // An object between an element and its canvas that has no RectTransform passes its parent's rectangle on
 // unchanged. UI elements do not rotate.
+//
+// Safe area: an element with `safeArea` set lays out in its parent's rectangle cut to the screen's safe area
+// (Camera::safeArea), so a control anchored to a corner stays clear of a notch or rounded corners while a
+// full-screen picture (without the flag) still covers the whole screen.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -39,6 +43,7 @@ class RectTransform : public Component {
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta{100, 100};  // size beyond the anchors' span, in canvas units
+  bool safeArea = false;     // anchored within the safe area of the parent's rectangle
 
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 p);

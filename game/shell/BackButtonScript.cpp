@@ -10,6 +10,7 @@
 namespace vet {
 
 ENG_COMPONENT(BackButtonScript) {
+  t.leavesScene();
   t.field("goToSceneName", &BackButtonScript::goToSceneName);
   t.field("stop", &BackButtonScript::stop);
 }

@@ -21,6 +21,7 @@ bool Loading::LoadingAd = false;
 bool Loading::AdsDisplayed = false;
 
 ENG_COMPONENT(Loading) {
+  t.leavesScene();
   t.field("LoadingText", &Loading::LoadingText);
   t.field("LoadingAdText", &Loading::LoadingAdText);
   t.field("Bar", &Loading::Bar);

@@ -16,6 +16,7 @@ std::string LoadingMenuScene::sceneName;
 int LoadingMenuScene::AdsCounter = 0;
 
 ENG_COMPONENT(LoadingMenuScene) {
+  t.leavesScene();
   t.field("fillBar", &LoadingMenuScene::fillBar);
   t.field("Loading", &LoadingMenuScene::Loading);
   t.field("LoadingAdd", &LoadingMenuScene::LoadingAdd);

@@ -1,5 +1,7 @@
 #include "game/shell/SettingPopup.h"
 
+#include <string_view>
+
 #include <cstring>
 
 #include "engine/audio/AudioSource.h"
@@ -29,6 +31,7 @@ const SettingPopup::Switch SettingPopup::kVibration{"Vibration", &SettingPopup::
                                                     &SettingPopup::VibrationBtnPosition, &SettingPopup::VibrationButton, 2};
 
 ENG_COMPONENT(SettingPopup) {
+  t.leavesScene();
   t.field("transformValue", &SettingPopup::transformValue);
   t.field("SettingPanelPopup", &SettingPopup::SettingPanelPopup);
   t.field("SettingOpenButton", &SettingPopup::SettingOpenButton);
@@ -104,15 +107,24 @@ void SettingPopup::onStart() {
     offX_[s->slot] = knob ? knob->localPosition().x : 0;
   }
   if (settings().get("IsFirstTime") != 1) {
-    for (const char* key : {"IsFirstTime", "Music", "Volume", "Vibration"}) settings().set(key, 1);
-    SoundManager* s = SoundManager::instance.get();
-    if (s) {
-      setVolume(s->effectSource.get(), 1);
-      setVolume(s->loopSource.get(), 1);
+    // The first launch switches everything on. A switch stored already (its neighbour entry was damaged)
+    // keeps its value, and the switches are shown as stored.
+    bool anyStored = false;
+    for (const char* key : {"IsFirstTime", "Music", "Volume", "Vibration"}) {
+      const bool stored = settings().has(key) && std::string_view(key) != "IsFirstTime";
+      anyStored |= stored;
+      if (!stored) settings().set(key, 1);
     }
-    setMusicVolume(1);
-    for (const Switch* s : {&kVolume, &kMusic, &kVibration}) showSwitch(*s, true);
-    return;
+    if (!anyStored) {
+      SoundManager* s = SoundManager::instance.get();
+      if (s) {
+        setVolume(s->effectSource.get(), 1);
+        setVolume(s->loopSource.get(), 1);
+      }
+      setMusicVolume(1);
+      for (const Switch* s : {&kVolume, &kMusic, &kVibration}) showSwitch(*s, true);
+      return;
+    }
   }
   for (const Switch* s : {&kVolume, &kMusic, &kVibration}) {
     bool on = settings().get(s->key) == 1;

@@ -4,8 +4,10 @@
 //   contact_sheet OUT.png COLUMNS IN.png...
 //
 // An argument "-" leaves its cell empty (a row with fewer pictures than its neighbours keeps its columns).
-// Thumbnails keep their picture's shape at kThumbWidth pixels wide, in the order given, COLUMNS to a row. A
-// label is its file name without the folder, the ".png" and a leading "sheet_", with '_' read as a space.
+// Cells take the shape of the first picture that can be read, kThumbWidth pixels wide, in the order given,
+// COLUMNS to a row; every thumbnail keeps its own picture's shape inside its cell (a 4:3 or a 20:9 screenshot
+// beside 16:9 ones). A label is its file name without the folder, the ".png" and a leading "sheet_", with '_'
+// read as a space, and the picture's size when its shape is not the first picture's.
 // A picture that cannot be read leaves a grey cell labelled so; the exit status is 1 then (the sheet is still
 // written), 2 for a bad command line, 3 when the sheet cannot be written.
 #include <SDL.h>
@@ -98,12 +100,14 @@ int main(int argc, char** argv) {
   const int columns = std::atoi(argv[2]);
   const std::vector<std::string> files(argv + 3, argv + argc);
 
-  // Every thumbnail takes the shape of the first picture that can be read (screenshots share one size).
+  // The cells take the shape of the first picture that can be read.
   std::vector<Surface> pictures;
   int thumbHeight = kThumbWidth * 9 / 16;
+  const SDL_Surface* first = nullptr;
   for (const std::string& f : files) pictures.push_back(f == kEmpty ? nullptr : argb(IMG_Load(f.c_str())));
   for (const Surface& p : pictures)
     if (p) {
+      first = p.get();
       thumbHeight = std::max(1, kThumbWidth * p->h / std::max(1, p->w));
       break;
     }
@@ -126,9 +130,21 @@ int main(int argc, char** argv) {
     SDL_Rect cell{x, y, kThumbWidth, thumbHeight};
     if (files[i] == kEmpty) continue;
     std::string label = labelOf(files[i]);
-    Surface thumb = pictures[i] ? shrink(pictures[i].get(), kThumbWidth, thumbHeight) : nullptr;
+    const SDL_Surface* p = pictures[i].get();
+    Surface thumb;
+    if (p) {
+      // The picture's own shape, as large as the cell allows, centred in it.
+      int w = kThumbWidth, h = std::max(1, kThumbWidth * p->h / std::max(1, p->w));
+      if (h > thumbHeight) {
+        h = thumbHeight;
+        w = std::max(1, thumbHeight * p->w / std::max(1, p->h));
+      }
+      thumb = shrink(pictures[i].get(), w, h);
+      if (p->w * first->h != p->h * first->w) label += " " + std::to_string(p->w) + "x" + std::to_string(p->h);
+    }
     if (thumb) {
-      SDL_BlitSurface(thumb.get(), nullptr, sheet.get(), &cell);
+      SDL_Rect at{x + (kThumbWidth - thumb->w) / 2, y + (thumbHeight - thumb->h) / 2, thumb->w, thumb->h};
+      SDL_BlitSurface(thumb.get(), nullptr, sheet.get(), &at);
     } else {
       std::fprintf(stderr, "contact_sheet: cannot read %s: %s\n", files[i].c_str(), IMG_GetError());
       SDL_FillRect(sheet.get(), &cell, kMissing);

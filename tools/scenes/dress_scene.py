@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import dress_art  # noqa: E402
 from make_scenes import common  # noqa: E402
 import scenekit  # noqa: E402
-from scenekit import obj, comp, button, image, sprite, write_scene, back_key  # noqa: E402
+from scenekit import next_button, obj, comp, button, image, sprite, write_scene, back_key  # noqa: E402
 
 DRESS = "sprites/dress/"
 UI = "sprites/ui/"
@@ -82,7 +82,8 @@ def category_column():
     # The buttons are the column's only children, in category order: the script finds a pressed button's
     # category by its place among them.
     return obj("Categories", pos=[0, -10], comps=[comp("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5],
-                                                      pivot=[0, 0.5], sizeDelta=[200, 5 * CATEGORY_STEP])],
+                                                      pivot=[0, 0.5], sizeDelta=[200, 5 * CATEGORY_STEP],
+                                                      safeArea=True)],
                children=buttons)
 
 
@@ -109,8 +110,7 @@ def dress_scene(name, kind, picture, back_operation):
             **{WORN_FIELD[cat]: [f"Animal/{WORN_NAME[cat]}{i}" for i in range(dress_art.ITEMS)]
                for cat in dress_art.CATEGORIES})]), back_key()]
     ui = [category_column()] + [item_panel(k, cat) for k, cat in enumerate(dress_art.CATEGORIES)] + [
-        button("NextBtn", UI + "button_next.svg", (-120, 110), (160, 160), SCRIPT, "ElephantDessingScript",
-               back_operation, anchor=(1, 0), active=False),
+        next_button(SCRIPT, "ElephantDessingScript", back_operation, size=160),
         # the fingertip of the hand touches the first category button's lower right rim
         image("Hint", UI + "hint_hand.svg", pos=(157, 157), size=(90, 99), anchor=(0, 0.5), raycast=False,
               extra=[comp("PulseHint")]),

@@ -11,7 +11,7 @@ drag test compares local positions).
 """
 
 import scenekit
-from scenekit import (with_hose_trail, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
+from scenekit import (backdrop, next_button, with_hose_trail, ANIMS, DRAG, TOOL_WAIT_X, TOOL_IN, obj, comp, camera, sprite, box, canvas, button,
                       sound_service, music, event_system, settings_popup, write_scene, idle_hint, back_key, clip, curve,
                       player, hand_pointing_at, arrow_pointing_at, win_effects, write_clip)
 from lion_scene import DROPPER, TWEEZERS, TWEEZERS_ART_AT, TWEEZERS_ART_SCALE, PICKER_AT, germ_fading
@@ -313,8 +313,7 @@ def script():
 
 
 def scene():
-    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), SCRIPT, HUB, "BackToScene",
-                 active=False),
+    ui = [next_button(SCRIPT, HUB, "BackToScene"),
           settings_popup()]
     ant_button, hand5 = start_button("AntObj", ELE + "ant_badge.svg", "Hand5")
     pain_button, hand3 = start_button("GreenRedBtn", ELE + "pain_badge.svg", "Hand3")
@@ -327,7 +326,7 @@ def scene():
              + [magnifier(), trimmer(), tweezers(), dropper(), spray(), sponge(), pipe(), towel(), script(),
                 idle_hint(), back_key()])
     objects = [camera("#F6D7A7"), event_system(), sound_service(), music(),
-               sprite("Background", "sprites/common/vet_room.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
+               backdrop("sprites/common/vet_room.svg")] + world + [canvas("UI", ui)]
     # The elephant's loops: the trimmer hums, the spray hisses, the hose runs.
     sound = objects[2]["components"][0]
     sound.update(Sitar=SFX + "trim.wav", Sapray=SFX + "spray.wav", LetsPlay=SFX + "water.wav")

@@ -1,7 +1,7 @@
 """What the lion's teeth, bath and hair scenes share: their tools (an idle wiggle, a box to take them by,
 waiting off the right edge until their step), the clips those tools play and the scene frame around them."""
 
-from scenekit import obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
+from scenekit import backdrop, next_button, obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
     settings_popup, idle_hint, back_key, write_scene, write_clips
 from lion_scene import ANIMS, DRAG, UI, clip, curve, wiggle
 
@@ -30,11 +30,10 @@ def care_scene(name, script, script_type, background, world, camera_colour, soun
     """The scene: camera, services, background, the world objects and the next button bound to the script."""
     sound = sound_service()
     sound["components"][0].update(sounds or {})
-    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), script, script_type, "BackToScene",
-                 active=False),
+    ui = [next_button(script, script_type, "BackToScene"),
           settings_popup()]
     objects = [camera(camera_colour), event_system(), sound, music(),
-               sprite("Background", background, order=-100, layer="Background")] + list(world) + [
+               backdrop(background)] + list(world) + [
         idle_hint(), back_key(), canvas("UI", ui)]
     write_scene(name, objects)
 

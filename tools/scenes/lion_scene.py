@@ -9,7 +9,7 @@ glass's drag test compares local positions). The mouth close-up is a root at the
 scene script gives the swellings and the bowl (which is a root too) line up with the mouth.
 """
 import scenekit
-from scenekit import (ANIMS, DRAG, TOOL_WAIT_X, obj, comp, camera, sprite, box, canvas, button, sound_service,
+from scenekit import (backdrop, next_button, ANIMS, DRAG, TOOL_WAIT_X, obj, comp, camera, sprite, box, canvas, button, sound_service,
                       music, event_system, settings_popup, idle_hint, back_key, write_scene, clip, curve, event, wiggle,
                       player, hint, hand_pointing_at, arrow_pointing_at, win_effects)
 
@@ -278,13 +278,12 @@ def script():
 
 
 def scene():
-    ui = [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), SCRIPT, "GeneralLionWorkingScript",
-                 "BackToScene", active=False),
+    ui = [next_button(SCRIPT, "GeneralLionWorkingScript", "BackToScene"),
           settings_popup()]
     world = (lion() + [popup(), bowl(), tray(), bottle()] + hints() + effects()
              + [magnifier(), tweezers(), knife(), dropper(), script(), idle_hint(), back_key()])
     objects = [camera("#F6D7A7"), event_system(), sound_service(), music(),
-               sprite("Background", LION + "background.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
+               backdrop(LION + "background.svg")] + world + [canvas("UI", ui)]
     write_scene("LionWorkingScene", objects)
 
 

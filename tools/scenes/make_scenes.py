@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shell scenes of the game: main menus, loading screens and the selection screen.
 Run from anywhere: python3 tools/scenes/make_scenes.py"""
-from scenekit import (obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service, music,
+from scenekit import (backdrop, obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service, music,
                       event_system, settings_popup, write_scene, rect, back_key, clip, curve, write_clips)
 
 UI = "sprites/ui/"
@@ -14,7 +14,7 @@ def common(background, ui_children, world=(), settings=True, home=True, back=Tru
     if settings:
         ui.append(settings_popup(home=home, back=back, corner=settings_at))
     return [camera(bg_color), event_system(), sound_service(), music(),
-            sprite("Background", background, order=-100, layer="Background")] + list(world) + [canvas("UI", ui)]
+            backdrop(background)] + list(world) + [canvas("UI", ui)]
 
 
 def ad_service():

@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from scenekit import box, camera, comp, obj, sprite, write_scene  # noqa: E402
+from scenekit import back_key, box, camera, comp, obj, sprite, write_scene  # noqa: E402
 
 FIX = "sprites/maskfixture/"
 
@@ -51,6 +51,7 @@ def pony_in_mud(mud):
         mud,
         sprite("CoverageStar", FIX + "star.svg", (2.6, 3.3), order=2, color=[1, 1, 1, 0],
                extra=[comp("MaskCoverageMeter", canvas="Mud")]),
+        back_key("MainMenu"),  # every scene has a way out
     ]
 
 

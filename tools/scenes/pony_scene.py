@@ -11,7 +11,7 @@ positions are world positions.
 """
 from mask_scene import canvas as mask_canvas
 import scenekit
-from scenekit import (with_hose_trail, obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
+from scenekit import (backdrop, next_button, with_hose_trail, obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
                       settings_popup, write_scene, rect, clip, curve, wiggle, write_clips, hand_pointing_at,
                       win_effects, idle_hint, back_key, TOOL_IN, TOOL_WAIT_X, DRAG)
 
@@ -299,12 +299,11 @@ def scene():
                        "HairHorseMehtod", "ShoesCheckBtn", "ShoeCheck")
           + choice_popup("ShoesPopUp", ["choice_shoes_gold", "choice_shoes_hearts", "choice_shoes_mint"],
                          "ShoeHorseMehtod", "DoneBtn", "DoneCheckMethod")
-          + [button("NextBtn", UI + "button_next.svg", (520, -250), (170, 170), SCRIPT, HUB, "BackToScene1",
-                    active=False),
+          + [next_button(SCRIPT, HUB, "BackToScene1"),
              settings_popup()])
     world = [pony()] + first_check() + hoof_treatment() + bath() + hints() + effects() + [idle_hint(), script(), back_key()]
     objects = [camera("#FBE3EE"), event_system(), pony_sounds(), music(),
-               sprite("Background", PONY + "background.svg", order=-100, layer=BG)] + world + [canvas("UI", ui)]
+               backdrop(PONY + "background.svg")] + world + [canvas("UI", ui)]
     write_scene("HorsePonyWorkingScene", objects)
 
 

@@ -107,7 +107,7 @@ def write_room(name, background, world, templates=None):
     cam = camera(background)
     cam["components"].append(comp("CameraController"))
     ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
-                 anchor=(1, 1)),
+                 anchor=(1, 1), safe=True),
           friends_button(),
           settings_popup(home=True, back=False)]
     write_scene(name, [cam, event_system(), sound_service(), music()] + world + [canvas("UI", ui)], templates)

@@ -45,12 +45,21 @@ def camera(background="#8ED1FC"):
 
 
 def sprite(name, path, pos=(0, 0), order=0, layer="Default", scale=None, active=True, tag=None, extra=(),
-           children=(), color=None, objlayer=None):
+           children=(), color=None, objlayer=None, fill=False):
+    """`fill`: a background, continued past its edges by mirrored copies as far as the camera sees, so art
+    laid out for 16:9 fills a 20:9 or 21:9 screen without bars."""
     fields = {"sprite": path, "sortingOrder": order, "sortingLayer": layer}
+    if fill:
+        fields["fillView"] = True
     if color:
         fields["color"] = color
     return obj(name, pos=list(pos), scale=scale, active=active, tag=tag, layer=objlayer,
                comps=[comp("SpriteRenderer", **fields)] + list(extra), children=children)
+
+
+def backdrop(path):
+    """A scene's background picture, under everything and continued past its edges (fill=True)."""
+    return sprite("Background", path, order=-100, layer="Background", fill=True)
 
 
 def giggle(*parts):
@@ -65,11 +74,17 @@ def box(size, offset=(0, 0), trigger=False):
 
 # ---- UI
 
-def rect(size, anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False):
+def rect(size, anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False, safe=False):
+    """`safe`: anchored within the screen's safe area (clear of a notch or rounded corners): every control
+    pinned to an edge or a corner of the screen is."""
     if stretch:
-        return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], sizeDelta=[0, 0])
-    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor), pivot=list(pivot),
-                sizeDelta=list(size))
+        r = comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], sizeDelta=[0, 0])
+    else:
+        r = comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor), pivot=list(pivot),
+                 sizeDelta=list(size))
+    if safe:
+        r["safeArea"] = True
+    return r
 
 
 def canvas(name, children, order=0, active=True):
@@ -101,11 +116,18 @@ def binding(target, component, operation, argument=None):
 
 
 def button(name, path, pos, size, target=None, component=None, operation=None, argument=None,
-           interactable=True, anchor=(0.5, 0.5), active=True, children=(), extra=()):
+           interactable=True, anchor=(0.5, 0.5), active=True, children=(), extra=(), safe=False):
     clicks = [binding(target, component, operation, argument)] if operation else []
     return obj(name, pos=list(pos), active=active, children=children, comps=[
-        rect(size, anchor), comp("Image", sprite=path),
+        rect(size, anchor, safe=safe), comp("Image", sprite=path),
         comp("Button", interactable=interactable, onClick=clicks)] + list(extra))
+
+
+def next_button(target, component, operation, size=170):
+    """An activity's next button, hidden until its happy end: pinned to the bottom-right corner of the safe
+    area, where it stood on a 16:9 screen (its centre 120, 110 in from the corner)."""
+    return button("NextBtn", "sprites/ui/button_next.svg", (-120, 110), (size, size), target, component, operation,
+                  anchor=(1, 0), active=False, safe=True)
 
 
 def text(name, words, pos=(0, 0), size=(600, 80), font=36, color="#3A2E39", active=True):
@@ -187,7 +209,7 @@ def settings_popup(home=True, back=True, corner="left"):
         fields["exityes"] = P + "SettingPanel/HomeButton"
     return obj("SettingPopup", comps=[rect((0, 0), stretch=True), comp("SettingPopup", **fields)], children=[
         button("OpenButton", ui + "button_settings.svg", (70 if corner == "left" else -70, -130), (110, 110),
-               anchor=(0 if corner == "left" else 1, 1)),
+               anchor=(0 if corner == "left" else 1, 1), safe=True),
         obj("SettingPanel", comps=[rect((0, 0), stretch=True)], children=panel_children)])
 
 

@@ -90,7 +90,7 @@ def sparkle_burst(name="Sparkle"):
 
 def background(picture, parent=""):
     """The room's picture: a tap on a wall or a window that nothing covers answers with sparkles and a chime."""
-    return sprite("Room", picture, order=-100, layer="Background", children=[sparkle_burst()],
+    return sprite("Room", picture, order=-100, layer="Background", fill=True, children=[sparkle_burst()],
                   extra=[box(ROOM_BOX if picture == W + "room.svg" else ROOMS_BOX, trigger=True),
                          answer(CHIME, burst=parent + "Room/Sparkle", burstAtFinger=True)])
 
@@ -400,14 +400,14 @@ def floor_cloth(name, tag, variant, at):
 
 
 def friends_button():
-    return button("FriendsButton", W + "button_friends.svg", FRIENDS_BUTTON_AT, (130, 130), anchor=(0, 0))
+    return button("FriendsButton", W + "button_friends.svg", FRIENDS_BUTTON_AT, (130, 130), anchor=(0, 0), safe=True)
 
 
 def scene():
     cam = camera("#E8C9A0")
     cam["components"].append(comp("CameraController"))
     ui = [button("HomeButton", W + "button_home.svg", (-80, -80), (120, 120), "House", "WorldHouseScript", "GoHome",
-                 anchor=(1, 1)),
+                 anchor=(1, 1), safe=True),
           friends_button(),
           settings_popup(home=True, back=False)]
     objects = [cam, event_system(), sound_service(), music()] + world() + [canvas("UI", ui)]

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
@@ -144,6 +147,18 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
        R"m(scenes/Bad.json: object "P": component ParticleSystem: field "burst": 50000000 is out of range (0 to 10000))m"},
       {"animator running backwards", R"({"objects": [{"name": "A", "components": [{"type": "Animator", "speed": -1}]}]})",
        R"m(scenes/Bad.json: object "A": component Animator: field "speed": -1 is out of range (0 to 100))m"},
+      {"position beyond the scene range", R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+       R"m(scenes/Bad.json: object "A": field "position": 1e+39 is out of range (-1e+06 to 1e+06))m"},
+      {"scale beyond the scene range", R"({"objects": [{"name": "A", "children": [{"name": "B", "scale": 1e30}]}]})",
+       R"m(scenes/Bad.json: object "A/B": field "scale": 1e+30 is out of range (-1e+06 to 1e+06))m"},
+      {"rotation beyond the scene range", R"({"objects": [{"name": "A", "rotation": -2e6}]})",
+       R"m(scenes/Bad.json: object "A": field "rotation": -2000000.0 is out of range (-1e+06 to 1e+06))m"},
+      {"collider size beyond the scene range", R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider",
+          "size": [1e30, 1]}]}]})",
+       R"m(scenes/Bad.json: object "A": component BoxCollider: field "size": 1e+30 is out of range (-1e+06 to 1e+06))m"},
+      {"float field beyond the scene range", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe",
+          "speed": 3e38}]}]})",
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "speed": 3e+38 is out of range (-1e+06 to 1e+06))m"},
       {"unknown component", R"({"objects": [{"name": "A", "children": [{"name": "B",
           "components": [{"type": "Nope"}]}]}]})",
        R"m(scenes/Bad.json: object "A/B": unknown component type "Nope")m"},
@@ -183,7 +198,7 @@ TEST_F(SceneLoaderTest, BadFilesGiveAClearMessage) {
        R"m(scenes/Bad.json: object "A": component LoaderProbe: field "peer": dangling reference: object "B" has no such component)m"},
       {"missing asset", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe",
           "spawn": "prefabs/none.json"}]}]})",
-       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "spawn": missing asset "prefabs/none.json": prefabs/none.json: cannot be read)m"},
+       R"m(scenes/Bad.json: object "A": component LoaderProbe: field "spawn": missing asset "prefabs/none.json": prefabs/none.json: cannot be read: it does not exist)m"},
       {"missing template", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "spawn": "#None"}]}]})",
        R"m(scenes/Bad.json: object "A": component LoaderProbe: field "spawn": no template "None" in this file)m"},
       {"unknown key in an object", R"({"objects": [{"name": "A", "colour": 1}]})",
@@ -236,6 +251,65 @@ TEST(SceneList, AnEmptyListIsAnErrorNotASilentStart) {
   } catch (const eng::ContentError& e) {
     EXPECT_EQ(std::string(e.what()), "scenes.json: field \"scenes\": the scene list is empty: there is no first scene to open");
   }
+}
+
+// A scene file that is no plain file, or one with nothing in it, is refused naming the file, before anything
+// waits on it or reads it without end.
+TEST(SceneFile, WhatCannotBeAScenesFileIsRefusedNamingIt) {
+  eng::test::TempDir dir;
+  const std::string scenes = dir.path() + "/scenes/";
+  std::filesystem::create_directories(scenes + "Folder.json");
+  ASSERT_EQ(::mkfifo((scenes + "Fifo.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", scenes + "Zero.json");
+  std::ofstream(scenes + "Empty.json") << "{}";
+  std::ofstream(scenes + "NoObjects.json") << R"({"objects": []})";
+  const struct {
+    const char* scene;
+    const char* message;
+  } cases[] = {
+      {"Folder", "scenes/Folder.json: cannot be read: it is a folder, not a file"},
+      {"Fifo", "scenes/Fifo.json: cannot be read: it is not a plain file (a FIFO, a device or a socket)"},
+      {"Zero", "scenes/Zero.json: cannot be read: it is not a plain file (a FIFO, a device or a socket)"},
+      {"Empty", "scenes/Empty.json: the scene has no objects: nothing to show and no way out"},
+      {"NoObjects", "scenes/NoObjects.json: the scene has no objects: nothing to show and no way out"},
+  };
+  eng::Assets assets(dir.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    try {
+      eng::SceneLoader::load(assets, c.scene);
+      ADD_FAILURE() << "no error";
+    } catch (const eng::ContentError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(SceneList, ANameListedTwiceIsAnError) {
+  eng::test::TempDir dir;
+  const struct {
+    const char* file;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"scenes.json", R"({"scenes": ["Menu", "Play", "Menu"]})", "scenes.json: field \"scenes\": \"Menu\" is listed twice"},
+      {"layers.json", R"({"physicsLayers": ["A", "A"]})", "layers.json: field \"physicsLayers\": \"A\" is listed twice"},
+      {"layers.json", R"({"sortingLayers": ["Default", "Top", "Top"]})",
+       "layers.json: field \"sortingLayers\": \"Top\" is listed twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(dir.path() + "/" + c.file) << c.text;
+    try {
+      if (std::string(c.file) == "scenes.json") eng::SceneLoader::readSceneList(dir.path());
+      else eng::SceneLoader::readLayers(dir.path());
+      ADD_FAILURE() << "no error";
+    } catch (const eng::ContentError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  eng::Layers::setPhysicsLayers({});
+  eng::Layers::setSortingLayers({});
 }
 
 }  // namespace loadertest

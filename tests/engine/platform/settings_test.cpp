@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -42,10 +44,21 @@ class CrashingFileSystem : public eng::PosixFileSystem {
     return step() && PosixFileSystem::rename(from, to);
   }
   bool syncDirectory(const std::string& path) override { return step() && PosixFileSystem::syncDirectory(path); }
+  bool link(const std::string& from, const std::string& to) override { return step() && PosixFileSystem::link(from, to); }
+  bool remove(const std::string& path) override { return step() && PosixFileSystem::remove(path); }
 
  private:
   bool step() { return budget_-- > 0; }
   int budget_;
+};
+
+// The real file calls on a full disk: every write stops half-way and fails.
+class FullDiskFileSystem : public eng::PosixFileSystem {
+ public:
+  bool write(int file, std::string_view data) override {
+    PosixFileSystem::write(file, data.substr(0, data.size() / 2));
+    return false;
+  }
 };
 
 class SettingsTest : public ::testing::Test {
@@ -119,7 +132,7 @@ TEST_F(SettingsTest, CreatesAMissingDataFolder) {
 TEST_F(SettingsTest, AWriteStoppedAfterAnyStepLeavesTheOldOrTheNewValues) {
   const std::map<std::string, int> oldValues{{"Volume", 1}};
   const std::map<std::string, int> newValues{{"Music", 1}, {"Volume", 1}};
-  for (int completed = 0; completed <= 7; ++completed) {
+  for (int completed = 0; completed <= 8; ++completed) {
     SCOPED_TRACE("steps completed: " + std::to_string(completed));
     std::filesystem::remove_all(dir.path());
     Settings(dir.path()).set("Volume", 1);
@@ -128,10 +141,12 @@ TEST_F(SettingsTest, AWriteStoppedAfterAnyStepLeavesTheOldOrTheNewValues) {
     Settings crashing(dir.path(), std::make_shared<CrashingFileSystem>(completed));
     crashing.set("Music", 1);
     EXPECT_EQ(crashing.get("Music"), 1) << "the running game keeps the value";
-    EXPECT_EQ(eng::Log::contains("could not write"), completed < 7);
+    EXPECT_EQ(eng::Log::contains("could not write"), completed < 8);
 
-    EXPECT_EQ(stored({"Volume", "Music"}), completed >= 6 ? newValues : oldValues);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file())) << "one whole file stands at the path at every step";
+    EXPECT_EQ(stored({"Volume", "Music"}), completed >= 7 ? newValues : oldValues);
     EXPECT_FALSE(eng::Log::contains("damaged")) << "a torn temporary file must never be read";
+    EXPECT_FALSE(eng::Log::contains("last good copy")) << "read from the file itself";
   }
 }
 
@@ -145,6 +160,8 @@ TEST_F(SettingsTest, ADamagedFileKeepsItsSoundEntriesWithAWarningAndIsReplacedOn
       {"garbage", "\x01\xff not json at all", {}},
       {"empty", "", {}},
       {"truncated", "{\"Volume\": 1, \"Mus", {{"Volume", 1}}},
+      {"cut inside a number", "{\"Volume\": 1, \"Music\": 1234", {{"Volume", 1}}},  // "12345" cut short
+      {"cut after a number's comma", "{\"Volume\": 1, \"Music\": 1234,", {{"Volume", 1}, {"Music", 1234}}},
       {"not an object", "[1, 2, 3]", {}},
       {"a bare number", "42", {}},
       // Entries of the wrong type are dropped one by one; the sound ones stay.
@@ -208,33 +225,59 @@ TEST_F(SettingsTest, SomethingOtherThanAFileIsRefusedWithoutWaitingOnIt) {
   EXPECT_EQ(Settings(dir.path()).get("Music"), 1) << "the first set puts a real file in its place";
 }
 
-// A real process killed at random moments while it writes: a later start always reads a whole set of values,
-// the old or the new, never a damaged file.
-TEST_F(SettingsTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewValues) {
-  constexpr int kWrites = 500;
+// A real process killed at random moments while it writes, 500 times: each later start reads a whole set of
+// values, and the newest write that had finished before the kill (or the one in flight), never an older one.
+TEST_F(SettingsTest, AProcessKilledWhileWritingLosesAtMostTheWriteInFlight) {
+  constexpr int kKills = 500;
+  constexpr int kWrites = 100000;  // more than a child gets through before its kill
   std::mt19937 random(1234);
-  for (int round = 0; round < 12; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+  int landedInFlight = 0;
+  for (int round = 0; round < kKills; ++round) {
+    SCOPED_TRACE("kill " + std::to_string(round));
     std::filesystem::remove_all(dir.path());
     Settings(dir.path()).set("ConsentSet", 1);
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(done[0]);
       Settings settings(dir.path());
-      for (int i = 1; i <= kWrites; ++i) settings.set("Counter", i);
+      for (int i = 1; i <= kWrites; ++i) {
+        settings.set("Counter", i);
+        if (::write(done[1], &i, sizeof i) != sizeof i) ::_exit(1);  // i is on disk: tell the parent
+      }
       ::_exit(0);
     }
-    ::usleep(std::uniform_int_distribution<int>(0, 30000)(random));
+    ::close(done[1]);
+    ::usleep(std::uniform_int_distribution<int>(200, 4000)(random));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    int finished = 0, reported = 0;
+    while (::read(done[0], &reported, sizeof reported) == sizeof reported) finished = reported;
+    ::close(done[0]);
 
     eng::Log::clear();
     Settings after(dir.path());
     EXPECT_EQ(after.get("ConsentSet"), 1);
-    EXPECT_LE(after.get("Counter"), kWrites);
+    const int counter = after.get("Counter");
+    EXPECT_TRUE(counter == finished || counter == finished + 1)
+        << "read " << counter << " after the write of " << finished << " had finished";
+    landedInFlight += counter == finished + 1;
     EXPECT_FALSE(eng::Log::contains("damaged"));
+    EXPECT_FALSE(eng::Log::contains("last good copy"));
   }
+  std::printf("%d kills, %d of them after the write in flight had landed\n", kKills, landedInFlight);
+}
+
+// A write that fails (a full disk) leaves no temporary file behind, and the old values stay.
+TEST_F(SettingsTest, AFailedWriteLeavesNoTemporaryFile) {
+  Settings(dir.path()).set("Volume", 1);
+  Settings failing(dir.path(), std::make_shared<FullDiskFileSystem>());
+  failing.set("Music", 1);
+  EXPECT_FALSE(std::filesystem::exists(file() + ".tmp"));
+  EXPECT_EQ(stored({"Volume", "Music"}), (std::map<std::string, int>{{"Volume", 1}}));
 }
 
 TEST_F(SettingsTest, AnUnreadableFileNeverStopsTheGame) {

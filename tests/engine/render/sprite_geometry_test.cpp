@@ -111,3 +111,49 @@ TEST(SpriteGeometry, SpriteOverATextureRegionUsesItsCoordinates) {
   EXPECT_NEAR(list.vertices()[2].position.x, 110, 1e-4f);
   EXPECT_NEAR(list.vertices()[2].position.y, 55, 1e-4f);
 }
+
+// A background of 16 x 10 units on screens of other shapes: on a wider one, mirrored strips continue it out to
+// the view's edges, each meeting the picture with the same column of pixels (u 0 at its left edge, u 1 at its
+// right); on a narrower one only the picture is drawn, exactly as without the flag.
+TEST(SpriteGeometry, FillViewMirrorsTheBackgroundOutToTheViewsEdges) {
+  auto background = [] { return Sprite::fromTexture(rendertest::solid(160, 100, {1, 1, 1, 1}), {}, {0.5f, 0.5f}, 10); };
+  {
+    GeometryWorld wide;  // 20 x 10 units on 200 x 100 pixels
+    SpriteRenderer* r = wide.sprite("Background", background(), {});
+    r->fillView = true;
+    DrawList list;
+    r->submit(list, *wide.cam);
+    ASSERT_EQ(list.vertices().size(), 12u);  // the picture, then the strip at the left and the one at the right
+    struct Corner {
+      float x, u;
+    };
+    const Corner left[4] = {{0, 0.125f}, {20, 0}, {20, 0}, {0, 0.125f}};
+    const Corner right[4] = {{180, 1}, {200, 0.875f}, {200, 0.875f}, {180, 1}};
+    for (int i = 0; i < 4; ++i) {
+      const Vertex& l = list.vertices()[4 + i];
+      const Vertex& rr = list.vertices()[8 + i];
+      EXPECT_NEAR(l.position.x, left[i].x, 1e-3f);
+      EXPECT_NEAR(l.uv.x, left[i].u, 1e-4f);
+      EXPECT_NEAR(rr.position.x, right[i].x, 1e-3f);
+      EXPECT_NEAR(rr.uv.x, right[i].u, 1e-4f);
+      // The strips run the picture's full height.
+      EXPECT_NEAR(l.position.y, i < 2 ? 0 : 100, 1e-3f);
+    }
+    // And they are drawn: the mirrored strips' pixels are the picture's, not the camera's blue.
+    auto screen = wide.engine.renderer().readScreen();
+    ASSERT_NE(screen, nullptr);
+    for (int x : {5, 195}) {
+      const std::uint8_t* p = screen->pixels().data() + (50 * screen->width() + x) * 4;
+      EXPECT_GT(p[0], 200) << "column " << x;
+    }
+  }
+  {
+    RenderWorld narrow(120, 100);  // 12 x 10 units: the picture already covers the view
+    Camera* cam = narrow.camera({0, 0, 0}, 5);
+    SpriteRenderer* r = narrow.sprite("Background", background(), {});
+    r->fillView = true;
+    DrawList list;
+    r->submit(list, *cam);
+    EXPECT_EQ(list.vertices().size(), 4u);
+  }
+}

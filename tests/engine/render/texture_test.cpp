@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numeric>
 
 #include "RenderWorld.h"
 #include "engine/content/Assets.h"
 #include "engine/render/DrawList.h"
+#include "tests/engine/platform/TempDir.h"
 
 using namespace eng;
 using rendertest::pixelAt;
@@ -222,4 +224,36 @@ TEST(Texture, ASpritesPictureKeepsOnlyTheRenderersCopyAndComesBackWhenAskedFor) 
   world.sprite("T", Sprite::fromTexture(stripes), {2, 0, 0});
   world.renderer().draw();
   EXPECT_TRUE(stripes->holdsPixels()) << "other textures (mesh materials, the mask canvas) keep theirs";
+}
+
+// An SVG is decoded at exactly the size that was checked, whatever else its viewBox or shapes suggest, and
+// one refused by its counts costs no decode.
+TEST(Texture, AnSvgIsDecodedAtExactlyItsCheckedSize) {
+  eng::test::TempDir dir;
+  const struct {
+    const char* what;
+    const char* svg;
+    float scale;
+    int width, height;
+  } cases[] = {
+      {"stated size", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20"/></svg>)", 1, 40, 20},
+      {"a viewBox of another shape", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 400 400"><rect width="400" height="400"/></svg>)", 1, 40, 20},
+      {"scaled", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50"><rect width="100" height="50"/></svg>)", 1.5f, 150, 75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = dir.path() + "/picture.svg";
+    std::ofstream(file) << c.svg;
+    std::string error;
+    auto t = Texture::fromFile(file, error, c.scale);
+    ASSERT_TRUE(t) << error;
+    EXPECT_EQ(t->width(), c.width);
+    EXPECT_EQ(t->height(), c.height);
+  }
+  std::string polygon = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="4000"><polygon points=")";
+  for (int i = 0; i < 200000; ++i) polygon += std::to_string(i * 37 % 4000) + "," + std::to_string(i * 91 % 4000) + " ";
+  std::ofstream(dir.path() + "/hard.svg") << polygon << R"("/></svg>)";
+  std::string error;
+  EXPECT_FALSE(Texture::fromFile(dir.path() + "/hard.svg", error));
+  EXPECT_NE(error.find("numbers (path points)"), std::string::npos) << error;
 }

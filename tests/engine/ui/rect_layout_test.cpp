@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -91,6 +93,52 @@ TEST(RectLayout, ObjectsWithoutRectTransformPassTheParentRectangleOn) {
   inner->anchorMin = {0, 0};
   inner->anchorMax = {1, 1};
   expectRect(inner->canvasRect(), {100, 100, 300, 200});
+}
+
+// A notch stand-in on a 20:9 screen (1.5 screen pixels per canvas unit, matching height): a corner control
+// with the safe-area flag keeps its margin from the safe edge, one without it and a full-screen picture keep the
+// screen's edges, and insets the device reports later (a phone turned over) are followed from the next frame.
+TEST(RectLayout, SafeAreaElementsAnchorInsideTheInsets) {
+  uitest::UiScene ui(2400, 1080);
+  ui.canvas->matchWidthOrHeight = 1;
+  auto& device = dynamic_cast<eng::DesktopDevice&>(ui.engine.platform().device());
+  device.setSafeAreaInsets({120, 30, 0, 60});  // left, top, right, bottom in screen pixels
+  ui.engine.frame();
+
+  auto pinned = [&](const std::string& name, eng::Vec2 corner, eng::Vec2 margin, bool safe) {
+    eng::RectTransform* rt = ui.addRect(name, ui.canvas->gameObject(), 0, 0, 100, 100);
+    rt->anchorMin = rt->anchorMax = rt->pivot = corner;
+    rt->setAnchoredPosition(margin);
+    rt->safeArea = safe;
+    return rt;
+  };
+  eng::RectTransform* gear = pinned("Gear", {0, 1}, {10, -10}, true);
+  eng::RectTransform* next = pinned("Next", {1, 0}, {-10, 10}, true);
+  eng::RectTransform* plain = pinned("Plain", {0, 1}, {10, -10}, false);
+  eng::RectTransform* backdrop = ui.addRect("Backdrop", ui.canvas->gameObject(), 0, 0, 0, 0);
+  backdrop->anchorMin = {0, 0};
+  backdrop->anchorMax = {1, 1};
+  backdrop->safeArea = false;
+
+  expectRect(gear->screenRect(), {120 + 15, 1080 - 30 - 15 - 150, 150, 150});
+  expectRect(next->screenRect(), {2400 - 15 - 150, 60 + 15, 150, 150});
+  expectRect(plain->screenRect(), {15, 1080 - 15 - 150, 150, 150});
+  expectRect(backdrop->screenRect(), {0, 0, 2400, 1080});
+
+  device.setSafeAreaInsets({0, 0, 90, 0});
+  ui.engine.frame();
+  expectRect(gear->screenRect(), {15, 1080 - 15 - 150, 150, 150});
+  expectRect(next->screenRect(), {2400 - 90 - 15 - 150, 15, 150, 150});
+}
+
+TEST(ScreenInsets, ADeviceReportingTooMuchStillLeavesHalfTheScreen) {
+  struct Case {
+    eng::ScreenInsets reported, kept;
+  } cases[] = {
+      {{120, 30, 0, 60}, {120, 30, 0, 60}},
+      {{-5, 0, 5000, 900}, {0, 0, 600, 270}},  // 2400 x 1080: a quarter is 600 across, 270 up
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.reported.fittedTo(2400, 1080), c.kept);
 }
 
 }  // namespace

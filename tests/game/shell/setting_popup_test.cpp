@@ -1,6 +1,8 @@
 // The settings pop-up applies the stored switches to the sounds that actually play and shows them plainly.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "../../engine/platform/TempDir.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/SceneLoader.h"
@@ -40,6 +42,27 @@ TEST(SettingPopup, StoredMusicSwitchReachesTheKeptMusicObjectWhenASceneStarts) {
     ASSERT_EQ(vet::BgSoundController::Instance()->gameObject().getComponent<eng::AudioSource>(), music);
     EXPECT_EQ(music->volume, stored) << "Music stored as " << stored;
   }
+}
+
+// A settings file whose "IsFirstTime" entry was damaged (and dropped) is no first launch: the switches read
+// intact keep their values; only what is missing is switched on.
+TEST(SettingPopup, ADroppedFirstTimeEntryLeavesTheStoredSwitchesAsTheyAre) {
+  eng::test::TempDir data;
+  {
+    std::ofstream(data.path() + "/settings.json") << R"({"IsFirstTime": "x", "Music": 0, "Volume": 0})";
+  }
+  eng::Engine engine{eng::EngineConfig{.headless = true, .dataDir = data.path(), .loadSceneList = false}};
+  engine.scenes().setBuilder([&engine](const std::string& name) {
+    return eng::SceneLoader::fromText(engine.assets(), R"({"objects": [{"name": "S", "components": [{"type": "SettingPopup"}]}]})",
+                                      name + ".json", name);
+  });
+  engine.scenes().loadNow("One");
+  engine.frame();
+  eng::Settings& settings = engine.settings();
+  EXPECT_EQ(settings.get("Music", -1), 0);
+  EXPECT_EQ(settings.get("Volume", -1), 0);
+  EXPECT_EQ(settings.get("Vibration", -1), 1) << "missing: switched on as on a first launch";
+  EXPECT_EQ(settings.get("IsFirstTime", -1), 1);
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "LayoutProbe.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/AdsSdk.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformOverlay.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/foundation/TapOperation.h"
+#include "game/vettools/AllToolDrag.h"
+#include "game/world/CameraController.h"
+
+namespace layouttest {
+namespace {
+
+constexpr float kSlack = 1;  // pixels of rounding forgiven at every edge
+
+const eng::Collider* enabledCollider(const eng::GameObject& o) {
+  for (const eng::Collider* c : o.getComponents<eng::Collider>())
+    if (c->enabled()) return c;
+  return nullptr;
+}
+
+Rect onScreen(const eng::Camera& camera, eng::Vec2 lo, eng::Vec2 hi) {
+  eng::Vec3 a = camera.worldToScreen(eng::Vec3(lo)), b = camera.worldToScreen(eng::Vec3(hi));
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+std::string describe(const Rect& r) {
+  std::ostringstream s;
+  s << "x " << std::lround(r.x0) << ".." << std::lround(r.x1) << ", y " << std::lround(r.y0) << ".."
+    << std::lround(r.y1);
+  return s.str();
+}
+
+}  // namespace
+
+void LayoutProbe::collect(std::vector<Item>& items) const {
+  eng::UiSystem& ui = engine_.ui();
+  std::set<const eng::Button*> seen;
+  for (eng::Canvas* canvas : ui.canvases())
+    for (eng::Graphic* g : ui.graphics(*canvas)) {
+      const eng::Button* b = eng::UiSystem::buttonOf(*g);
+      if (!b || !seen.insert(b).second) continue;
+      const auto* rt = b->gameObject().getComponent<eng::RectTransform>();
+      if (!rt) continue;
+      eng::ScreenRect r = rt->screenRect();
+      if (r.w < 1 || r.h < 1) continue;  // scaled away: not shown
+      // A press at its centre must reach it; one that a pop-up's shade covers is not there for the child.
+      const eng::Graphic* top = ui.hit(r.center());
+      if (!top || eng::UiSystem::buttonOf(*top) != b) continue;
+      items.push_back({b->gameObject().path(), {r.x, r.y, r.x + r.w, r.y + r.h}, Item::Kind::UiButton});
+    }
+
+  const eng::Camera* camera = eng::Camera::main();
+  if (!camera) return;
+  const bool pans = camera->gameObject().getComponent<vet::CameraController>() != nullptr;
+  for (eng::Scene* scene : engine_.scenes().running())
+    for (eng::GameObject* o : scene->allObjects()) {
+      if (o->destroyPending() || !o->activeInHierarchy()) continue;
+      const eng::Collider* c = enabledCollider(*o);
+      if (!c) continue;
+      const eng::Bounds b = c->bounds();
+      if (const auto* tap = o->getComponent<vet::TapOperation>(); tap && tap->enabled()) {
+        Rect r = onScreen(*camera, b.min(), b.max());
+        // Under a pop-up's shade (a UI picture that is not a button) the tap never reaches it.
+        const eng::Graphic* top = ui.hit(r.centre());
+        if (top && !eng::UiSystem::buttonOf(*top)) continue;
+        items.push_back({o->path(), r, Item::Kind::WorldButton, pans});
+      }
+      if (const auto* tool = o->getComponent<vet::AllToolDrag>(); tool && tool->enabled()) {
+        const eng::Vec2 shift = (tool->startPosition - o->position()).xy();
+        items.push_back({o->path(), onScreen(*camera, b.min() + shift, b.max() + shift), Item::Kind::Tool});
+      }
+    }
+}
+
+bool LayoutProbe::resting(Item& item) {
+  const std::string key = std::to_string(static_cast<int>(item.kind)) + item.path;
+  auto area = [](const Rect& r) { return (r.x1 - r.x0) * (r.y1 - r.y0); };
+  auto [at, fresh] = tracks_.try_emplace(key, Track{item.rect.centre(), item.rect, 0});
+  Track& t = at->second;
+  if (fresh) return false;
+  if ((t.centre - item.rect.centre()).length() >= 0.5f) {
+    t = {item.rect.centre(), item.rect, 0};
+    return false;
+  }
+  if (area(item.rect) < area(t.smallest) - 1) {
+    t.smallest = item.rect;
+    t.looksHeld = 0;
+    return false;
+  }
+  if (++t.looksHeld < 2) return false;
+  item.rect = t.smallest;
+  return true;
+}
+
+void LayoutProbe::fault(const std::string& scene, const Item& item, const std::string& what, const std::string& where) {
+  const char* kind = item.kind == Item::Kind::Tool ? "tool resting place " : "";
+  faults_.try_emplace("scene " + scene + ", object " + kind + item.path + ", shape " + shape_ + ": " + what, where);
+}
+
+void LayoutProbe::look() {
+  const eng::Scene* active = engine_.scenes().active();
+  if (!active) return;
+  const std::string scene = active->name();
+  scenes_.insert(scene);
+
+  std::vector<Item> all, items;
+  collect(all);
+  for (Item& item : all)
+    if (resting(item)) items.push_back(item);
+
+  const int w = engine_.renderer().width(), h = engine_.renderer().height();
+  const eng::ScreenInsets inset = eng::Camera::safeArea();
+  const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  const Rect safe{static_cast<float>(inset.left), static_cast<float>(inset.bottom), static_cast<float>(w - inset.right),
+                  static_cast<float>(h - inset.top)};
+  const bool banner = engine_.platform().ads().isBannerVisible();
+  const eng::OverlayRect b = eng::PlatformOverlay::bannerRect(w, h, inset);
+  const Rect bannerRect{b.x, b.y, b.x + b.w, b.y + b.h};
+
+  for (const Item& item : items) {
+    Rect bounds = screen, inner = safe;
+    if (item.pans) {
+      // The room scrolls: only a world button wholly across the screen is judged from side to side.
+      constexpr float kFar = std::numeric_limits<float>::max();
+      if (item.rect.x1 < 0 || item.rect.x0 > screen.x1) continue;
+      if (!item.rect.inside({0, -kFar, screen.x1, kFar}, kSlack)) bounds.x0 = inner.x0 = -kFar, bounds.x1 = inner.x1 = kFar;
+    }
+    if (!item.rect.inside(bounds, kSlack)) fault(scene, item, "partly off the screen", describe(item.rect));
+    else if (!item.rect.inside(inner, kSlack)) fault(scene, item, "inside the safe-area inset", describe(item.rect));
+    if (banner && item.rect.overlaps(bannerRect, kSlack)) fault(scene, item, "under the banner", describe(item.rect));
+  }
+  for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t j = i + 1; j < items.size(); ++j) {
+      const Item &a = items[i], &c = items[j];
+      if (a.kind == Item::Kind::Tool || c.kind == Item::Kind::Tool) continue;
+      if (a.rect.overlaps(c.rect, kSlack)) fault(scene, a, "overlaps the button " + c.path, describe(a.rect));
+    }
+}
+
+}  // namespace layouttest
