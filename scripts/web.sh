@@ -43,28 +43,7 @@ packages=(emscripten cmake ninja-build xz-utils bzip2 python3 chromium nlohmann-
   fonts-dejavu-core)
 # Node.js may come with its own npm (then Debian's npm package would clash with it).
 command -v npm >/dev/null || packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  apt_log=$(mktemp -t vetgame-apt.XXXXXX)
-  as_root=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-      as_root=(sudo)
-    else
-      echo "Missing packages. Install them with:" >&2
-      echo "  sudo apt-get install --no-upgrade -y ${missing[*]}" >&2
-      exit 1
-    fi
-  fi
-  echo "web: updating the package lists (log: $apt_log)"
-  "${as_root[@]}" apt-get update -qq >>"$apt_log" 2>&1 || { tail -20 "$apt_log" >&2; exit 1; }
-  echo "web: installing ${missing[*]}"
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-upgrade \
-    "${missing[@]}" >>"$apt_log" 2>&1 || { tail -20 "$apt_log" >&2; exit 1; }
-fi
+"$here/scripts/install-missing.sh" web "${packages[@]}"
 
 # --- libraries -------------------------------------------------------------------------------------------------
 # Debian source package, its version (as Debian names it, epoch included) and the folder its upstream tarball
