@@ -32,4 +32,13 @@ bool BrowserFileSystem::syncDirectory(const std::string&) {
   return true;
 }
 
+bool BrowserFileSystem::link(const std::string& from, const std::string& to) {
+  std::string contents;
+  if (readFile(from, contents) != ReadResult::Ok) return false;
+  const int file = openForWrite(to);
+  if (file < 0) return false;
+  const bool written = write(file, contents);
+  return close(file) && written;
+}
+
 }  // namespace eng

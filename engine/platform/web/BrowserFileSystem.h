@@ -9,6 +9,8 @@ namespace eng {
 class BrowserFileSystem : public PosixFileSystem {
  public:
   bool syncDirectory(const std::string& path) override;
+  // emscripten's folder in memory has no hard links: the second name is a copy of the file.
+  bool link(const std::string& from, const std::string& to) override;
 };
 
 }  // namespace eng

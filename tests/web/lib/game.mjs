@@ -44,6 +44,9 @@ export async function playInPage(context, server, name, seed = null, timeout = 6
   const { page, lines, foreign } = await openGame(context, server, query);
   const state = await waitState(page, ['done', 'failed'], timeout);
   const exitStatus = await page.evaluate(() => window.vetgame.exitStatus);
+  // The settings reach the browser's store asynchronously: the next launch reads them once that store is done
+  // (a tab closed during it may lose the last write).
+  await page.waitForFunction(() => !(window.Module && window.Module.storing), { timeout: 10_000 }).catch(() => {});
   await page.close();
   return { state, exitStatus, lines, foreign, summary: lines.findLast((l) => /^\d+ passed, \d+ failed$/.test(l)) };
 }
