@@ -165,6 +165,21 @@ def glass(s):
           path("M 10,10 L 80,10 L 70,112 L 20,112 Z", "none", dark("sky"), SW))
 
 
+# A child's clear beaker with a red handle and rim: the water inside shows through it.
+@sprite(K + "cup", 100, 100)
+def cup(s):
+    body = "M 16,14 L 72,14 L 66,92 L 22,92 Z"
+    s.add(stroke_path("M 70,30 Q 96,32 92,52 Q 88,72 66,72", dark("coral"), 16),
+          stroke_path("M 70,30 Q 96,32 92,52 Q 88,72 66,72", "coral", 9),
+          path(body, light("sky", 0.45), dark("sky"), SW, opacity=0.45), path(body, "none", dark("sky"), SW),
+          rect(12, 8, 64, 12, "coral", rx=6, line=dark("coral"), sw=3))
+
+
+@sprite(K + "cup_water", 100, 100, STANDS)
+def cup_water(s):
+    s.add(rect(0, 0, 100, 100, "water"), rect(0, 0, 100, 16, light("water", 0.45)))
+
+
 JUICES = (("apple", "germ"), ("banana", "yellow"), ("orange", "mane"), ("melon", "coral"))
 
 
