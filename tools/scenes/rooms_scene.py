@@ -126,19 +126,33 @@ KITCHEN_CLIPS = [
     {"name": "CurtainOpen", "length": 0.4, "loop": False,
      "curves": [{"property": "localScale", "keys": [[0, [1, 1]], [0.4, [CURTAIN_OPEN_X, 1]]]}]},
 ]
-FRIDGE_AREAS = ["Fridge/FridgeTop", "Fridge/FridgeLow"]
+# The fridge's two doors, each a press to open and a press to close (ClickHandler: the upper door 3 units high,
+# the lower 2; open, a door stands edge-on at the hinge and its tap shape shrinks to that strip). Behind each
+# door its shelves, one fruit on each, locked while the door is shut.
+# (door, its shelves, picture, door's middle and height, the fruit's row, the fruit and where each lies)
+FRIDGE_DOORS = [("UpperDoor", "FridgeTop", "fridge_top_door", 1.1, 3, 1.2, [("Apple", -0.55), ("Banana", 0.15)]),
+                ("LowerDoor", "FridgeLow", "fridge_low_door", -1.5, 2, -0.95, [("Orange", -0.55), ("Melon", 0.15)])]
+FRIDGE_AREAS = ["Fridge/%s/%s%d" % (door[1], door[1], k) for door in FRIDGE_DOORS for k in range(len(door[-1]))]
 FRUIT_AREAS = FRIDGE_AREAS + ["Juicer/Bowl"]
 
 
 def fridge():
-    fruit = [item(n, p, s, tag=n, areas=FRUIT_AREAS) for n, p, s in FRUITS]
-    shelves = [points_area("FridgeTop", (0, 1.2), (2.2, 1.2), [(-0.55, 0), (0.55, 0)], [(0, fruit[0]), (1, fruit[1])],
-                           reference="Fridge", guard="Fridge/FridgeDoor", parent="Fridge/"),
-               points_area("FridgeLow", (0, -0.85), (2.2, 1.2), [(-0.55, 0), (0.55, 0)],
-                           [(0, fruit[2]), (1, fruit[3])], reference="Fridge", guard="Fridge/FridgeDoor", parent="Fridge/")]
-    door = picture_locker("FridgeDoor", (0, 0), "fridge_door.svg", "fridge_door_open.svg", (1.95, 0), FRIDGE_AREAS,
-                          parent="Fridge/")
-    return sprite("Fridge", R + "fridge_body.svg", pos=(-7.5, -1.2), order=FURNITURE, children=shelves + [door])
+    pictures = {n: (p, s) for n, p, s in FRUITS}
+    kids = []
+    for door, shelves, picture, y, height, row, fruit in FRIDGE_DOORS:
+        rows = []
+        for k, (name, x) in enumerate(fruit):
+            thing = item(name, pictures[name][0], pictures[name][1], tag=name, areas=FRUIT_AREAS, isAllowToDrag=False)
+            rows.append(points_area("%s%d" % (shelves, k), (x, 0), (0.8, 1.1), [(0, 0)], [(0, thing)],
+                                    reference="Fridge", parent="Fridge/%s/" % shelves))
+        kids.append(obj(shelves, pos=[0, row], children=rows))
+        me = "Fridge/" + door
+        kids.append(sprite(door, R + picture + ".svg", pos=(0, y), order=FRONT, extra=[
+            box((2.5, height)),
+            comp("ClickHandler", parentObject="Fridge/" + shelves, fridgeCollider=me),
+            comp("StateChangerObject", isSpriteBased=True, tappingSound=CLOSE,
+                 arrayOfSpritesToChangeWith=[R + picture + "_open.svg", R + picture + ".svg"])]))
+    return sprite("Fridge", R + "fridge_body.svg", pos=(-7.5, -1.2), order=FURNITURE, children=kids)
 
 
 def bubble_machine():
