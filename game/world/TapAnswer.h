@@ -12,10 +12,9 @@
 // input, or while the item mover holds another object, is no tap.
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
