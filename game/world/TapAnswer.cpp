@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/UiSystem.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/world/ItemMover.h"
@@ -30,6 +32,9 @@ bool inputTaken() {
   const GameManager& game = GameManager::Instance();
   return game.ForUI || game.ForMiniGame;
 }
+
+// A press on a UI control (a button, a panel) is the control's, not the object's under it.
+bool pressOnUi() { return eng::Engine::get().ui().pointerOverUI(); }
 
 }  // namespace
 
@@ -64,7 +69,7 @@ void TapAnswer::onPointerUp(const eng::PointerEvent& event) {
 }
 
 void TapAnswer::pressed(eng::Vec2 screen) {
-  pressed_ = !inputTaken();
+  pressed_ = !inputTaken() && !pressOnUi();
   pressedAt_ = screen;
 }
 

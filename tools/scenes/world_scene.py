@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import dress_art  # noqa: E402
 from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
-                      music, settings_popup, write_scene, write_clip)
+                      music, settings_popup, write_scene, write_clip, answer, sparkle_burst)
 
 W = "sprites/world/"
 ROOMS = "sprites/rooms/"
@@ -101,20 +101,6 @@ def write_clips():
     write_clip(HAND_REST)
     for side, name in HAND_CLIP_FILES.items():
         write_clip(drink_clip(side), name)
-
-
-# ---- answers to a tap
-
-def answer(*sounds, **motion):
-    """What a tapped object does (TapAnswer): motion fields wiggleDegrees, squash, hopHeight, target, burst."""
-    return comp("TapAnswer", sounds=list(sounds), **motion)
-
-
-def sparkle_burst(name="Sparkle"):
-    """A few sparkles at once, for a tap on the walls or the window (the answer moves it to the finger)."""
-    return obj(name, comps=[comp("ParticleSystem", sprite="sprites/lion/sparkle.svg", rate=0, burst=8, duration=0.2,
-                                 loop=False, playOnStart=False, lifetime=0.7, speed=1.6, gravity=-0.5, startSize=0.35,
-                                 sortingLayer="Drag_Layer", sortingOrder=30)])
 
 
 def background(picture, parent=""):

@@ -16,7 +16,7 @@ using Hub = HorseWorkingScript;
 
 namespace {
 
-constexpr float kPressedPop = 1.25f;  // a pressed dot pops up a little and stays so
+constexpr float kPressedPop = 1.15f;  // a pressed dot pops up a little (its size times this) and stays so
 constexpr float kPointGrow = 1.35f;   // a dot pressed out of turn makes the one in turn swell twice
 constexpr float kPointSeconds = 0.18f;
 
@@ -70,7 +70,7 @@ void PonyHoofTreatment::Press(std::size_t row) {
   SoundManager::Effect(&SoundManager::buttonClick);
   if (eng::GameObject* dot = childOf(group, d.dot)) {
     setPressable(*dot, false);
-    VetActions::Scale(*dot, kPressedPop, 0.2f).ease(eng::Ease::OutBack);
+    VetActions::Scale(*dot, dot->localScale().x * kPressedPop, 0.2f).ease(eng::Ease::OutBack);
   }
   if (eng::GameObject* next = childOf(group, d.enables)) setPressable(*next, true);
   setHintColour(d.nextColour);
