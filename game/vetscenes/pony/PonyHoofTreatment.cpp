@@ -1,10 +1,9 @@
 #include "game/vetscenes/pony/PonyHoofTreatment.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/pony/HoofDotTable.h"
@@ -37,6 +36,7 @@ void setPressable(eng::GameObject& dot, bool pressable) {
 
 void PonyHoofTreatment::Start() {
   VetActions::Show(hub.Hand1);
+  VetActions::Show(hub.HooveObj);
   IdleHint::WaitForTap(hub.HooveObj, hub.Hand1);
   if (hub.HooveObj) VetActions::Scale(*hub.HooveObj, 1, Hub::kStep).ease(eng::Ease::OutBounce);
 }
