@@ -46,6 +46,8 @@ class IdleHint : public eng::Component, public Published<IdleHint> {
 
   // Whether the hint shows.
   bool showing() const { return showing_; }
+  // The target of the move the step waits for (where a tool goes, or what to tap); empty while none waits.
+  Ref waitingFor() const { return move_ == Move::None ? Ref() : target_; }
 
   void onStart() override;
   void onUpdate() override;

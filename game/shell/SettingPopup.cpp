@@ -1,8 +1,8 @@
 #include "game/shell/SettingPopup.h"
 
-#include <string_view>
-
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registry.h"
@@ -110,11 +110,13 @@ void SettingPopup::onStart() {
     // The first launch switches everything on. A switch stored already (its neighbour entry was damaged)
     // keeps its value, and the switches are shown as stored.
     bool anyStored = false;
+    std::map<std::string, int> firstValues;
     for (const char* key : {"IsFirstTime", "Music", "Volume", "Vibration"}) {
       const bool stored = settings().has(key) && std::string_view(key) != "IsFirstTime";
       anyStored |= stored;
-      if (!stored) settings().set(key, 1);
+      if (!stored) firstValues[key] = 1;
     }
+    settings().set(firstValues);  // one write of the file
     if (!anyStored) {
       SoundManager* s = SoundManager::instance.get();
       if (s) {

@@ -38,7 +38,7 @@ def on_pony(px, py):
 FRONT_HOOF = on_pony(222, 522)
 OPENER_AT = (FRONT_HOOF[0] - 1.5, FRONT_HOOF[1] + 0.3)
 CUTTER_IN = (5.35, -4.03)
-PIPE_IN = (6.0, -3.8)
+PIPE_IN = (5.3, -3.8)
 TOOL_HINT_AT = (5.0, -3.95)
 CLOSEUP_AT = (0.4, 0.3)
 HOOVES_AT, HOOVES_SCALE = (-0.6, 0.3), 0.8
@@ -201,7 +201,9 @@ def hoof_treatment():
               for g in range(3)]
     middle = (HOOF_X[1] + 0.3, -1.95)  # the broken shoe, whole inside the panel
     return [
-        opener("HooveObj", "opener_hoof", 0, True),
+        # Hidden until the hoof treatment brings it in: at scale 0 its box would still take the first check's
+        # taps on the foot opener, which stands in the same place.
+        opener("HooveObj", "opener_hoof", 0, False),
         obj("POPHoove", pos=HOOVES_AT, scale=HOOVES_SCALE, active=False, children=[
             sprite("HoovesPanel", PONY + "hooves_panel.svg", order=O_PANEL)] + hooves +
             [dot_group(g) for g in range(3)] + [

@@ -12,7 +12,7 @@ class GeneralElephantWork;
 
 class ElephantBath : public HubStage<GeneralElephantWork> {
  public:
-  static constexpr eng::Vec3 kPipeIn{6, -3.8f, 0};
+  static constexpr eng::Vec3 kPipeIn{5.3f, -3.8f, 0};  // its hose end inside a 4:3 screen too
   static constexpr eng::Vec3 kTowelIn{5.2f, -3.8f, 0};
 
   using HubStage::HubStage;

@@ -50,7 +50,7 @@ eng::Sequence ElephantTweezers::bringIn(bool forAnts) {
     box->offset = kBoxOffset;
   }
   if (forAnts) VetActions::Play(hub_.winParticle);
-  VetActions::MoveLocalTo(hub_.Tray, kTrayIn, Hub::kMove, eng::Ease::OutBounce);
+  VetActions::MoveLocalTo(hub_.Tray, hub_.TrayIn, Hub::kMove, eng::Ease::OutBounce);
   waitForNext();
 }
 

@@ -16,7 +16,6 @@ class GeneralElephantWork;
 class ElephantTweezers {
  public:
   static constexpr eng::Vec3 kTweezersIn{6.61f, -4.75f, 0};
-  static constexpr eng::Vec3 kTrayIn{-4.83f, -4.23f, 0};
   static constexpr eng::Vec3 kTweezersOut{20, 5, 0};
   static constexpr eng::Vec3 kSweptAway{-20, -4.63f, 0};
   static constexpr eng::Vec2 kBoxSize{2, 2};

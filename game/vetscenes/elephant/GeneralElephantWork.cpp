@@ -36,6 +36,7 @@ ENG_COMPONENT(GeneralElephantWork) {
   t.field("NoseParticle", &Hub::NoseParticle);
   t.field("TweeserObj", &Hub::TweeserObj);
   t.field("Tray", &Hub::Tray);
+  t.field("TrayIn", &Hub::TrayIn);
   t.field("GemsPos", &Hub::GemsPos);
   t.field("GermObj", &Hub::GermObj);
   t.field("elephantGerms", &Hub::elephantGerms);

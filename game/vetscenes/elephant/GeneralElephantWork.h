@@ -42,6 +42,7 @@ class GeneralElephantWork : public HubScript<GeneralElephantWork> {
   // ---- germs and ants
   Ref TweeserObj;
   Ref Tray;
+  eng::Vec3 TrayIn{-4.83f, -3.3f, 0};  // where the tray comes to rest
   std::vector<eng::Vec3> GemsPos;  // resting places of dropped germs, indexed 0 to 6
   Ref GermObj;                     // the picking point "GemPickObj"
   ObjectList elephantGerms;        // germs still to pick

@@ -36,7 +36,7 @@ class LionBathWork : public eng::Component, public Published<LionBathWork> {
 
   // Where each tool rests during its step.
   static constexpr eng::Vec3 kSpongeRest{5.2f, -3.8f, 0};
-  static constexpr eng::Vec3 kPipeRest{6, -3.8f, 0};
+  static constexpr eng::Vec3 kPipeRest{5.3f, -3.8f, 0};  // its hose end inside a 4:3 screen too
   static constexpr eng::Vec3 kTowelRest{5.2f, -3.8f, 0};
 
   void onStart() override;

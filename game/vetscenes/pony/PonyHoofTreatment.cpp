@@ -37,6 +37,7 @@ void setPressable(eng::GameObject& dot, bool pressable) {
 
 void PonyHoofTreatment::Start() {
   VetActions::Show(hub.Hand1);
+  VetActions::Show(hub.HooveObj);
   IdleHint::WaitForTap(hub.HooveObj, hub.Hand1);
   if (hub.HooveObj) VetActions::Scale(*hub.HooveObj, 1, Hub::kStep).ease(eng::Ease::OutBounce);
 }
