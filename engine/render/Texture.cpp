@@ -34,6 +34,12 @@ std::vector<Texture*>& texturesOnGpu() {
 std::uint64_t gUploads = 0;
 std::uint64_t gUploadBytes = 0;
 
+// `count` words left as they are (each is written before it is read): no zero-fill. (The web build's C++
+// library has no make_unique_for_overwrite.)
+std::unique_ptr<std::uint32_t[]> uninitialisedWords(std::size_t count) {
+  return std::unique_ptr<std::uint32_t[]>(new std::uint32_t[count]);
+}
+
 // The smallest rectangle holding both (an empty one holds nothing).
 Texture::Rect unite(const Texture::Rect& a, const Texture::Rect& b) {
   if (a.empty()) return b;
@@ -325,7 +331,7 @@ const std::vector<std::uint8_t>& Texture::restorePixels() const {
   std::unique_ptr<std::uint32_t[]> unpacked;
   const std::uint32_t* words = raster_ && gpuVersion_ == version_ ? raster_.get() : nullptr;
   if (!words && !packed_.empty()) {
-    unpacked = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    unpacked = uninitialisedWords(count);
     if (PackedWords::unpack(packed_, unpacked.get(), count)) words = unpacked.get();
   }
   if (words) {
@@ -355,7 +361,7 @@ std::size_t Texture::keep() {
     if (raster_ && gpuVersion_ == version_) {
       packed_ = PackedWords::pack(raster_.get(), count);
     } else if (!released_) {
-      auto words = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+      auto words = uninitialisedWords(count);
       for (std::size_t i = 0; i < count; ++i) words[i] = SoftwareRaster::packed(pixels_.data() + i * 4);
       packed_ = PackedWords::pack(words.get(), count);
     } else {
@@ -472,7 +478,7 @@ const RasterPicture& Texture::rasterPicture() {
   const std::size_t count = pixelCount();
   if (!raster_) {
     texturesOnGpu().push_back(this);  // the headless renderer's: owner null
-    raster_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    raster_ = uninitialisedWords(count);
     gpuVersion_ = 0;
   }
   if (gpuVersion_ != version_) {
