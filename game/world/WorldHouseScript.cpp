@@ -65,6 +65,9 @@ void WorldHouseScript::onStart() {
     viewBottom_ = y - camera->orthographicSize;
   }
   if (penDesk) deskSubscription_ = penDesk->OnObjectPlaced.subscribe([this](eng::GameObject* p) { TakeOutPen(p); });
+  // Every way out of a room (its doors, the home button, the back key) leads through the loading screen: its
+  // art is made while the room shows, not in the frame that leaves.
+  eng::Engine::get().scenes().prepare("LoadingMenu");
 }
 
 void WorldHouseScript::onDisable() {
