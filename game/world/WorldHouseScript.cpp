@@ -63,7 +63,7 @@ void WorldHouseScript::onStart() {
   if (penDesk) deskSubscription_ = penDesk->OnObjectPlaced.subscribe([this](eng::GameObject* p) { TakeOutPen(p); });
   // Every way out of a room (its doors, the home button, the back key) leads through the loading screen: its
   // art is made while the room shows, not in the frame that leaves.
-  eng::Engine::get().scenes().prepare("LoadingMenu");
+  eng::system<eng::SceneManager>().prepare("LoadingMenu");
 }
 
 void WorldHouseScript::onDisable() {
