@@ -39,9 +39,9 @@ bool hit(const eng::Handle<eng::GameObject>& o, eng::Vec2 p) {
 
 void DoorScripts::onStart() { lockTheDoor(); }
 
-void DoorScripts::onEnable() { MainScript::TouchBegin.subscribe(this, &DoorScripts::OnTouchBegin); }
+void DoorScripts::onEnable() { touches_.follow(this, &DoorScripts::OnTouchBegin); }
 
-void DoorScripts::onDisable() { MainScript::TouchBegin.unsubscribe(this, &DoorScripts::OnTouchBegin); }
+void DoorScripts::onDisable() { touches_.drop(); }
 
 void DoorScripts::lockTheDoor() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(closingSound);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/foundation/TouchFeed.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
@@ -38,6 +39,7 @@ class DoorScripts : public eng::Component {
   eng::Sequence leave();
 
   bool stop = false;
+  TouchFeed touches_;
 };
 
 }  // namespace vet

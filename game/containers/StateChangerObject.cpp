@@ -27,14 +27,7 @@ bool blocked() {
 }
 }  // namespace
 
-eng::AudioSource* StateChangerObject::player() {
-  if (auto* s = gameObject().getComponent<eng::AudioSource>()) return s;
-  auto* s = gameObject().addComponent<eng::AudioSource>();
-  s->playOnStart = false;
-  s->loop = true;
-  s->volume = kOwnVolume;
-  return s;
-}
+eng::AudioSource* StateChangerObject::player() { return world::loopSourceOf(gameObject(), kOwnVolume); }
 
 void StateChangerObject::onStart() { player(); }
 

@@ -27,15 +27,6 @@ namespace {
 
 constexpr float kOwnVolume = 0.3f;
 
-eng::AudioSource* ownSource(eng::GameObject& o) {
-  if (auto* s = o.getComponent<eng::AudioSource>()) return s;
-  auto* s = o.addComponent<eng::AudioSource>();
-  s->playOnStart = false;
-  s->loop = true;
-  s->volume = kOwnVolume;
-  return s;
-}
-
 void silence(eng::AudioSource* s) {
   if (!s) return;
   s->stop();
@@ -46,7 +37,7 @@ void silence(eng::AudioSource* s) {
 
 void SwitcherObject::onStart() {
   if (isAlreadyOn) touchCount = false;
-  if (!audioSourceObject) audioSourceObject = ownSource(gameObject());
+  if (!audioSourceObject) audioSourceObject = world::loopSourceOf(gameObject(), kOwnVolume);
   if (auto* box = gameObject().getComponent<eng::Collider>()) box->isTrigger = true;
 }
 

@@ -68,15 +68,12 @@ float halfVisibleWidth() {
 void CharacterBarController::onCreate() { publish(); }
 
 void CharacterBarController::onEnable() {
-  MainScript::TouchBegin.subscribe(this, &CharacterBarController::OnTouchBegin);
-  MainScript::TouchMoved.subscribe(this, &CharacterBarController::OnTouchMoved);
-  MainScript::TouchEnded.subscribe(this, &CharacterBarController::OnTouchEnded);
+  touches_.follow(this, &CharacterBarController::OnTouchBegin, &CharacterBarController::OnTouchMoved,
+                  &CharacterBarController::OnTouchEnded);
 }
 
 void CharacterBarController::onDisable() {
-  MainScript::TouchBegin.unsubscribe(this, &CharacterBarController::OnTouchBegin);
-  MainScript::TouchMoved.unsubscribe(this, &CharacterBarController::OnTouchMoved);
-  MainScript::TouchEnded.unsubscribe(this, &CharacterBarController::OnTouchEnded);
+  touches_.drop();
   scrolling_ = false;
 }
 

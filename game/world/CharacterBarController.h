@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Published.h"
+#include "game/foundation/TouchFeed.h"
 
 namespace vet {
 
@@ -74,6 +75,7 @@ class CharacterBarController : public eng::Component, public Published<Character
   float scrollMin_ = 0, scrollMax_ = 0;
   bool scrolling_ = false;
   eng::Vec3 scrollStartPointer_, scrollStartBar_;
+  TouchFeed touches_;
 };
 
 }  // namespace vet

@@ -82,6 +82,11 @@ eng::AudioSource* world::addLoopSource(eng::GameObject& object, float volume) {
   return source;
 }
 
+eng::AudioSource* world::loopSourceOf(eng::GameObject& object, float volume) {
+  if (auto* own = object.getComponent<eng::AudioSource>()) return own;
+  return addLoopSource(object, volume);
+}
+
 void Interactable::lock(bool on) { ItemMover::stop = on; }
 
 void Interactable::moveToInteractableLayer(eng::GameObject& object) {

@@ -69,6 +69,8 @@ inline constexpr float kFreePlaceReach = 3.5f;  // how far a drop on a full area
 inline constexpr float kLandingGap = 0.1f;      // between a fallen object and the one it lands beside
 // The looping placement source an object or an area adds to itself (play-on-start off).
 eng::AudioSource* addLoopSource(eng::GameObject& object, float volume);
+// The object's own audio source, or else a looping one that addLoopSource adds.
+eng::AudioSource* loopSourceOf(eng::GameObject& object, float volume);
 }  // namespace world
 
 class Interactable : public eng::Component {

@@ -69,16 +69,10 @@ void ItemMover::onCreate() {
 }
 
 void ItemMover::onEnable() {
-  MainScript::TouchBegin.subscribe(this, &ItemMover::OnTouchBegin);
-  MainScript::TouchMoved.subscribe(this, &ItemMover::OnTouchMoved);
-  MainScript::TouchEnded.subscribe(this, &ItemMover::OnTouchEnded);
+  touches_.follow(this, &ItemMover::OnTouchBegin, &ItemMover::OnTouchMoved, &ItemMover::OnTouchEnded);
 }
 
-void ItemMover::onDisable() {
-  MainScript::TouchBegin.unsubscribe(this, &ItemMover::OnTouchBegin);
-  MainScript::TouchMoved.unsubscribe(this, &ItemMover::OnTouchMoved);
-  MainScript::TouchEnded.unsubscribe(this, &ItemMover::OnTouchEnded);
-}
+void ItemMover::onDisable() { touches_.drop(); }
 
 Interactable* ItemMover::PickAt(eng::Vec3 world) const {
   Interactable* choice = nullptr;

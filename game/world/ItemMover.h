@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/foundation/Published.h"
+#include "game/foundation/TouchFeed.h"
 
 namespace vet {
 
@@ -58,6 +59,7 @@ class ItemMover : public eng::Component, public Published<ItemMover> {
 
   eng::Vec3 offset_;                       // from the finger to the object it picked up...
   eng::Handle<eng::GameObject> offsetOf_;  // ...this one
+  TouchFeed touches_;
 };
 
 }  // namespace vet

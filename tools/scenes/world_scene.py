@@ -68,10 +68,39 @@ CHARACTER_CLIPS = [ANIMS + CLIP_FILES.get(c["name"], c["name"]) + ".json" for c 
 SIT = ANIMS + "CharacterSit.json"
 LIE = ANIMS + "CharacterLie.json"
 
+# A hand's own clips move what it holds (its Point): at rest, and up to the mouth for a drink, tipped towards
+# it. One "Drink" per side, as each hand reaches in towards the middle.
+DRINK_REACH = (0.32, 0.8)  # from the hand to the mouth, for the left hand
+DRINK_TILT = 40            # degrees, for the left hand
+
+
+def drink_clip(side):
+    dx, dy = DRINK_REACH
+    sign = 1 if side == "Left" else -1
+    at, tilt = [round(sign * dx, 3), dy], -sign * DRINK_TILT
+    return {"name": "Drink", "length": 1.6, "loop": False, "curves": [
+        {"path": "Point", "property": "localPosition", "keys": [[0, [0, 0]], [0.4, at], [1.2, at], [1.6, [0, 0]]]},
+        {"path": "Point", "property": "rotation", "keys": [[0, 0], [0.4, tilt * 0.5], [0.8, tilt], [1.2, tilt],
+                                                           [1.6, 0]]}]}
+
+
+HAND_REST = {"name": "HandRest", "length": 0.1, "loop": False, "curves": [
+    {"path": "Point", "property": "localPosition", "keys": [[0, [0, 0]], [0.1, [0, 0]]]},
+    {"path": "Point", "property": "rotation", "keys": [[0, 0], [0.1, 0]]}]}
+HAND_CLIP_FILES = {"Left": "DrinkLeftHand", "Right": "DrinkRightHand"}
+DRINK = ANIMS + HAND_CLIP_FILES["Left"] + ".json"  # what a cup asks of the hand it is put in (by the clip's name)
+
+
+def hand_clips(side):
+    return [ANIMS + "HandRest.json", ANIMS + HAND_CLIP_FILES[side] + ".json"]
+
 
 def write_clips():
     for c in CLIPS:
         write_clip(c, CLIP_FILES.get(c["name"]))
+    write_clip(HAND_REST)
+    for side, name in HAND_CLIP_FILES.items():
+        write_clip(drink_clip(side), name)
 
 
 # ---- answers to a tap
@@ -186,9 +215,14 @@ def exit_door(name, at, next_scene, parent="", look="door"):
 
 # ---- things to carry
 
-def areas_for_toys():
+def hand_areas():
+    """The friends' hands, as they stand in the bar when a room starts."""
     hands = ["%s/PlacingObjectFor%sHand" % (c[0], side) for c in CHARACTERS for side in ("Left", "Right")]
-    return ["Shelf1", "Shelf2", "Basket"] + [BAR + "/" + h for h in stand_paths(hands)]
+    return [BAR + "/" + h for h in stand_paths(hands)]
+
+
+def areas_for_toys():
+    return ["Shelf1", "Shelf2", "Basket"] + hand_areas()
 
 
 def stand_paths(hands):
@@ -305,7 +339,8 @@ def character(k, name, picture, animal, dress, shoes, hands, seats=()):
                              comps=[box((1.1, 1.1), trigger=True),
                                     area_comp(["%s/%s/Point" % (me, hand)], me + "/Body/Art/Front",
                                               arrayOfObjectPlacedSounds=POP),
-                                    comp("PlacingObjectDataEventHandler", character=me)],
+                                    comp("PlacingObjectDataEventHandler", character=me),
+                                    comp("Animator", clips=hand_clips(side))],
                              children=[obj("Point")]))
     fields = dict(CharacterVoices=VOICES, willChangeDress=bool(animal), arrayOfDress=dresses, arrayOfShoes=shoe_list,
                   arrayOfHands=[me + "/PlacingObjectForLeftHand", me + "/PlacingObjectForRightHand"],
