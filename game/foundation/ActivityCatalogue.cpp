@@ -2,10 +2,8 @@
 
 #include <set>
 
-#include "engine/content/FieldCodec.h"
-#include "engine/content/LoadContext.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Content.h"
+#include "engine/api/Systems.h"
 
 namespace vet {
 namespace {
@@ -28,16 +26,17 @@ std::string text(const nlohmann::json& row, const char* key, bool needed, eng::L
 const ActivityCatalogue& ActivityCatalogue::Get() {
   static std::string readFrom;
   static ActivityCatalogue catalogue;
-  const std::string dir = eng::Engine::exists() ? eng::Engine::get().config().contentDir : std::string();
+  eng::Assets* content = eng::Running<eng::Assets>::get();
+  const std::string dir = content ? content->root() : std::string();
   if (dir != readFrom) {
-    catalogue = dir.empty() ? ActivityCatalogue{} : Read(dir);
+    catalogue = dir.empty() ? ActivityCatalogue{} : Read(*content);
     readFrom = dir;
   }
   return catalogue;
 }
 
-ActivityCatalogue ActivityCatalogue::Read(const std::string& contentDir) {
-  const nlohmann::json doc = eng::SceneLoader::readJsonFile(contentDir + "/" + kFile, kFile);
+ActivityCatalogue ActivityCatalogue::Read(eng::Assets& content) {
+  const nlohmann::json doc = content.readJson(kFile);
   if (!doc.is_object() || doc.size() != 1 || !doc.contains("activities") || !doc["activities"].is_array())
     eng::LoadContext(kFile, nullptr).fail("expected { \"activities\": [rows] }");
   ActivityCatalogue out;

@@ -22,6 +22,10 @@
 
 #include "game/foundation/Activity.h"
 
+namespace eng {
+class Assets;
+}
+
 namespace vet {
 
 class ActivityCatalogue {
@@ -36,8 +40,8 @@ class ActivityCatalogue {
   // The catalogue of the running engine's content folder, read on first use (again when the folder changes);
   // empty when no engine runs or it has no content folder. Throws eng::ContentError on a bad file.
   static const ActivityCatalogue& Get();
-  // Reads <contentDir>/activities.json; throws eng::ContentError naming the file and the row.
-  static ActivityCatalogue Read(const std::string& contentDir);
+  // Reads activities.json of `content`; throws eng::ContentError naming the file and the row.
+  static ActivityCatalogue Read(eng::Assets& content);
 
   int count() const { return static_cast<int>(rows_.size()); }
   // The row of activity number `code`, or nullptr outside 0 to count() - 1.

@@ -15,9 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Activity.h"
 
 namespace vet {

@@ -7,10 +7,8 @@
 // and goes back to the selection screen.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
 

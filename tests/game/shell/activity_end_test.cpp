@@ -8,7 +8,7 @@
 
 #include "../../engine/platform/TempDir.h"
 #include "../vettools/VetWorld.h"
-#include "engine/content/ContentError.h"
+#include "engine/api/Content.h"
 #include "game/foundation/ActivityCatalogue.h"
 #include "game/shell/ActivityEnd.h"
 
@@ -107,8 +107,9 @@ TEST(ActivityCatalogueFile, BadCataloguesAreRefusedNamingTheRow) {
        }) {
     eng::test::TempDir dir;
     std::ofstream(dir.path() + "/activities.json") << c.text;
+    eng::Assets content(dir.path());
     try {
-      vet::ActivityCatalogue::Read(dir.path());
+      vet::ActivityCatalogue::Read(content);
       ADD_FAILURE() << "accepted " << c.text;
     } catch (const eng::ContentError& e) {
       EXPECT_EQ(std::string(e.what()), c.error);
@@ -118,7 +119,8 @@ TEST(ActivityCatalogueFile, BadCataloguesAreRefusedNamingTheRow) {
 
 // The code's names stand for the rows of the catalogue at their numbers.
 TEST(ActivityCatalogueFile, TheCodesNamesAreTheRowsAtTheirNumbers) {
-  const vet::ActivityCatalogue catalogue = vet::ActivityCatalogue::Read(VETGAME_CONTENT_DIR);
+  eng::Assets content(VETGAME_CONTENT_DIR);
+  const vet::ActivityCatalogue catalogue = vet::ActivityCatalogue::Read(content);
   struct Case {
     Activity activity;
     const char* name;

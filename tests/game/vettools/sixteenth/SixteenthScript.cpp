@@ -1,7 +1,7 @@
 #include "SixteenthScript.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"

@@ -3,8 +3,7 @@
 // sixteenth_scene.py). The comb can be dragged from the start; its contact with the knot (a row of
 // SixteenthActivityRows.cpp) calls Combed, the happy end; the next button calls BackToScene. Both end the
 // activity through ActivityEnd, as every activity does, so the progress it writes is the catalogue's.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace vettest {
