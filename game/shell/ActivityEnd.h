@@ -9,8 +9,9 @@
 // a row marked "progress": "finale", by Finish (the next button) for every other. So every activity's script
 // calls the same two, Celebrate at its happy end and Finish from its next button, and names no number.
 //
-// Every happy end celebrates here, the same in each activity (Celebrate): the animal's parts hop together,
-// confetti falls over the scene and the cheer sounds; kCelebrationSeconds later the next button comes in and
+// Every happy end celebrates here, the same in each activity (Celebrate): the animal cheers (its parts play
+// its "Cheer" clip together, a relative clip its scene puts on the first part's AnimationPlayer), confetti
+// falls over the scene and the cheer sounds; kCelebrationSeconds later the next button comes in and
 // pulses, and only then is the rate-the-app service asked (RateRequest), so nothing covers the celebration.
 #include <optional>
 #include <vector>
@@ -26,6 +27,7 @@ class ActivityEnd {
   static constexpr float kLeaveDelay = 0.5f;  // between the button's sound and the scene change
   static constexpr float kCelebrationSeconds = 2;
   static constexpr const char* kCheerSound = "sounds/celebrate.wav";
+  static constexpr const char* kCheerClip = "Cheer";
 
   static void WriteProgress(Activity finished);
   // The activity the active scene finishes (see above), if any.
@@ -43,8 +45,8 @@ class ActivityEnd {
   // The first object of the running scenes with that name (an animal's part the script holds no field for).
   static eng::Handle<eng::GameObject> Find(const char* name);
   // The happy end: the progress of the activity ending here when the catalogue writes it at the finale; then
-  // the celebration: `animal` (the parts of the animal, hopping as one; empty ones are skipped) cheers,
-  // confetti falls, the cheer sounds; then `nextButton` (may be empty) shows and pulses, the log says
+  // the celebration: `animal` (the parts of the animal, moving as one; empty ones are skipped) cheers with its
+  // clip, confetti falls, the cheer sounds; then `nextButton` (may be empty) shows and pulses, the log says
   // "Happy end: celebrated" and the rate prompt is asked. The steps are a timed sequence of `owner`.
   static void Celebrate(eng::Component& owner, const std::vector<eng::Handle<eng::GameObject>>& animal,
                         const eng::Handle<eng::GameObject>& nextButton);
