@@ -2,9 +2,13 @@
 // press while it is up goes nowhere, and with nothing shown the game gets its presses.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "engine/runtime/Engine.h"
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/BuiltInRatePrompt.h"
+#include "engine/platform/DesktopDevice.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LinkGate.h"
 #include "engine/platform/Platform.h"
@@ -25,6 +29,7 @@ struct OverlayWorld {
   eng::Platform& platform = engine.platform();
   eng::BuiltInAdsSdk& sdk = dynamic_cast<eng::BuiltInAdsSdk&>(platform.ads());
   int w = eng::Camera::screenWidth(), h = eng::Camera::screenHeight();
+  std::shared_ptr<eng::InterstitialAd> ad;  // the advert shown, kept alive
   OverlayWorld() { platform.setRatePrompt(std::make_unique<eng::BuiltInRatePrompt>()); }  // nothing remembered
 
   std::shared_ptr<eng::InterstitialAd> showInterstitial() {
@@ -54,6 +59,53 @@ TEST(PlatformOverlay, FullScreenAdvertTakesEveryPressAndClosesOnItsButton) {
   EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, o.centre(eng::PlatformOverlay::fullScreenCloseRect(o.w, o.h))));
   o.sdk.update(0);
   EXPECT_FALSE(o.sdk.isInterstitialShowing());
+}
+
+// On a screen denser than the phone the layout stands for, each close button still measures its centimetres
+// (the advert's 1.5, a dialog's 1), and a press on the part it grew by closes what it closes. Headless, the
+// device knows no density until told.
+TEST(PlatformOverlay, OnADenseScreenEachCloseButtonKeepsItsCentimetres) {
+  struct Case {
+    const char* what;
+    float centimetres;
+    std::function<void(OverlayWorld&)> show;
+    std::function<bool(OverlayWorld&)> showing;
+    eng::OverlayRect (*layout)(int, int, float);
+  };
+  const Case cases[] = {
+      {"advert", eng::PlatformOverlay::kAdvertCloseCentimetres, [](OverlayWorld& o) { o.ad = o.showInterstitial(); },
+       [](OverlayWorld& o) { return o.sdk.isInterstitialShowing(); }, &eng::PlatformOverlay::fullScreenCloseRect},
+      {"rate dialog", eng::PlatformOverlay::kDialogCloseCentimetres, [](OverlayWorld& o) { o.platform.ratePrompt().show(); },
+       [](OverlayWorld& o) { return o.platform.ratePrompt().isShowing(); }, &eng::PlatformOverlay::dialogCloseRect},
+      {"gate", eng::PlatformOverlay::kDialogCloseCentimetres,
+       [](OverlayWorld& o) { o.platform.linkGate().ask("https://example.org"); },
+       [](OverlayWorld& o) { return o.platform.linkGate().isShowing(); }, &eng::PlatformOverlay::dialogCloseRect},
+  };
+  constexpr float kDense = 200;  // about 510 dots an inch: 720 lines are only 3.6 cm high
+  for (const Case& c : cases) {
+    OverlayWorld o;
+    auto& device = dynamic_cast<eng::DesktopDevice&>(o.platform.device());
+    EXPECT_EQ(device.pixelsPerCentimetre(), 0) << c.what;
+    const eng::OverlayRect layout = c.layout(o.w, o.h, 0);
+    device.setPixelsPerCentimetre(kDense);
+    c.show(o);
+    ASSERT_TRUE(c.showing(o)) << c.what;
+    const eng::OverlayRect grown = *eng::PlatformOverlay::closeRect(o.platform, o.w, o.h);
+    EXPECT_GE(grown.w, c.centimetres * kDense) << c.what;
+    const eng::Vec2 onTheGrownPart{grown.x + 2, grown.y + 2};
+    ASSERT_FALSE(layout.contains(onTheGrownPart)) << c.what;
+    EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, onTheGrownPart)) << c.what;
+    o.sdk.update(0);
+    EXPECT_FALSE(c.showing(o)) << c.what << " stayed open";
+  }
+}
+
+TEST(Device, ADensityOutsideWhatAScreenMayHaveReadsAsUnknown) {
+  struct Case {
+    float reported, read;
+  } cases[] = {{0, 0}, {19.9f, 0}, {20, 20}, {159.5f, 159.5f}, {1000, 1000}, {1000.5f, 0}, {-40, 0},
+               {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 0}};
+  for (const Case& c : cases) EXPECT_EQ(eng::Device::saneDensity(c.reported), c.read) << c.reported;
 }
 
 TEST(PlatformOverlay, RateDialogClosesOnItsButton) {
