@@ -127,19 +127,18 @@ void ElephantDessingScript::AllDressesTypeBtnClick(int BtnValue) { wear(AllDress
 void ElephantDessingScript::AllGlassesTypeBtnClick(int BtnValue) { wear(AllGlasses, BtnValue, "glasses"); }
 void ElephantDessingScript::AllShoesTypeBtnClick(int BtnValue) { wear(AllShoes, BtnValue, "shoes"); }
 
-bool ElephantDessingScript::finish(Activity finished) {
+bool ElephantDessingScript::finish() {
   if (leaving_) return false;
   leaving_ = true;
-  ActivityEnd::WriteProgress(finished);
-  ActivityEnd::Leave(*this);
+  ActivityEnd::Finish(*this);
   return true;
 }
 
-void ElephantDessingScript::BackToScene() { finish(Activity::LionDress); }
-void ElephantDessingScript::BackToScene1() { finish(Activity::ElephantDress); }
+void ElephantDessingScript::BackToScene() { finish(); }
+void ElephantDessingScript::BackToScene1() { finish(); }
 
 void ElephantDessingScript::BackToScene2() {
-  if (finish(Activity::PonyDress)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
+  if (finish()) eng::Log::info(std::to_string(GameManager::Instance().addcount));
 }
 
 }  // namespace vet

@@ -252,7 +252,7 @@ eng::Sequence GeneralLionWorkingScript::wait3() {
 // ---- step 10: back to the selection screen
 
 // The progress was written when the last scar was treated.
-void GeneralLionWorkingScript::BackToScene() { ActivityEnd::Leave(*this); }
+void GeneralLionWorkingScript::BackToScene() { ActivityEnd::Finish(*this); }
 
 void GeneralLionWorkingScript::celebrate() {
   VetActions::Play(winParticle);

@@ -109,10 +109,7 @@ eng::Sequence LionBathWork::happyEnd(eng::TweenRef towelOut) {
   ActivityEnd::Celebrate(*this, {Elephant, HAppyElephant}, NextBtn);
 }
 
-void LionBathWork::BackToScene() {
-  ActivityEnd::WriteProgress(Activity::LionBath);
-  ActivityEnd::Leave(*this);
-}
+void LionBathWork::BackToScene() { ActivityEnd::Finish(*this); }
 
 void LionBathWork::celebrate() {
   SoundManager::Effect(&SoundManager::winSound);

@@ -70,9 +70,6 @@ void LionBrushScene::Brushed() {
   SoundManager::Effect(&SoundManager::winSound);
 }
 
-void LionBrushScene::BackToScene() {
-  ActivityEnd::WriteProgress(Activity::LionHair);
-  ActivityEnd::Leave(*this);
-}
+void LionBrushScene::BackToScene() { ActivityEnd::Finish(*this); }
 
 }  // namespace vet

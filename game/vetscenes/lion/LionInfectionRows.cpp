@@ -272,7 +272,6 @@ eng::Sequence finish(eng::TweenRef bottleAway) {
   VetActions::Hide(l->AnimalTeathPopUp);
   VetActions::Show(l->NormalMouth);
   VetActions::Hide(l->broken);
-  ActivityEnd::WriteProgress(kThis);
   VetActions::Play(l->TaskComplete);
   SoundManager::Effect(&SoundManager::winSound);
   ActivityEnd::Celebrate(*l, {ActivityEnd::Find(kBody), l->NormalMouth}, l->NextBtn);

@@ -282,10 +282,7 @@ eng::Sequence LionTeathTreatment::wait1() {
   ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyMouth}, NextBtn);
 }
 
-void LionTeathTreatment::BackToScene() {
-  ActivityEnd::WriteProgress(Activity::LionTeeth);
-  ActivityEnd::Leave(*this);
-}
+void LionTeathTreatment::BackToScene() { ActivityEnd::Finish(*this); }
 
 // ---- helpers
 
