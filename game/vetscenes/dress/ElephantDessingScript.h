@@ -10,7 +10,7 @@
 #include "engine/api/Core.h"
 #include "engine/api/Tween.h"
 #include "game/foundation/Published.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;

@@ -14,7 +14,7 @@
 #include "engine/api/Core.h"
 #include "engine/api/Render.h"
 #include "game/foundation/Published.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;

@@ -9,7 +9,7 @@
 // the bath still ends.
 #include "engine/api/Core.h"
 #include "game/foundation/Published.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;
