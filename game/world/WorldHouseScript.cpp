@@ -61,6 +61,9 @@ void WorldHouseScript::onStart() {
     viewBottom_ = y - camera->orthographicSize;
   }
   if (penDesk) deskSubscription_ = penDesk->OnObjectPlaced.subscribe([this](eng::GameObject* p) { TakeOutPen(p); });
+  // Every way out of a room (its doors, the home button, the back key) leads through the loading screen: its
+  // art is made while the room shows, not in the frame that leaves.
+  eng::system<eng::SceneManager>().prepare("LoadingMenu");
 }
 
 void WorldHouseScript::onDisable() {
