@@ -1,9 +1,8 @@
 #include "game/containers/CellDoorHandler.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/containers/StoredObjects.h"
 
 namespace vet {

@@ -14,8 +14,8 @@
 // Logs "NAME is open" / "NAME is shut" when a slide ends.
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 #include "game/containers/TapLock.h"
 #include "game/world/Interactable.h"
 

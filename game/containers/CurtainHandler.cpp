@@ -1,9 +1,9 @@
 #include "game/containers/CurtainHandler.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
 

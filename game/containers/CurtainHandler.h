@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 #include "game/containers/TapLock.h"
 #include "game/world/Interactable.h"
 

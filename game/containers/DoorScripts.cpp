@@ -1,8 +1,8 @@
 #include "game/containers/DoorScripts.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/MainScript.h"

@@ -6,8 +6,7 @@
 // closing sound, as a door shutting behind the child.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/TouchFeed.h"
 #include "game/world/Interactable.h"
 

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
 

@@ -13,8 +13,8 @@
 // CurrentState (the juicer's lid, the oven door).
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 #include "game/containers/TapLock.h"
 #include "game/world/Interactable.h"
 

@@ -1,11 +1,11 @@
 #include "game/containers/SwitcherObject.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/platform/Settings.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
 #include "game/world/CameraController.h"
@@ -55,7 +55,7 @@ void SwitcherObject::onEnable() {
 }
 
 void SwitcherObject::onUpdate() {
-  eng::Input& input = eng::Input::get();
+  eng::Input& input = eng::system<eng::Input>();
   if (input.primaryDown()) Tapped(StoredObjects::PointerWorld());
   if (input.primaryUp()) Up();
 }
@@ -80,7 +80,7 @@ void SwitcherObject::switchOnce(bool markTapped) {
       } else {
         silence(player);
       }
-    } else if (player && tappingSound && eng::Engine::get().settings().get("Music") == 1) {
+    } else if (player && tappingSound && eng::system<eng::Settings>().get("Music") == 1) {
       player->playOneShot(tappingSound);
     }
     for (auto& o : arrayOfToTurnOn)

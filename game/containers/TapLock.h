@@ -8,8 +8,7 @@
 // - The first close is silent (the scene's own start-up close); every later one plays its sound.
 // - Every open or close takes a new generation: a late step of an older one (an unlock after a delay, the end
 //   of a swing or a slide) checks isLatest and is dropped once anything opened or closed the container again.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/SoundManager.h"
 #include "game/foundation/TouchFeed.h"
 

@@ -15,10 +15,8 @@
 //   IdleHint::WaitForDrag(Knife, GumSawallowUpper);   // when the knife's step begins
 //   IdleHint::WaitForTap(scar, Hand1);                // Hand1, the scene's own hint, already points there
 //   IdleHint::Stop();                                 // the game is busy: nothing to hint
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

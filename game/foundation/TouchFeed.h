@@ -9,8 +9,7 @@
 //   void ItemMover::onDisable() { touches_.drop(); }
 #include <type_traits>
 
-#include "engine/core/Event.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/MainScript.h"
 
 namespace vet {

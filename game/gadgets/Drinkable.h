@@ -3,7 +3,7 @@
 // animationToTrigger plays on the hand (the drop resolution does that); when that clip reaches sipAt seconds
 // and the cup is full, the character has drunk: the cup is empty again, sipSound plays and "The <character>
 // drinks from the <cup>" is logged. An empty cup goes to the mouth too (pretend drinking) and stays empty.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <span>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
 #include "game/gadgets/MudDigging.h"
 #include "game/world/Interactable.h"
 

@@ -2,8 +2,7 @@
 // ShovalCollision: the garden shovel. Let go over a bed's enabled dig area, it digs (the bed's first drop) or
 // covers the hole (the second drop) in a chain of kStepSeconds moves (the keyframe tables of the source), held
 // from the finger meanwhile; let go anywhere else it can be taken again kSettleSeconds later. Its first child is the dirt it carries.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

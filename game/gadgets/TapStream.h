@@ -2,7 +2,7 @@
 // TapStream: the water under a kitchen tap, a trigger below its spout. While the tap (a SwitcherObject) runs, a
 // cup in the stream ("Cup" tag, with a FillingGlass), held there or standing in the sink, fills with water;
 // fillSound plays as each filling starts. A full cup takes no more.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -6,21 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/content/ContentError.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshCollider.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 
@@ -89,7 +80,7 @@ eng::Color colorOf(const LumaroMasking::Rgba& c) {
 
 void LumaroMasking::onStart() {
   myRenderer = gameObject().getComponent<eng::MeshRenderer>();
-  eventSystem = eng::Engine::get().scenes().find("EventSystem");
+  eventSystem = eng::system<eng::SceneManager>().find("EventSystem");
   if (!eventSystem)
     eng::Log::error("EventSystem object is missing from the scene: the UI will have problems with the mask canvas");
   StartupValidation();
@@ -459,11 +450,12 @@ std::shared_ptr<eng::Texture> LumaroMasking::GetCanvasAsTexture() const {
 
 std::shared_ptr<eng::Texture> LumaroMasking::GetScreenshot() const {
   const eng::Camera* camera = eng::Camera::main();
-  if (!camera || !myRenderer || !eng::Engine::exists()) {
+  eng::Renderer* renderer = eng::Running<eng::Renderer>::get();
+  if (!camera || !myRenderer || !renderer) {
     eng::Log::warning("GetScreenshot needs a main camera and the canvas quad");
     return eng::Texture::create(0, 0);
   }
-  std::shared_ptr<eng::Texture> screen = eng::Engine::get().renderer().readScreen();
+  std::shared_ptr<eng::Texture> screen = renderer->readScreen();
   const eng::Vec2 h = myRenderer->size * 0.5f;
   const eng::GameObject& o = gameObject();
   // The quad's corners where they are in the world: lower left, lower right, upper right.
@@ -505,7 +497,7 @@ void LumaroMasking::PaintAt(eng::Vec2 at) {
 }
 
 bool LumaroMasking::UiHasInput() const {
-  const eng::UiSystem& ui = eng::Engine::get().ui();
+  const eng::UiSystem& ui = eng::system<eng::UiSystem>();
   return ui.pointerOverUI() || ui.selected();
 }
 

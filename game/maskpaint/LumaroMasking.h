@@ -33,12 +33,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Prefab.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/maskpaint/DrawMode.h"
 #include "game/maskpaint/MaskBuffer.h"
 #include "game/maskpaint/MaskCompletion.h"

@@ -1,6 +1,6 @@
 #include "game/maskpaint/MaskCompletion.h"
 
-#include "engine/core/Log.h"
+#include "engine/api/Core.h"
 #include "game/foundation/GameManager.h"
 #include "game/maskpaint/CanvasSteps.h"
 

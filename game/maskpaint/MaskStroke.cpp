@@ -3,12 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/runtime/Engine.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Ui.h"
 #include "game/maskpaint/LumaroMasking.h"
 
 namespace vet {
@@ -23,8 +22,8 @@ void MaskStroke::reset() {
 }
 
 void MaskStroke::fingers(LumaroMasking& canvas) {
-  const eng::UiSystem& ui = eng::Engine::get().ui();
-  const std::vector<eng::Touch>& touches = eng::Engine::get().input().touches();
+  const eng::UiSystem& ui = eng::system<eng::UiSystem>();
+  const std::vector<eng::Touch>& touches = eng::system<eng::Input>().touches();
   if (ui.selected()) return;
   for (const eng::Touch& t : touches)
     if (ui.hit(t.position)) return;
@@ -80,7 +79,7 @@ void MaskStroke::fingers(LumaroMasking& canvas) {
 }
 
 void MaskStroke::pointer(LumaroMasking& canvas) {
-  const eng::Input& input = eng::Engine::get().input();
+  const eng::Input& input = eng::system<eng::Input>();
   eng::Vec2 screen = input.primaryPosition();
   if (canvas.isFollowObject) {
     const eng::Camera* camera = eng::Camera::main();

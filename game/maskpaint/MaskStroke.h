@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/render/Texture.h"
+#include "engine/api/Render.h"
 #include "game/maskpaint/MaskBuffer.h"
 
 namespace vet {

@@ -9,9 +9,8 @@
 // free point, lets go of what it holds and becomes small. Touch handling is off (`stop`) while closed or moving.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/foundation/Published.h"
 #include "game/foundation/TouchFeed.h"
 

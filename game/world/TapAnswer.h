@@ -15,10 +15,9 @@
 // and it does not turn (UI elements do not rotate).
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -2,8 +2,7 @@
 // ElephantBath: the stages of the bath (Activity::ElephantBath). The elephant is muddy; the sponge soaps it
 // (foam up), the hose rinses the foam and the mud away (foam down), and the towel dries the drops; then the
 // happy elephant shows. The contacts themselves are WashCollision's; these are the steps between the tools.
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
 
 namespace vet {

@@ -3,9 +3,7 @@
 // trimming (infection) or the ant picture (ants); the picking point carries one germ or ant at a time, the
 // tray takes it with a small hop and re-arms the picking point; the last of the batch (seven germs, four
 // ants) sends tweezers, tray and pictures away and shows the happy elephant.
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Activity.h"
 
 namespace vet {

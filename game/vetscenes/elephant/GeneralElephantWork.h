@@ -13,8 +13,7 @@
 // Sections: infection; germs and ants; treatment; bath; every activity.
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
 #include "game/vetscenes/elephant/ElephantTweezers.h"
 #include "game/vettools/VetActions.h"

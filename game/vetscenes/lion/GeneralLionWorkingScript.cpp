@@ -6,12 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"

@@ -7,10 +7,7 @@
 //
 // A scene without one of the tools, or with one under another name, logs it and skips that tool's step, so
 // the bath still ends.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
 
