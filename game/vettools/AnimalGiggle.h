@@ -8,7 +8,7 @@
 // It needs no collider of its own, so no tool ever touches it.
 #include "engine/api/Core.h"
 #include "engine/api/Tween.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 
