@@ -279,8 +279,7 @@ eng::Sequence LionTeathTreatment::wait1() {
   ObjectSteps::Hide(TeethPOpUp);
   ObjectSteps::Show(HappyMouth);
   ObjectSteps::Hide(SadMouth);
-  ObjectSteps::Play(TaskComplete);
-  ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyMouth}, NextBtn);
+  ActivityEnd::Celebrate(*this, TaskComplete, {ActivityEnd::Find(kBody), HappyMouth}, NextBtn);
 }
 
 void LionTeathTreatment::BackToScene() { ActivityEnd::Finish(*this); }
