@@ -117,6 +117,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   if (config_.loadSceneList && !config_.contentDir.empty()) {
     SceneLoader::readLayers(config_.contentDir);
     scenes_->setSceneList(SceneLoader::readSceneList(config_.contentDir));
+    scenes_->setFixtures(SceneLoader::readFixtures(config_.contentDir));
   }
 }
 

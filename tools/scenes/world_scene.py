@@ -140,11 +140,11 @@ def shelf(name, at, holding):
                          answer(KNOCK, wiggleDegrees=2.5)])
 
 
-def seat(name, path, at, size, box_size, box_offset, positions, tap=None, clip=SIT, **fields):
+def seat(name, path, at, size, box_size, box_offset, positions, tap=None, clip=SIT, sounds=POP, **fields):
     kids, paths = spots(name, "Seat", positions)
     return sprite(name, W + path, pos=at, order=FURNITURE, children=kids,
                   extra=[box(box_size, box_offset, trigger=True),
-                         area_comp(paths, name, clipToPlay=clip, arrayOfObjectPlacedSounds=POP, **fields),
+                         area_comp(paths, name, clipToPlay=clip, arrayOfObjectPlacedSounds=sounds, **fields),
                          tap or answer(KNOCK, wiggleDegrees=4)])
 
 
@@ -296,6 +296,15 @@ def cabinet():
     return sprite("Cabinet", W + "cabinet.svg", pos=CABINET_AT, order=FURNITURE, children=[shelf_area, door])
 
 
+def music_box():
+    """A music box at the back of the bedroom: pressed and held, its crank turns and it plays the lullaby."""
+    return sprite("MusicBox", W + "music_box.svg", pos=(-16.3, -1.5), order=FURNITURE, extra=[
+        box((1.6, 1.3), trigger=True), comp("MusicBoxCrank", crank="MusicBox/Crank", star="MusicBox/Star",
+                                            tune=SFX + "lullaby.wav")], children=[
+        sprite("Star", W + "music_box_star.svg", pos=(0, 0.75), order=FURNITURE + 1),
+        sprite("Crank", W + "music_box_crank.svg", pos=(0.72, 0.15), order=FURNITURE + 1)])
+
+
 def toy_box():
     pool = ["Pool/StarToy", "Pool/Rocket", "Pool/Drum"]
     return sprite("ToyBox", W + "toybox.svg", pos=(6.2, -2.7), order=FURNITURE,
@@ -391,10 +400,13 @@ def world():
         obj("LeftStop", pos=[-ROOM_HALF_W + 0.7, 0]), obj("RightStop", pos=[ROOM_HALF_W - 0.7, 0]),
         # bedroom
         seat("Bed", "bed.svg", (-20, -2.2), (4.6, 3.0), (4.2, 1.8), (0, 0), [(-0.9, 0.45), (0.9, 0.45)],
-             tap=answer(BOING, squash=0.06), clip=LIE, ResetHandItemsOnPlace=True),
+             tap=answer(BOING, squash=0.06), clip=LIE, ResetHandItemsOnPlace=True,
+             # a music box plays a lullaby while a friend lies in the bed
+             sounds=[SFX + "lullaby.wav"], isLoopType=True, ClipVolume=0.4),
         seat("Chair1", "chair.svg", (-14, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)],
              ResetHandItemsOnPlace=True),
         seat("Chair2", "chair.svg", (-11.4, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)]),
+        music_box(),
         toy("Teddy", "teddy.svg", (-17, -3.4), (1.5, 1.7), tap=answer(squash=0.14), ObjectToTurnOnTap="Teddy/TeddyHug",
             children=[sprite("TeddyHug", "sprites/lion/sparkle.svg", pos=(0.5, 0.9), order=FREE + 3, active=False)]),
         # play room
@@ -421,6 +433,8 @@ def world():
                                       minimumSortingOrderForScene=FREE)]),
         obj("ItemMover", comps=[comp("ItemMover", leftStop="LeftStop", rightStop="RightStop", interactableLayer=2,
                                      isScalingEffectUse=False)]),
+        # presses on what the child works by hand without carrying it (the music box)
+        obj("TouchController", comps=[comp("TouchController")]),
         obj("House", comps=[comp("WorldHouseScript", barHolder="BarHolder", penDesk="Table/Desk", penCase="PenCase",
                                  penParts=["PenCase/Pen", "PenCase/PenCap"],
                                  penPartsOut=[[-0.75, 0.6, 0], [0.95, 0.6, 0]])]),
