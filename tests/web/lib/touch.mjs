@@ -34,17 +34,19 @@ export class Touch {
     await this.send('touchStart');
   }
 
-  // The fingers down glide to their new points over MS, one step a frame (the others stay).
+  // The fingers down glide to their new points over MS by the clock, about one step a frame (the others stay).
+  // Each step is where the fingers are by then: a step that took long to deliver does not stretch the glide.
   async glide(points, ms = 300) {
-    const steps = Math.max(1, Math.round(ms / frame));
     const from = new Map([...this.down].map(([id, p]) => [id, { ...p }]));
-    for (let i = 1; i <= steps; ++i) {
+    const start = Date.now();
+    for (let share = 0; share < 1;) {
+      await sleep(frame);
+      share = ms > 0 ? Math.min(1, (Date.now() - start) / ms) : 1;
       for (const [id, to] of Object.entries(points)) {
         const a = from.get(Number(id));
-        this.down.set(Number(id), { x: a.x + (to.x - a.x) * i / steps, y: a.y + (to.y - a.y) * i / steps });
+        this.down.set(Number(id), { x: a.x + (to.x - a.x) * share, y: a.y + (to.y - a.y) * share });
       }
       await this.send('touchMove');
-      await sleep(frame);
     }
   }
 
