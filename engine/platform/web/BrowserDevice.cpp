@@ -31,6 +31,27 @@ EM_JS(void, browserKeepAwake, (), {
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "visible") ask(); });
 });
 
+// The page's safe-area insets (CSS pixels) times the canvas's pixels per CSS pixel, left, top, right, bottom,
+// into OUT. The browser reports them only as a style: a hidden element padded by them is asked each time (a
+// style the page does not change is not worked out again).
+EM_JS(void, browserSafeArea, (int* out), {
+  let probe = document.getElementById("safe-area-probe");
+  if (!probe) {
+    probe = document.createElement("div");
+    probe.id = "safe-area-probe";
+    probe.style.cssText = "position: fixed; visibility: hidden; pointer-events: none; padding: " +
+      "env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)";
+    document.body.appendChild(probe);
+  }
+  const style = getComputedStyle(probe);
+  const canvas = Module.canvas;
+  const shown = canvas.getBoundingClientRect().width;
+  const scale = shown > 0 ? canvas.width / shown : 1;
+  [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].forEach((css, i) => {
+    HEAP32[(out >> 2) + i] = Math.round((parseFloat(css) || 0) * scale);
+  });
+});
+
 EM_JS(void, browserLeave, (), {
   if (window.vetgamePage) window.vetgamePage.leave();
 });
@@ -62,6 +83,13 @@ bool BrowserDevice::openAddress(const std::string& address) {
 bool BrowserDevice::isNetworkReachable() const {
   if (networkOverride_) return *networkOverride_;
   return browserOnline() != 0;
+}
+
+ScreenInsets BrowserDevice::safeAreaInsets() const {
+  if (headless_) return {};
+  int sides[4] = {};
+  browserSafeArea(sides);
+  return {sides[0], sides[1], sides[2], sides[3]};
 }
 
 void BrowserDevice::quit() {
