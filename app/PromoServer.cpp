@@ -1,10 +1,10 @@
 #include "app/PromoServer.h"
 
-#include <httplib.h>
+#include <dlfcn.h>
 
-#include <map>
-#include <thread>
+#include <regex>
 
+#include "app/http/LoopbackHttp.h"
 #include "engine/render/Texture.h"
 
 namespace vet {
@@ -24,24 +24,29 @@ constexpr SampleApp kApps[] = {
 
 }  // namespace
 
-struct PromoServer::State {
-  httplib::Server http;
-  std::map<std::string, std::string> pictures;  // name -> PNG bytes
-  std::thread thread;
-};
-
-PromoServer::PromoServer(const std::string& contentDir) : state_(std::make_unique<State>()) {
+PromoServer::PromoServer(const std::string& contentDir, std::string& error) {
   for (const SampleApp& app : kApps) {
-    std::string error;
-    auto picture = eng::Texture::fromFile(contentDir + "/sprites/promo/app_" + app.picture + ".svg", error);
-    if (picture) state_->pictures[app.picture] = picture->encodePng();
+    std::string why;
+    auto picture = eng::Texture::fromFile(contentDir + "/sprites/promo/app_" + app.picture + ".svg", why);
+    if (picture) pictures_[app.picture] = picture->encodePng();
   }
-  // One request a connection: the game's idle kept-alive connection would hold stop() at exit for the
-  // server's keep-alive timeout (5 s).
-  state_->http.set_keep_alive_max_count(1);
-  int port = state_->http.bind_to_any_port("127.0.0.1");
-  if (port <= 0) return;
-  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+  // The list names the server's own address, known once it listens: it is answered from list_, set below.
+  http_ = LoopbackHttp::start(
+      [this](const std::string& path) {
+        LoopbackHttp::Reply reply;
+        std::smatch m;
+        if (path == "/apps.json") {
+          reply = {200, list_, "application/json"};
+        } else if (std::regex_match(path, m, std::regex(R"(/icons/(\w+)\.png)"))) {
+          if (auto it = pictures_.find(m[1]); it != pictures_.end()) reply = {200, it->second, "image/png"};
+        } else if (std::regex_match(path, std::regex(R"(/hit/(\d+))"))) {
+          reply.status = 204;
+        }
+        return reply;
+      },
+      error);
+  if (!http_) return;
+  const std::string base = "http://127.0.0.1:" + std::to_string(http_->port());
   std::string list = "[";
   for (const SampleApp& app : kApps) {
     if (list.size() > 1) list += ",";
@@ -49,24 +54,28 @@ PromoServer::PromoServer(const std::string& contentDir) : state_(std::make_uniqu
             "\"active\":true,\"image_link\":\"" + base + "/icons/" + app.picture + ".png\",\"hit_link\":\"" + base +
             "/hit/" + std::to_string(app.id) + "\"}";
   }
-  list += "]";
-  State* s = state_.get();
-  s->http.Get("/apps.json", [list](const httplib::Request&, httplib::Response& res) {
-    res.set_content(list, "application/json");
-  });
-  s->http.Get(R"(/icons/(\w+)\.png)", [s](const httplib::Request& req, httplib::Response& res) {
-    auto it = s->pictures.find(req.matches[1]);
-    if (it == s->pictures.end()) res.status = 404;
-    else res.set_content(it->second, "image/png");
-  });
-  s->http.Get(R"(/hit/(\d+))", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
-  s->thread = std::thread([s] { s->http.listen_after_bind(); });
+  list_ = list + "]";
   url_ = base + "/apps.json";
 }
 
-PromoServer::~PromoServer() {
-  state_->http.stop();
-  if (state_->thread.joinable()) state_->thread.join();
+PromoServer::~PromoServer() = default;
+
+std::unique_ptr<LoopbackHttp> LoopbackHttp::start(Answer answer, std::string& error) {
+  // Opened once, never closed: a server's code must stay while any server lives.
+  static void* module = dlopen(VETGAME_HTTP_MODULE, RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    const char* why = dlerror();
+    error = std::string("cannot open ") + VETGAME_HTTP_MODULE + ": " + (why ? why : "unknown error");
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<Entry>(dlsym(module, kEntryPoint));
+  if (!entry) {
+    error = std::string(VETGAME_HTTP_MODULE) + " has no " + kEntryPoint;
+    return nullptr;
+  }
+  std::unique_ptr<LoopbackHttp> server(entry(std::move(answer)));
+  if (!server) error = "cannot listen on loopback";
+  return server;
 }
 
 }  // namespace vet

@@ -2,20 +2,20 @@
 // PromoServer: a cross-promotion server of our own on loopback (vetgame --promo-server), so that a person or a
 // play script can see icon adverts: it serves a list of three sample adverts at /apps.json, their pictures
 // (content/sprites/promo/app_*.svg drawn to PNG) at /icons/NAME.png and takes click reports at /hit/ID.
-// It listens on 127.0.0.1 only, at a free port, on a thread of its own, until it is destroyed.
+// It listens on 127.0.0.1 only, at a free port, on a thread of its own, until it is destroyed (LoopbackHttp).
+#include <map>
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace vet {
+
+class LoopbackHttp;
 
 class PromoServer {
  public:
-  // Draws the sample pictures from `contentDir` and starts listening; empty url() when it could not.
-  explicit PromoServer(const std::string& contentDir);
+  // Draws the sample pictures from `contentDir` and starts listening; empty url() (and `error`) when it
+  // could not.
+  PromoServer(const std::string& contentDir, std::string& error);
   ~PromoServer();
   PromoServer(const PromoServer&) = delete;
   PromoServer& operator=(const PromoServer&) = delete;
@@ -24,8 +24,9 @@ class PromoServer {
   const std::string& url() const { return url_; }
 
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  std::map<std::string, std::string> pictures_;  // name -> PNG bytes
+  std::string list_;
+  std::unique_ptr<LoopbackHttp> http_;
   std::string url_;
 };
 

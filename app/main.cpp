@@ -91,9 +91,10 @@ int run(const vet::AppOptions& o) {
   eng::Engine engine(config);
   std::unique_ptr<vet::PromoServer> promo;
   if (o.promoServer) {
-    promo = std::make_unique<vet::PromoServer>(config.contentDir);
+    std::string why;
+    promo = std::make_unique<vet::PromoServer>(config.contentDir, why);
     if (promo->url().empty()) {
-      std::fprintf(stderr, "could not start the promotion server on loopback\n");
+      std::fprintf(stderr, "could not start the promotion server on loopback: %s\n", why.c_str());
       return kExitFailed;
     }
     eng::PlatformConfig platform = engine.platform().config();

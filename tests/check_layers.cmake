@@ -1,11 +1,14 @@
 # Fails when an include runs from a lower module to a higher one (or across to a module of the same level),
-# names a module that is not in the order, or, from the engine, reaches into the game.
+# names a module that is not in the order, or, from the engine, reaches into the game. The game reaches the
+# engine only through its public API: from the game, an engine include outside engine/api/ is a fault too, and
+# so is a system reached another way than by its type (eng::system<T>(), Running<T>): the engine object
+# (Engine::) or the input's own shorthand (Input::get()).
 #   cmake -DENGINE_DIR=engine -P tests/check_layers.cmake     the engine's modules
 #   cmake -DGAME_DIR=game -P tests/check_layers.cmake         the game's folders
 # Each order lists the levels bottom to top; a level of several modules is written "a|b|c". A file may include
 # its own module and the modules of the levels below its own.
 cmake_minimum_required(VERSION 3.25)
-set(ENGINE_ORDER core content tween physics render audio anim ui input platform script runtime)
+set(ENGINE_ORDER core content tween physics render audio anim ui input platform script runtime api)
 set(GAME_ORDER foundation "vettools|maskpaint|ads" shell "vetscenes|world" containers gadgets)
 
 if(ENGINE_DIR)
@@ -48,12 +51,24 @@ foreach(file ${files})
     math(EXPR faults "${faults} + 1")
     continue()
   endif()
+  if(TREE STREQUAL "game")
+    file(STRINGS ${DIR}/${file} reaches REGEX "Engine::|Input::get\\(")
+    foreach(line ${reaches})
+      string(STRIP "${line}" line)
+      message(SEND_ERROR "game/${file}: \"${line}\": reach a system by its type, eng::system<T>() (engine/api/Systems.h)")
+      math(EXPR faults "${faults} + 1")
+    endforeach()
+  endif()
   file(STRINGS ${DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(engine|game)/")
   foreach(line ${includes})
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*" "\\1" path "${line}")
     if(NOT path MATCHES "^${TREE}/")
-      if(TREE STREQUAL "engine")  # the game may include the engine; the engine never the game
+      if(TREE STREQUAL "engine")  # the game may include the engine's API; the engine never the game
         message(SEND_ERROR "engine/${file} includes ${path}: the engine knows nothing of the game")
+        math(EXPR faults "${faults} + 1")
+      elseif(NOT path MATCHES "^engine/api/")
+        message(SEND_ERROR "game/${file} includes ${path}: game code includes only the engine's API (engine/api/; "
+          "tools/use_engine_api.py rewrites it)")
         math(EXPR faults "${faults} + 1")
       endif()
       continue()

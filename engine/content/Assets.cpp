@@ -1,8 +1,14 @@
 #include "engine/content/Assets.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
 
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneLoader.h"
@@ -31,10 +37,7 @@ std::size_t Assets::releaseUnused() {
   ++changes_;
   // What a preparation made that no load took joins the released assets (as recent ones); parsed files go.
   adoptPrepared([](std::type_index, void*) { return true; });
-  {
-    std::lock_guard lock(mutex_);
-    prepared_.clear();
-  }
+  dropPrepared();
   std::vector<std::map<Key, Entry>::iterator> released;
   for (auto it = cache_.begin(); it != cache_.end(); ++it) {
     if (it->second.asset.use_count() > 1) it->second.lastUsed = changes_;
@@ -73,68 +76,120 @@ const std::type_index kJson = typeid(nlohmann::json);
 
 }  // namespace
 
+// The worker's side: the queue, what is in hand and what was made, shared between the cache and the worker.
+struct Assets::Preparation {
+  explicit Preparation(const std::string& root) : view(root) {}
+
+  struct Job {
+    std::string name;
+    std::vector<Kind> kinds;
+    std::set<Key> cached;  // what the cache held when the scene was queued
+    // how far it has gone (step)
+    bool begun = false;
+    std::vector<std::string> files;               // the scene's file, then the ones it names, parsed in order
+    std::size_t nextFile = 0;
+    std::vector<std::vector<std::string>> paths;  // per kind, the assets the files name
+    std::size_t kind = 0, nextPath = 0;
+  };
+  struct Made {
+    std::shared_ptr<void> asset;
+    std::size_t bytes = 0;
+    bool keepable = false;  // an asset (a parsed file is not)
+  };
+
+  void work();
+  // One piece of `job`: the scene's claim, one file or one asset. False when the job is done or stopped.
+  bool step(Job& job);
+  // Without threads: one piece of the queued work, on the main thread; false when none is left.
+  bool sliceStep();
+  // Marks `key` in hand unless it is cached, prepared or in hand already; under mutex.
+  bool claim(const Key& key, const std::set<Key>& cached);
+  void publish(const Key& key, Made made);
+
+  Assets view;  // what the loaders are given: the folder and the picture scale; no cache, never preparing
+
+  // ---- shared with the worker, under mutex
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Job> jobs;
+  bool busy = false;              // the worker is on a job
+  bool handAbandonable = true;    // the piece in hand may be left to finish alone at exit
+  std::set<Key> inHand;           // listed and not yet made
+  std::map<Key, Made> prepared;   // made, not yet taken
+  bool stopping = false;
+  std::thread worker;
+  std::optional<Job> current;     // without threads: the job under way
+  std::shared_ptr<void> slices;   // without threads: this queue's place in the background slices
+};
+
 void Assets::prepareScene(const std::string& name, std::vector<Kind> kinds) {
-  Job job{name, std::move(kinds), {}};
+  Preparation::Job job{name, std::move(kinds), {}};
+  if (stopped_) return;
   for (const auto& entry : cache_) job.cached.insert(entry.first);
-  std::lock_guard lock(mutex_);
-  if (stopping_) return;
-  jobs_.push_back(std::move(job));
+  if (!prep_) prep_ = std::make_shared<Preparation>(root_);
+  Preparation& p = *prep_;
+  std::lock_guard lock(p.mutex);
+  if (p.stopping) return;
+  p.view.setPictureScale(pictureScale_);
+  p.jobs.push_back(std::move(job));
   if constexpr (kThreads) {
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-    changed_.notify_all();
-  } else if (!slices_) {
-    slices_ = BackgroundSlices::add([this] { return sliceStep(); });
+    // The worker holds the queue too: abandoned at exit, it finishes its piece with the queue still there.
+    if (!p.worker.joinable()) p.worker = std::thread([self = prep_] { self->work(); });
+    p.changed.notify_all();
+  } else if (!p.slices) {
+    p.slices = BackgroundSlices::add([&p] { return p.sliceStep(); });
   }
 }
 
-void Assets::work() {
-  std::unique_lock lock(mutex_);
+void Assets::Preparation::work() {
+  std::unique_lock lock(mutex);
   for (;;) {
-    changed_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-    if (stopping_) return;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    busy_ = true;
+    changed.wait(lock, [&] { return stopping || !jobs.empty(); });
+    if (stopping) return;
+    Job job = std::move(jobs.front());
+    jobs.pop_front();
+    busy = true;
     lock.unlock();
-    while (prepareStep(job)) {
+    while (step(job)) {
     }
     lock.lock();
-    busy_ = false;
-    changed_.notify_all();
+    busy = false;
+    changed.notify_all();
   }
 }
 
-bool Assets::sliceStep() {
-  if (!current_) {
-    if (stopping_ || jobs_.empty()) return false;
-    current_ = std::move(jobs_.front());
-    jobs_.pop_front();
+bool Assets::Preparation::sliceStep() {
+  if (!current) {
+    if (stopping || jobs.empty()) return false;
+    current = std::move(jobs.front());
+    jobs.pop_front();
   }
-  if (!prepareStep(*current_)) current_.reset();
-  return current_ || !jobs_.empty();
+  if (!step(*current)) current.reset();
+  return current || !jobs.empty();
 }
 
-bool Assets::claim(const Key& key, const std::set<Key>& cached) {
-  if (cached.count(key) || prepared_.count(key) || inHand_.count(key) || fullPath(key.first).empty()) return false;
-  inHand_.insert(key);
+bool Assets::Preparation::claim(const Key& key, const std::set<Key>& cached) {
+  if (cached.count(key) || prepared.count(key) || inHand.count(key) || view.fullPath(key.first).empty()) return false;
+  inHand.insert(key);
   return true;
 }
 
-void Assets::publish(const Key& key, Made made) {
-  std::lock_guard lock(mutex_);
-  if (made.asset) prepared_[key] = std::move(made);
-  inHand_.erase(key);
-  changed_.notify_all();
+void Assets::Preparation::publish(const Key& key, Made made) {
+  std::lock_guard lock(mutex);
+  if (made.asset && !stopping) prepared[key] = std::move(made);
+  inHand.erase(key);
+  handAbandonable = true;
+  changed.notify_all();
 }
 
-bool Assets::prepareStep(Job& job) {
+bool Assets::Preparation::step(Job& job) {
   if (!job.begun) {
     job.begun = true;
     const Key scene{"scenes/" + job.name + ".json", kJson};
     // A copy of the file left from an earlier preparation is parsed again: what it names may have gone since.
-    std::lock_guard lock(mutex_);
-    if (stopping_ || inHand_.count(scene) || fullPath(scene.first).empty()) return false;
-    inHand_.insert(scene);
+    std::lock_guard lock(mutex);
+    if (stopping || inHand.count(scene) || view.fullPath(scene.first).empty()) return false;
+    inHand.insert(scene);
     job.files.push_back(scene.first);
     job.paths.resize(job.kinds.size());
     return true;
@@ -144,7 +199,7 @@ bool Assets::prepareStep(Job& job) {
     const Key key{job.files[f], kJson};
     Made made;
     try {
-      auto doc = std::make_shared<nlohmann::json>(SceneLoader::readJsonFile(fullPath(key.first), key.first));
+      auto doc = std::make_shared<nlohmann::json>(SceneLoader::readJsonFile(view.fullPath(key.first), key.first));
       std::vector<std::string> named;
       if (f == 0)
         collectStrings(*doc, [](const std::string& s) { return s.ends_with(".json") && !s.starts_with("scenes/"); }, named);
@@ -152,7 +207,7 @@ bool Assets::prepareStep(Job& job) {
       for (std::size_t k = 0; k < job.kinds.size(); ++k)
         collectStrings(*doc, [&](const std::string& s) { return s.starts_with(job.kinds[k].folder); }, assets[k]);
       // Claimed before the file is handed over, so a load that reads it finds what it names in hand.
-      std::lock_guard lock(mutex_);
+      std::lock_guard lock(mutex);
       for (const std::string& p : named)
         if (claim({p, kJson}, job.cached)) job.files.push_back(p);
       for (std::size_t k = 0; k < job.kinds.size(); ++k)
@@ -171,48 +226,53 @@ bool Assets::prepareStep(Job& job) {
   }
   if (job.kind == job.kinds.size()) return false;
   const Kind& kind = job.kinds[job.kind];
-  const std::string& p = job.paths[job.kind][job.nextPath++];
+  const std::string& path = job.paths[job.kind][job.nextPath++];
   Made made;
   bool stop = false;
   {
-    std::lock_guard lock(mutex_);
-    stop = stopping_;
+    std::lock_guard lock(mutex);
+    stop = stopping;
+    handAbandonable = kind.abandonable;
   }
   if (!stop) {
     std::string error;
-    made.asset = kind.make(*this, p, error);
+    made.asset = kind.make(view, path, error);
     made.bytes = made.asset && kind.bytes ? kind.bytes(made.asset.get()) : 0;
     made.keepable = true;
   }
-  publish({p, kind.type}, std::move(made));
+  publish({path, kind.type}, std::move(made));
   return true;
 }
 
 std::shared_ptr<void> Assets::takePrepared(const std::string& path, std::type_index type) {
+  if (!prep_) return nullptr;
+  Preparation& p = *prep_;
   const Key key{path, type};
   if constexpr (!kThreads)
-    while (inHand_.count(key) && sliceStep()) {
+    while (p.inHand.count(key) && p.sliceStep()) {
     }
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !inHand_.count(key); });
-  auto it = prepared_.find(key);
-  if (it == prepared_.end()) return nullptr;
+  std::unique_lock lock(p.mutex);
+  p.changed.wait(lock, [&] { return p.stopping || !p.inHand.count(key); });
+  auto it = p.prepared.find(key);
+  if (it == p.prepared.end()) return nullptr;
   std::shared_ptr<void> made = std::move(it->second.asset);
-  prepared_.erase(it);
+  p.prepared.erase(it);
   return made;
 }
 
 void Assets::adoptPrepared(const std::function<bool(std::type_index, void*)>& ready) {
+  if (!prep_) return;
   for (;;) {
     Key key{"", kJson};
-    Made made;
+    Preparation::Made made;
     {
-      std::lock_guard lock(mutex_);
-      auto it = std::find_if(prepared_.begin(), prepared_.end(), [](const auto& entry) { return entry.second.keepable; });
-      if (it == prepared_.end()) return;
+      std::lock_guard lock(prep_->mutex);
+      auto& prepared = prep_->prepared;
+      auto it = std::find_if(prepared.begin(), prepared.end(), [](const auto& entry) { return entry.second.keepable; });
+      if (it == prepared.end()) return;
       key = it->first;
       made = std::move(it->second);
-      prepared_.erase(it);
+      prepared.erase(it);
     }
     if (cache_.count(key)) continue;  // loaded meanwhile
     void* asset = made.asset.get();
@@ -221,32 +281,53 @@ void Assets::adoptPrepared(const std::function<bool(std::type_index, void*)>& re
   }
 }
 
+void Assets::dropPrepared() {
+  if (!prep_) return;
+  std::map<Key, Preparation::Made> gone;  // freed here, outside the lock
+  std::lock_guard lock(prep_->mutex);
+  gone.swap(prep_->prepared);
+}
+
 nlohmann::json Assets::readJson(const std::string& path) {
   if (auto doc = takePrepared(path, kJson)) return std::move(*std::static_pointer_cast<nlohmann::json>(doc));
   return SceneLoader::readJsonFile(fullPath(path), path);
 }
 
 void Assets::finishPreparing() {
+  if (!prep_) return;
+  Preparation& p = *prep_;
   if constexpr (!kThreads)
-    while (sliceStep()) {
+    while (p.sliceStep()) {
     }
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stopping_ || (jobs_.empty() && !busy_); });
+  std::unique_lock lock(p.mutex);
+  p.changed.wait(lock, [&] { return p.stopping || (p.jobs.empty() && !p.busy); });
 }
 
-void Assets::stopPreparing() {
+void Assets::stopPreparing() { stop(/*abandon=*/false); }
+void Assets::abandonPreparing() { stop(/*abandon=*/true); }
+
+void Assets::stop(bool abandon) {
+  stopped_ = true;  // nothing is prepared from now on
+  if (!prep_) return;
+  Preparation& p = *prep_;
+  bool wait = true;
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    jobs_.clear();
-    changed_.notify_all();
+    std::lock_guard lock(p.mutex);
+    p.stopping = true;
+    p.jobs.clear();
+    p.changed.notify_all();
+    wait = !abandon || (p.busy && !p.handAbandonable);
   }
-  if (worker_.joinable()) worker_.join();
+  if (p.worker.joinable()) {
+    if (wait) p.worker.join();
+    else p.worker.detach();  // it sees the stop after its piece, throws that away and ends
+  }
+  dropPrepared();
   // Without threads the job under way stops between two pieces: nothing is in hand any more.
-  current_.reset();
-  slices_.reset();
-  std::lock_guard lock(mutex_);
-  if constexpr (!kThreads) inHand_.clear();
+  p.current.reset();
+  p.slices.reset();
+  std::lock_guard lock(p.mutex);
+  if constexpr (!kThreads) p.inHand.clear();
 }
 
 std::shared_ptr<void> Assets::cached(const std::string& path, std::type_index type) const {

@@ -20,18 +20,16 @@
 // reports it itself. Everything else in this class belongs to the main thread. In a build without threads the
 // same pieces of work (one file, one asset) run in the frame's background slices (core/BackgroundSlices.h),
 // and a load that needs an asset still in hand does the pieces before it itself.
-#include <condition_variable>
+//
+// At exit (abandonPreparing) the piece in hand is not waited for when its kind says it may be abandoned: the
+// worker's side of the queue is its own (it calls the loaders with an Assets of its own that holds only the
+// folder and the picture scale), so it finishes that piece alone, throws it away and ends.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <set>
 #include <string>
-#include <thread>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -50,6 +48,9 @@ class Assets {
     std::type_index type;
     Loader make;
     AssetBytes bytes;  // its cost in the keep
+    // At exit the worker may be left to finish one of these alone: its making and its freeing touch nothing
+    // that exit takes down (no module's state, no library that closes).
+    bool abandonable = false;
   };
   // The least an asset costs in the keep (its bookkeeping, a small file).
   static constexpr std::size_t kMinAssetBytes = 1024;
@@ -111,6 +112,8 @@ class Assets {
   void finishPreparing();
   // Drops the queued scenes and waits for the asset in hand (before what the workers' loaders read goes).
   void stopPreparing();
+  // As stopPreparing, at exit: a piece in hand of an abandonable kind (or a file) is not waited for.
+  void abandonPreparing();
 
  private:
   using Key = std::pair<std::string, std::type_index>;
@@ -128,43 +131,13 @@ class Assets {
   std::size_t keepBudget_ = kDefaultKeepBudget;
   std::size_t keptBytes_ = 0;
 
-  // ---- worker side
-  struct Job {
-    std::string name;
-    std::vector<Kind> kinds;
-    std::set<Key> cached;  // what the cache held when the scene was queued
-    // how far it has gone (prepareStep)
-    bool begun = false;
-    std::vector<std::string> files;               // the scene's file, then the ones it names, parsed in order
-    std::size_t nextFile = 0;
-    std::vector<std::vector<std::string>> paths;  // per kind, the assets the files name
-    std::size_t kind = 0, nextPath = 0;
-  };
-  struct Made {
-    std::shared_ptr<void> asset;
-    std::size_t bytes = 0;
-    bool keepable = false;  // an asset (a parsed file is not)
-  };
-  void work();
-  // One piece of `job`: the scene's claim, one file or one asset. False when the job is done.
-  bool prepareStep(Job& job);
-  // Without threads: one piece of the queued work, on the main thread; false when none is left.
-  bool sliceStep();
-  // Marks `key` in hand unless it is cached, prepared or in hand already; under mutex_.
-  bool claim(const Key& key, const std::set<Key>& cached);
-  void publish(const Key& key, Made made);
-
-  // ---- shared with the worker, under mutex_
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<Job> jobs_;
-  bool busy_ = false;              // the worker is on a job
-  std::set<Key> inHand_;           // listed and not yet made
-  std::map<Key, Made> prepared_;   // made, not yet taken
-  bool stopping_ = false;
-  std::thread worker_;
-  std::optional<Job> current_;       // without threads: the job under way
-  std::shared_ptr<void> slices_;     // without threads: this queue's place in the background slices
+  // The queue and what the worker made, shared with the worker so that an abandoned one can finish alone.
+  struct Preparation;
+  std::shared_ptr<Preparation> prep_;  // made by the first preparation
+  bool stopped_ = false;
+  void stop(bool abandon);
+  // Frees what a preparation made that nothing took (on this thread).
+  void dropPrepared();
 };
 
 }  // namespace eng

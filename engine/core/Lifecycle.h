@@ -45,4 +45,8 @@ class Lifecycle {
   std::vector<Handle<Component>> updateList_;
 };
 
+// Shorthands: destroyed at the end of the frame.
+inline void destroy(GameObject* object) { Lifecycle::destroy(object); }
+inline void destroy(Component* component) { Lifecycle::destroy(component); }
+
 }  // namespace eng

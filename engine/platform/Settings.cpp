@@ -148,12 +148,21 @@ int Settings::get(const std::string& key, int defaultValue) const {
 
 bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
 
-void Settings::set(const std::string& key, int value) {
-  // Unchanged, and the file on disk holds it soundly: nothing to write (a damaged file is replaced).
-  if (auto it = values_.find(key); fileIntact_ && it != values_.end() && it->second == value) return;
-  values_[key] = value;
-  if (filePath_.empty()) return;
-  if (!save()) Log::warning("settings: could not write " + filePath_ + "; \"" + key + "\" is kept for this run only");
+void Settings::set(const std::string& key, int value) { set(std::map<std::string, int>{{key, value}}); }
+
+void Settings::set(const std::map<std::string, int>& values) {
+  // Unchanged, and the file on disk holds them soundly: nothing to write (a damaged file is replaced).
+  bool changed = !fileIntact_ && !values.empty();
+  for (const auto& [key, value] : values) {
+    auto it = values_.find(key);
+    changed |= it == values_.end() || it->second != value;
+    values_[key] = value;
+  }
+  if (!changed || filePath_.empty() || save()) return;
+  std::string keys;
+  for (const auto& entry : values) keys += (keys.empty() ? "\"" : ", \"") + entry.first + "\"";
+  Log::warning("settings: could not write " + filePath_ + "; " + keys + (values.size() == 1 ? " is" : " are") +
+               " kept for this run only");
 }
 
 void Settings::load() {

@@ -33,6 +33,8 @@ class Settings {
   // Stores `value` in memory at once and writes the file (not when the key already holds `value` in a file read
   // whole and sound); a failed write logs a warning and keeps the value for this run.
   void set(const std::string& key, int value);
+  // Stores several values with one write of the file (none when every key already holds its value as above).
+  void set(const std::map<std::string, int>& values);
 
   // The folder and file in use ("" when no data folder could be found: values then last for this run only).
   const std::string& dataDir() const { return dataDir_; }

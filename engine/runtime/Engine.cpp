@@ -97,15 +97,18 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   scenes_->sceneLoaded.subscribe([this](const std::string&) { assets_->releaseUnused(); });
   // A worker reads the scene's files and makes its pictures and sounds ahead of its load: both only read
   // files and make new objects once the backend is known (the sounds' is read here, on the main thread).
+  // At exit a picture in hand is left to finish alone; a sound the mixer decodes is waited for (the mixer
+  // closes at exit), a silent one is not.
   scenes_->setPreparer([this](const std::string& name) {
     const bool silent = audio_->silent();
     assets_->prepareScene(
-        name, {{"sprites/", typeid(Sprite), &FieldCodec<std::shared_ptr<Sprite>>::erasedLoad, &erasedAssetBytes<Sprite>},
+        name, {{"sprites/", typeid(Sprite), &FieldCodec<std::shared_ptr<Sprite>>::erasedLoad, &erasedAssetBytes<Sprite>,
+                /*abandonable=*/true},
                {"sounds/", typeid(AudioClip),
                 [silent](Assets& a, const std::string& path, std::string& error) -> std::shared_ptr<void> {
                   return AudioClip::load(a.fullPath(path), path, silent, error);
                 },
-                &erasedAssetBytes<AudioClip>}});
+                &erasedAssetBytes<AudioClip>, /*abandonable=*/silent}});
   });
   // Tweens belong to the scene they were made in and go with it.
   tweens_->setOwnerSource([this]() -> const void* { return scenes_->active(); });
@@ -126,8 +129,10 @@ float Engine::pictureScaleFor(int width, int height) {
 }
 
 Engine::~Engine() {
-  assets_->stopPreparing();  // before the mixer its sounds decode for closes
-  PictureQueue::abandon(std::move(pictures_));  // a picture in hand is nobody's any more: not waited for
+  // Work in flight is nobody's any more: a picture in hand is not waited for (a sound the mixer decodes is,
+  // before the mixer closes).
+  assets_->abandonPreparing();
+  PictureQueue::abandon(std::move(pictures_));
   scenes_->shutdown();
   sequences_->clear();
   scenes_.reset();

@@ -16,12 +16,14 @@
 //   9. drawing      the main camera's view, then the UI, then the platform overlay (skipped headless unless a
 //                   picture is asked for)
 //
-// There is one engine at a time; Engine::get() reaches it from game code. Tests make their own headless engine.
+// There is one engine at a time; Engine::get() reaches it from the app and the tests (game code reaches a system
+// by its type, engine/api/Systems.h). Tests make their own headless engine.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/EngineConfig.h"
+#include "engine/core/Lifecycle.h"  // eng::destroy
 #include "engine/script/ScriptHost.h"
 
 namespace eng {
@@ -119,9 +121,5 @@ class Engine final : public ScriptHost {
   std::vector<std::shared_ptr<void>> installed_;  // the Running<T> of each module, released before the modules
   bool overlayHoldsPointer_ = false;
 };
-
-// Shorthands.
-inline void destroy(GameObject* object) { Engine::destroy(object); }
-inline void destroy(Component* component) { Engine::destroy(component); }
 
 }  // namespace eng

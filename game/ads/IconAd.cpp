@@ -5,11 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlatformConfig.h"
-#include "engine/platform/WebClient.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 
 namespace vet {
 namespace {
@@ -100,7 +98,7 @@ std::vector<IconAd> IconAd::ParseList(const std::string& body) {
 }
 
 std::string IconAd::StoreAddress() const {
-  const std::string& host = eng::Engine::get().platform().config().storeWebAddress;
+  const std::string& host = eng::system<eng::Platform>().config().storeWebAddress;
   if (host.empty() || !eng::PlatformConfig::isApplicationId(bundle_id)) return "";
   return host + "/store/apps/details?id=" + eng::WebClient::urlEncode(bundle_id);
 }
@@ -112,7 +110,7 @@ void IconAd::CallIcon() const {
                       "\"; nothing opened");
     return;
   }
-  eng::Platform& platform = eng::Engine::get().platform();
+  eng::Platform& platform = eng::system<eng::Platform>();
   std::string hit = hit_link;
   platform.openLink(address, [&platform, hit] {
     if (!hit.empty()) platform.web().get(hit);  // the reply is not read

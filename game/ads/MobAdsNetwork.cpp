@@ -1,22 +1,17 @@
 // Sections: lifecycle; start-up; handler bookkeeping; banner; interstitials; rewarded adverts; store.
 #include "game/ads/MobAdsNetwork.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/AdsSdk.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Settings.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 
 namespace vet {
 namespace {
 
 constexpr float kRetrySeconds = 5.0f;  // real time between start attempts while offline
 
-eng::Platform& platform() { return eng::Engine::get().platform(); }
+eng::Platform& platform() { return eng::system<eng::Platform>(); }
 eng::AdsSdk& ads() { return platform().ads(); }
 bool online() { return platform().device().isNetworkReachable(); }
 
@@ -28,7 +23,7 @@ std::shared_ptr<eng::RewardedAd> MobAdsNetwork::rewardedAd;
 bool MobAdsNetwork::isBannerCreated = false;
 
 MobAdsNetwork::MobAdsNetwork() {
-  if (!eng::Engine::exists()) return;
+  if (!eng::Running<eng::Platform>::get()) return;
   const eng::PlatformConfig& config = platform().config();
   BannerID = config.bannerUnit;
   RewardedVideoId = config.rewardedUnit;
@@ -45,7 +40,7 @@ void MobAdsNetwork::onCreate() {
   publish();
   // Only a root can be kept; keeping the root above it would keep unrelated objects too.
   if (gameObject().parent()) gameObject().setParent(nullptr);
-  eng::Engine::get().scenes().keepAcrossLoads(gameObject());
+  eng::system<eng::SceneManager>().keepAcrossLoads(gameObject());
 }
 
 void MobAdsNetwork::onStart() {
@@ -109,7 +104,7 @@ eng::AdRequest MobAdsNetwork::CreateAdRequest() {
   request.addKeyword("game");
   // "ConsentSet" alone is written whenever the menu opens, before anyone has accepted anything; personalised
   // adverts also need the accepted privacy panel ("Privacy").
-  eng::Settings& settings = eng::Engine::get().settings();
+  eng::Settings& settings = eng::system<eng::Settings>();
   bool consented = settings.get("ConsentSet") == 1 && settings.get("Privacy") == 1;
   if (!consented) request.addExtra("npa", "1");
   return request;

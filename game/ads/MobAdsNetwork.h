@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/FieldCodec.h"
-#include "engine/core/Component.h"
-#include "engine/platform/AdRequest.h"
-#include "engine/platform/BannerView.h"
-#include "engine/platform/InterstitialAd.h"
-#include "engine/platform/RewardedAd.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

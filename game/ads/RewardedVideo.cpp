@@ -1,10 +1,9 @@
 #include "game/ads/RewardedVideo.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/platform/AdsSdk.h"
-#include "engine/platform/Platform.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 #include "game/ads/MobAdsNetwork.h"
 
 namespace vet {
@@ -27,13 +26,13 @@ const char* RewardedVideo::sceneCode(ActiveScene scene) {
 void RewardedVideo::onStart() {
   if (started) return;
   started = true;
-  adUnitId = eng::Engine::get().platform().config().testRewardedUnit;
+  adUnitId = eng::system<eng::Platform>().config().testRewardedUnit;
   invoke("CreateAndLoadRewardedAd", 1.0f);
 }
 
 void RewardedVideo::CreateAndLoadRewardedAd() {
   if (rewardedAd) rewardedAd->destroy();
-  rewardedAd = eng::Engine::get().platform().ads().createRewarded(adUnitId);
+  rewardedAd = eng::system<eng::Platform>().ads().createRewarded(adUnitId);
   rewardedAd->loaded.subscribe([] { eng::Log::info("RewardedAdLoaded event received"); });
   rewardedAd->opening.subscribe([] { eng::Log::info("RewardedAdOpening event received"); });
   rewardedAd->failedToShow.subscribe([](const std::string& message) {

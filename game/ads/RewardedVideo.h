@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/FieldCodec.h"
-#include "engine/core/Component.h"
-#include "engine/platform/RewardedAd.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
 
 namespace vet {
 

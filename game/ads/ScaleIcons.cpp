@@ -1,8 +1,8 @@
 #include "game/ads/ScaleIcons.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

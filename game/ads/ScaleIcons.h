@@ -1,7 +1,7 @@
 #pragma once
 // ScaleIcons: sizes an icon strip by the main camera when its object is switched on: local scale
 // (180 s, 180 s, 1) for an orthographic size s, and its world x moved to the left edge of the screen.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,13 +1,10 @@
 #include "game/ads/ServerIconAD.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
 
 namespace vet {
 
@@ -23,7 +20,8 @@ ENG_COMPONENT(ServerIconAD) {
 }
 
 ServerIconAD::ServerIconAD() {
-  if (eng::Engine::exists()) fetchURL = eng::Engine::get().platform().config().crossPromotionAddress;
+  if (eng::Platform* platform = eng::Running<eng::Platform>::get())
+    fetchURL = platform->config().crossPromotionAddress;
 }
 
 void ServerIconAD::onCreate() {
@@ -45,7 +43,7 @@ void ServerIconAD::showPlacements(std::size_t from, std::size_t to, bool show) {
 }
 
 eng::Sequence ServerIconAD::GetRequest() {
-  eng::Platform& platform = eng::Engine::get().platform();
+  eng::Platform& platform = eng::system<eng::Platform>();
   for (;;) {
     if (platform.device().isNetworkReachable()) {
       auto request = platform.web().get(fetchURL, kListLimits);
@@ -69,7 +67,7 @@ eng::Sequence ServerIconAD::GetRequest() {
 
 eng::Sequence ServerIconAD::GetTextureForAds(std::size_t index) {
   const std::string what = "ServerIconAD: the picture of advert " + std::to_string(fetchedAds[index].id);
-  auto request = eng::Engine::get().platform().web().get(fetchedAds[index].image_link, kPictureLimits);
+  auto request = eng::system<eng::Platform>().web().get(fetchedAds[index].image_link, kPictureLimits);
   while (!request->done()) co_await eng::NextFrame{};
   const eng::WebReply& reply = request->reply();
   if (!reply.ok()) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/platform/WebClient.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
 #include "game/ads/IconAd.h"
 
 namespace vet {

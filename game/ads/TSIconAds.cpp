@@ -1,9 +1,8 @@
 #include "game/ads/TSIconAds.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Ui.h"
 #include "game/ads/ServerIconAD.h"
 
 namespace vet {

@@ -4,7 +4,7 @@
 // image shows it, its button calls onclick, its first child is shown and the slot joins the fetcher's
 // attachedObjects. A slot that shows an advert keeps it, also when it is switched off and on again.
 // The slot's object carries an Image and a Button.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

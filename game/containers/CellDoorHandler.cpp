@@ -1,15 +1,9 @@
 #include "game/containers/CellDoorHandler.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/containers/StoredObjects.h"
-#include "game/foundation/GameManager.h"
-#include "game/foundation/MainScript.h"
-#include "game/foundation/SoundManager.h"
-#include "game/world/CameraController.h"
-#include "game/world/ItemMover.h"
 
 namespace vet {
 
@@ -29,10 +23,6 @@ ENG_COMPONENT(CellDoorHandler) {
 
 namespace {
 
-void play(const Clip& clip) {
-  if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(clip);
-}
-
 void show(const eng::Handle<eng::GameObject>& o, bool on) {
   if (o) o->setActive(on);
 }
@@ -44,25 +34,14 @@ void show(const eng::Handle<eng::Collider>& c, bool on) {
 }  // namespace
 
 void CellDoorHandler::onStart() {
-  isFirst = false;
+  startClosings();
   working_ = false;
   if (isOpen) UnlockCell();
   else LockCell();
 }
 
-void CellDoorHandler::onEnable() {
-  if (subscribed_) return;
-  MainScript::TouchBegin.subscribe(this, &CellDoorHandler::OnTouchBegin);
-  MainScript::TouchEnded.subscribe(this, &CellDoorHandler::OnTouchEnded);
-  subscribed_ = true;
-}
-
 void CellDoorHandler::onDisable() {
-  if (subscribed_) {
-    MainScript::TouchBegin.unsubscribe(this, &CellDoorHandler::OnTouchBegin);
-    MainScript::TouchEnded.unsubscribe(this, &CellDoorHandler::OnTouchEnded);
-    subscribed_ = false;
-  }
+  TapLock::onDisable();
   // The lift would no longer reach this cell: let go of what its tap took.
   if (holdsLocks_) releaseLocks();
 }
@@ -81,8 +60,7 @@ void CellDoorHandler::LockCell() {
   show(OpenState, false);
   StoredObjects::Switch(AreaToEffect, true, false, false);
   show(GreenLight, false);
-  if (isFirst) play(CloseSound);
-  else isFirst = true;
+  playClosing(CloseSound);
   slide(kClosedX, &CellDoorHandler::shut);
 }
 
@@ -92,7 +70,7 @@ void CellDoorHandler::UnlockCell() {
   show(OpenState, true);
   show(CloseState, false);
   show(Redight, false);
-  play(OpenSound);
+  playSound(OpenSound);
   slide(kOpenX, &CellDoorHandler::opened);
 }
 
@@ -111,12 +89,12 @@ void CellDoorHandler::opened() {
 }
 
 void CellDoorHandler::slide(float to, void (CellDoorHandler::*done)()) {
-  unsigned generation = ++generation_;
+  unsigned generation = nextGeneration();
   if (!Gate) return (this->*done)();
   eng::Tween::kill(*Gate);
   eng::Handle<CellDoorHandler> self(this);
   eng::Tween::moveLocalX(*Gate, to, kSlideSeconds).onComplete([self, generation, done] {
-    if (self && generation == self->generation_) (self.get()->*done)();
+    if (self && self->isLatest(generation)) (self.get()->*done)();
   });
 }
 
@@ -126,8 +104,7 @@ void CellDoorHandler::OnTouchBegin(eng::Vec3 screenPosition) {
   if (working_) return;
   const eng::Handle<eng::Collider>& live = isOpen ? OpenState : CloseState;
   if (!live || !live->bounds().contains(p)) return;
-  CameraController::stop = true;
-  ItemMover::stop = true;
+  holdWorld(true);
   holdsLocks_ = true;
   if (isOpen) LockCell();
   else UnlockCell();
@@ -139,8 +116,7 @@ void CellDoorHandler::OnTouchEnded() {
 }
 
 void CellDoorHandler::releaseLocks() {
-  CameraController::stop = false;
-  ItemMover::stop = false;
+  releaseWorld();
   holdsLocks_ = false;
 }
 

@@ -14,14 +14,14 @@
 // Logs "NAME is open" / "NAME is shut" when a slide ends.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "game/containers/TapLock.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
 
-class CellDoorHandler : public eng::Component {
+class CellDoorHandler : public TapLock {
  public:
   static constexpr float kClosedX = 1.55f;
   static constexpr float kOpenX = -1.37f;
@@ -35,12 +35,11 @@ class CellDoorHandler : public eng::Component {
 
   void LockCell();
   void UnlockCell();
-  void OnTouchBegin(eng::Vec3 screenPosition);
-  void OnTouchEnded();
+  void OnTouchBegin(eng::Vec3 screenPosition) override;
+  void OnTouchEnded() override;
 
   void onStart() override;
   void onUpdate() override;
-  void onEnable() override;
   void onDisable() override;
 
   bool working() const { return working_; }
@@ -53,11 +52,8 @@ class CellDoorHandler : public eng::Component {
   void releaseLocks();
 
   bool working_ = false;
-  bool isFirst = false;
   bool locked_ = false;     // from the start of a close to the end of an open
   bool holdsLocks_ = false;  // this cell set the pan and world-busy locks for the finger that is down
-  bool subscribed_ = false;
-  unsigned generation_ = 0;
 };
 
 }  // namespace vet

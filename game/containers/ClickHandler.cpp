@@ -1,7 +1,7 @@
 #include "game/containers/ClickHandler.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

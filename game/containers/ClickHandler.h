@@ -3,8 +3,8 @@
 // it toggles the door: open, its tap shape (fridgeCollider) shrinks to the hinge strip and the food behind it
 // can be taken; closed, the shape covers the shelves again and the food is locked. The food: for each shelf
 // (child of parentObject), the object on the shelf's first point. Objects named otherwise ignore presses.
-#include "engine/core/Component.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 
 namespace vet {
 

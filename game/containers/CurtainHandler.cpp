@@ -1,15 +1,11 @@
 #include "game/containers/CurtainHandler.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
-#include "game/foundation/MainScript.h"
-#include "game/foundation/SoundManager.h"
-#include "game/world/CameraController.h"
-#include "game/world/ItemMover.h"
 
 namespace vet {
 
@@ -45,26 +41,17 @@ void CurtainHandler::playState(const std::shared_ptr<eng::AnimationClip>& clip) 
 }
 
 void CurtainHandler::CloseTheLocker() {
-  ++generation_;
-  if (isfirst) {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(closingSound);
-  } else {
-    isfirst = true;
-  }
+  nextGeneration();
+  playClosing(closingSound);
   playState(CloseClip);
   LockObjects();
 }
 
 void CurtainHandler::OpenTheLocker() {
-  unsigned generation = ++generation_;
-  if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(openingSound);
+  unsigned generation = nextGeneration();
+  playSound(openingSound);
   playState(OpenClip);
-  startSequence(unlockLater(generation));
-}
-
-eng::Sequence CurtainHandler::unlockLater(unsigned generation) {
-  co_await eng::WaitSeconds{kUnlockDelay};
-  if (generation == generation_ && currentState == curtainState::open) UnlockObjects();
+  startSequence(unlockAfter(kUnlockDelay, generation));
 }
 
 eng::Bounds CurtainHandler::curtainBox() const {
@@ -76,7 +63,7 @@ eng::Bounds CurtainHandler::curtainBox() const {
 }
 
 void CurtainHandler::onStart() {
-  isfirst = false;
+  startClosings();
   LockObjects();
   openStateBound = curtainBox();
   if (CurtainObject) CurtainObject->setLocalScale({1, 1, 1});
@@ -85,35 +72,19 @@ void CurtainHandler::onStart() {
   CloseTheLocker();
 }
 
-void CurtainHandler::onEnable() {
-  if (!isWorkingIndependently || subscribed_) return;
-  MainScript::TouchBegin.subscribe(this, &CurtainHandler::OnTouchBegin);
-  MainScript::TouchEnded.subscribe(this, &CurtainHandler::OnTouchEnded);
-  subscribed_ = true;
-}
-
-void CurtainHandler::onDisable() {
-  if (!subscribed_) return;
-  MainScript::TouchBegin.unsubscribe(this, &CurtainHandler::OnTouchBegin);
-  MainScript::TouchEnded.unsubscribe(this, &CurtainHandler::OnTouchEnded);
-  subscribed_ = false;
-}
-
 void CurtainHandler::OnTouchBegin(eng::Vec3 screenPosition) {
   if (StoredObjects::TapsBlocked()) return;
   eng::Vec2 p = StoredObjects::WorldPoint(screenPosition);
   bool closed = currentState == curtainState::close;
   if (!(closed ? closeStateBound : openStateBound).contains(p)) return;
-  CameraController::stop = true;
-  ItemMover::stop = true;
+  holdWorld(true);
   CurrentState(closed ? curtainState::open : curtainState::close);
 }
 
 void CurtainHandler::OnTouchEnded() {
   const GameManager& game = GameManager::Instance();
   if (game.ForUI || game.ForMiniGame) return;
-  CameraController::stop = false;
-  ItemMover::stop = false;
+  releaseWorld();
 }
 
 }  // namespace vet

@@ -9,17 +9,17 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "game/containers/TapLock.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
 
 enum class curtainState : int { open = 0, close = 1 };
 
-class CurtainHandler : public eng::Component {
+class CurtainHandler : public TapLock {
  public:
   static constexpr float kUnlockDelay = 0.1f;
 
@@ -37,24 +37,20 @@ class CurtainHandler : public eng::Component {
   void OpenTheLocker();
   void CloseTheLocker();
   void LockObjects();
-  void UnlockObjects();
+  void UnlockObjects() override;
 
-  void OnTouchBegin(eng::Vec3 screenPosition);
-  void OnTouchEnded();
+  void OnTouchBegin(eng::Vec3 screenPosition) override;
+  void OnTouchEnded() override;
 
   void onStart() override;
-  void onEnable() override;
-  void onDisable() override;
 
  private:
+  bool followsTouches() const override { return isWorkingIndependently; }
+  bool standsOpen() const override { return currentState == curtainState::open; }
   void playState(const std::shared_ptr<eng::AnimationClip>& clip) const;
   eng::Bounds curtainBox() const;
-  eng::Sequence unlockLater(unsigned generation);
 
   curtainState currentState = curtainState::close;
-  bool isfirst = false;
-  bool subscribed_ = false;
-  unsigned generation_ = 0;
   eng::Bounds openStateBound, closeStateBound;
 };
 

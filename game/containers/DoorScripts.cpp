@@ -1,8 +1,8 @@
 #include "game/containers/DoorScripts.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/MainScript.h"
@@ -39,9 +39,9 @@ bool hit(const eng::Handle<eng::GameObject>& o, eng::Vec2 p) {
 
 void DoorScripts::onStart() { lockTheDoor(); }
 
-void DoorScripts::onEnable() { MainScript::TouchBegin.subscribe(this, &DoorScripts::OnTouchBegin); }
+void DoorScripts::onEnable() { touches_.follow(this, &DoorScripts::OnTouchBegin); }
 
-void DoorScripts::onDisable() { MainScript::TouchBegin.unsubscribe(this, &DoorScripts::OnTouchBegin); }
+void DoorScripts::onDisable() { touches_.drop(); }
 
 void DoorScripts::lockTheDoor() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(closingSound);

@@ -6,8 +6,8 @@
 // closing sound, as a door shutting behind the child.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
+#include "game/foundation/TouchFeed.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
@@ -38,6 +38,7 @@ class DoorScripts : public eng::Component {
   eng::Sequence leave();
 
   bool stop = false;
+  TouchFeed touches_;
 };
 
 }  // namespace vet

@@ -1,9 +1,10 @@
 #include "game/containers/ForHandItemTapped.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
 #include "game/containers/StoredObjects.h"
 #include "game/world/CameraController.h"
 #include "game/world/Interactable.h"
@@ -22,7 +23,7 @@ void ForHandItemTapped::onStart() {
 }
 
 void ForHandItemTapped::onUpdate() {
-  eng::Input& input = eng::Input::get();
+  eng::Input& input = eng::system<eng::Input>();
   if (input.primaryDown()) Tapped(StoredObjects::PointerWorld());
   if (input.primaryUp() && isTapped) Up();
 }

@@ -7,9 +7,8 @@
 // held or landing), while the area is switched off (it stands in a closed locker or cell), and when the object
 // is no longer in the area: a tap on the empty holder must not pull the object from wherever it lies now.
 // The lift releases the pan and world-busy locks the tap took.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 
 namespace vet {
 

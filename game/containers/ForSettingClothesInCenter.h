@@ -1,6 +1,6 @@
 #pragma once
 // ForSettingClothesInCenter: a hanger or clothes point that keeps what hangs on it exactly centred.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

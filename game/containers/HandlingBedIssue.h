@@ -1,7 +1,7 @@
 #pragma once
 // HandlingBedIssue: a bed or seat whose own box collider is off while someone lies on its point (myChild), so
 // taps reach the occupant; it comes back on the frame after the occupant leaves.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/IkChain.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Systems.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
 #include "game/world/CameraController.h"
@@ -22,7 +20,7 @@ ENG_COMPONENT(HingeMachinesObjects) {
 }
 
 eng::IkChain* HingeMachinesObjects::chain() const {
-  for (eng::IkChain* c : eng::Engine::get().scenes().findComponents<eng::IkChain>())
+  for (eng::IkChain* c : eng::system<eng::SceneManager>().findComponents<eng::IkChain>())
     if (IK_CCD && c->target.get() == IK_CCD.get()) return c;
   return nullptr;
 }

@@ -8,8 +8,7 @@
 // head did not accept (a UI panel was open at the press) moves nothing. When the finger lifts, a target left
 // out of the arm's reach comes back to the chain's tip, so that the next drag starts where the arm really is
 // instead of pulling it from a distance. A press holds the camera pan until the finger lifts.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 
 namespace eng {
 class IkChain;

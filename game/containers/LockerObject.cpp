@@ -2,17 +2,12 @@
 
 #include <cmath>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
-#include "game/foundation/MainScript.h"
-#include "game/foundation/SoundManager.h"
-#include "game/world/CameraController.h"
-#include "game/world/ItemMover.h"
 
 namespace vet {
 
@@ -31,12 +26,6 @@ ENG_COMPONENT(LockerObject) {
   t.op("CloseTheLocker", &LockerObject::CloseTheLocker);
 }
 
-namespace {
-void play(const Clip& clip) {
-  if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(clip);
-}
-}  // namespace
-
 void LockerObject::CurrentState(lockerState state) {
   currentState = state;
   if (state == lockerState::close) CloseTheLocker();
@@ -50,9 +39,8 @@ void LockerObject::UnlockObjects() {
 }
 
 void LockerObject::CloseTheLocker() {
-  ++generation_;
-  if (isfirst) play(closingSound);
-  else isfirst = true;
+  nextGeneration();
+  playClosing(closingSound);
   LockObjects();
   if (!isAngleBased) {
     for (auto& o : OpenStateImage)
@@ -64,35 +52,29 @@ void LockerObject::CloseTheLocker() {
 }
 
 void LockerObject::OpenTheLocker() {
-  unsigned generation = ++generation_;
-  play(openingSound);
+  unsigned generation = nextGeneration();
+  playSound(openingSound);
   if (!isAngleBased) {
     if (CloseStateImage) CloseStateImage->setActive(false);
     for (auto& o : OpenStateImage)
       if (o) o->setActive(true);
-    startSequence(unlockLater(generation));
+    startSequence(unlockAfter(kUnlockDelay, generation));
     return;
   }
   swingTo(rotationAngleY, true);
-}
-
-eng::Sequence LockerObject::unlockLater(unsigned generation) {
-  co_await eng::WaitSeconds{kUnlockDelay};
-  if (generation == generation_ && currentState == lockerState::open) UnlockObjects();
 }
 
 void LockerObject::swingTo(float degrees, bool unlockWhenDone) {
   // The door turns about its upright axis: seen from the front its width follows the cosine of the angle.
   constexpr float kRad = 3.14159265f / 180.f;
   eng::Tween::kill(gameObject());
-  unsigned generation = generation_;
+  unsigned generation = latestGeneration();
   eng::Handle<LockerObject> self(this);
   eng::Tween::scaleX(gameObject(), baseScaleX * std::cos(degrees * kRad), kSwingSeconds).onComplete([self, generation,
                                                                                                     unlockWhenDone] {
     if (!self) return;
     self->stop = false;
-    if (unlockWhenDone && generation == self->generation_ && self->currentState == lockerState::open)
-      self->UnlockObjects();
+    if (unlockWhenDone && self->isLatest(generation) && self->standsOpen()) self->UnlockObjects();
   });
 }
 
@@ -106,7 +88,7 @@ eng::Bounds LockerObject::boxOf(eng::GameObject& o, bool fromCollider) {
 void LockerObject::onStart() {
   defaultRotationY = 0;
   baseScaleX = gameObject().localScale().x;
-  isfirst = false;
+  startClosings();
   openStateBound.assign(OpenStateImage.size(), {});
   LockObjects();
   if (!isAngleBased) {
@@ -118,27 +100,13 @@ void LockerObject::onStart() {
   CloseTheLocker();
 }
 
-void LockerObject::onEnable() {
-  if (!isWorkingIndependently || subscribed_) return;
-  MainScript::TouchBegin.subscribe(this, &LockerObject::OnTouchBegin);
-  MainScript::TouchEnded.subscribe(this, &LockerObject::OnTouchEnded);
-  subscribed_ = true;
-}
-
-void LockerObject::onDisable() {
-  if (!subscribed_) return;
-  MainScript::TouchBegin.unsubscribe(this, &LockerObject::OnTouchBegin);
-  MainScript::TouchEnded.unsubscribe(this, &LockerObject::OnTouchEnded);
-  subscribed_ = false;
-}
-
 void LockerObject::OnTouchBegin(eng::Vec3 screenPosition) {
   if (StoredObjects::TapsBlocked()) return;
   eng::Vec2 p = StoredObjects::WorldPoint(screenPosition);
   if (isAngleBased) {
     auto* box = gameObject().getComponent<eng::Collider>();
     if (!box || !box->bounds().contains(p)) return;
-    CameraController::stop = true;
+    holdWorld(false);
     if (stop) return;
     stop = true;
     bool closing = currentState != lockerState::close;
@@ -149,15 +117,13 @@ void LockerObject::OnTouchBegin(eng::Vec3 screenPosition) {
   if (currentState != lockerState::close) {
     for (const eng::Bounds& b : openStateBound) {
       if (!b.contains(p)) continue;
-      CameraController::stop = true;
-      ItemMover::stop = true;
+      holdWorld(true);
       CurrentState(lockerState::close);
     }
     return;
   }
   if (closeStateBound.contains(p)) {
-    CameraController::stop = true;
-    ItemMover::stop = true;
+    holdWorld(true);
     CurrentState(lockerState::open);
     eng::Log::info("Open");
   }
@@ -166,8 +132,7 @@ void LockerObject::OnTouchBegin(eng::Vec3 screenPosition) {
 void LockerObject::OnTouchEnded() {
   const GameManager& game = GameManager::Instance();
   if (game.ForUI || game.ForMiniGame) return;
-  CameraController::stop = false;
-  ItemMover::stop = false;
+  releaseWorld();
 }
 
 }  // namespace vet

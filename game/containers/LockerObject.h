@@ -13,16 +13,16 @@
 // CurrentState (the juicer's lid, the oven door).
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "game/containers/TapLock.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
 
 enum class lockerState : int { open = 0, close = 1 };
 
-class LockerObject : public eng::Component {
+class LockerObject : public TapLock {
  public:
   static constexpr float kSwingSeconds = 1.0f;
   static constexpr float kUnlockDelay = 0.1f;
@@ -43,29 +43,25 @@ class LockerObject : public eng::Component {
   void OpenTheLocker();
   void CloseTheLocker();
   void LockObjects();
-  void UnlockObjects();
+  void UnlockObjects() override;
 
-  void OnTouchBegin(eng::Vec3 screenPosition);
-  void OnTouchEnded();
+  void OnTouchBegin(eng::Vec3 screenPosition) override;
+  void OnTouchEnded() override;
 
   void onStart() override;
-  void onEnable() override;
-  void onDisable() override;
 
   bool swinging() const { return stop; }
 
  private:
+  bool followsTouches() const override { return isWorkingIndependently; }
+  bool standsOpen() const override { return currentState == lockerState::open; }
   void swingTo(float degrees, bool unlockWhenDone);
-  eng::Sequence unlockLater(unsigned generation);
   static eng::Bounds boxOf(eng::GameObject& o, bool fromCollider);
 
   lockerState currentState = lockerState::close;
   float defaultRotationY = 0;
   float baseScaleX = 1;
   bool stop = false;
-  bool isfirst = false;
-  bool subscribed_ = false;
-  unsigned generation_ = 0;  // bumped by every open or close: late unlocks of an older one are dropped
   std::vector<eng::Bounds> openStateBound;
   eng::Bounds closeStateBound;
 };

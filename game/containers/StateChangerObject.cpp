@@ -1,9 +1,9 @@
 #include "game/containers/StateChangerObject.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/world/CameraController.h"
@@ -27,14 +27,7 @@ bool blocked() {
 }
 }  // namespace
 
-eng::AudioSource* StateChangerObject::player() {
-  if (auto* s = gameObject().getComponent<eng::AudioSource>()) return s;
-  auto* s = gameObject().addComponent<eng::AudioSource>();
-  s->playOnStart = false;
-  s->loop = true;
-  s->volume = kOwnVolume;
-  return s;
-}
+eng::AudioSource* StateChangerObject::player() { return world::loopSourceOf(gameObject(), kOwnVolume); }
 
 void StateChangerObject::onStart() { player(); }
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -1,8 +1,9 @@
 #include "game/containers/StoredObjects.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
 #include "game/foundation/GameManager.h"
 #include "game/world/Interactable.h"
 #include "game/world/ItemMover.h"
@@ -48,7 +49,7 @@ eng::Vec2 StoredObjects::WorldPoint(eng::Vec3 screen) {
 }
 
 eng::Vec2 StoredObjects::PointerWorld() {
-  eng::Vec2 p = eng::Input::get().primaryPosition();
+  eng::Vec2 p = eng::system<eng::Input>().primaryPosition();
   return WorldPoint({p.x, p.y, 0});
 }
 

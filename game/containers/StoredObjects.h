@@ -10,9 +10,8 @@
 // Also the world point under a screen position (main camera, z = 0) that the tap handlers test.
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 
 namespace vet {
 

@@ -1,11 +1,11 @@
 #include "game/containers/SwitcherObject.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/platform/Settings.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
 #include "game/world/CameraController.h"
@@ -27,15 +27,6 @@ namespace {
 
 constexpr float kOwnVolume = 0.3f;
 
-eng::AudioSource* ownSource(eng::GameObject& o) {
-  if (auto* s = o.getComponent<eng::AudioSource>()) return s;
-  auto* s = o.addComponent<eng::AudioSource>();
-  s->playOnStart = false;
-  s->loop = true;
-  s->volume = kOwnVolume;
-  return s;
-}
-
 void silence(eng::AudioSource* s) {
   if (!s) return;
   s->stop();
@@ -46,7 +37,7 @@ void silence(eng::AudioSource* s) {
 
 void SwitcherObject::onStart() {
   if (isAlreadyOn) touchCount = false;
-  if (!audioSourceObject) audioSourceObject = ownSource(gameObject());
+  if (!audioSourceObject) audioSourceObject = world::loopSourceOf(gameObject(), kOwnVolume);
   if (auto* box = gameObject().getComponent<eng::Collider>()) box->isTrigger = true;
 }
 
@@ -64,7 +55,7 @@ void SwitcherObject::onEnable() {
 }
 
 void SwitcherObject::onUpdate() {
-  eng::Input& input = eng::Input::get();
+  eng::Input& input = eng::system<eng::Input>();
   if (input.primaryDown()) Tapped(StoredObjects::PointerWorld());
   if (input.primaryUp()) Up();
 }
@@ -89,7 +80,7 @@ void SwitcherObject::switchOnce(bool markTapped) {
       } else {
         silence(player);
       }
-    } else if (player && tappingSound && eng::Engine::get().settings().get("Music") == 1) {
+    } else if (player && tappingSound && eng::system<eng::Settings>().get("Music") == 1) {
       player->playOneShot(tappingSound);
     }
     for (auto& o : arrayOfToTurnOn)

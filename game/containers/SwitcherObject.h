@@ -9,10 +9,9 @@
 // after a tap, the switch restores the effects and sound its state calls for.
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -3,7 +3,7 @@
 // one is skipped. The drag callback runs once a frame while the pointer is held, only when isDragable.
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,9 +1,8 @@
 #include "game/foundation/BgSoundController.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Systems.h"
 
 namespace vet {
 
@@ -16,7 +15,7 @@ void BgSoundController::onCreate() {
     return;
   }
   publish();
-  eng::Engine::get().scenes().keepAcrossLoads(gameObject());
+  eng::system<eng::SceneManager>().keepAcrossLoads(gameObject());
 }
 
 }  // namespace vet

@@ -1,7 +1,7 @@
 #pragma once
 // BgSoundController: keeps one background-music object alive from scene to scene. A scene that brings its
 // own music object while one survives loses its copy, so the music never breaks.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

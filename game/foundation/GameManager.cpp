@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/Registry.h"
+#include "engine/api/Content.h"
 
 namespace vet {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
 #include "game/foundation/GameManager.h"
 
 namespace vet {
@@ -52,7 +52,7 @@ void IdleHint::onUpdate() {
     idle_ = 0;
     return;
   }
-  const eng::Input& input = eng::Input::get();
+  const eng::Input& input = eng::system<eng::Input>();
   if (input.primaryHeld() || input.primaryDown() || GameManager::Instance().ForUI) {
     hide();
     idle_ = 0;

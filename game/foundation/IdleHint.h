@@ -15,10 +15,8 @@
 //   IdleHint::WaitForDrag(Knife, GumSawallowUpper);   // when the knife's step begins
 //   IdleHint::WaitForTap(scar, Hand1);                // Hand1, the scene's own hint, already points there
 //   IdleHint::Stop();                                 // the game is busy: nothing to hint
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/Published.h"
 
 namespace vet {
@@ -46,6 +44,8 @@ class IdleHint : public eng::Component, public Published<IdleHint> {
 
   // Whether the hint shows.
   bool showing() const { return showing_; }
+  // The target of the move the step waits for (where a tool goes, or what to tap); empty while none waits.
+  Ref waitingFor() const { return move_ == Move::None ? Ref() : target_; }
 
   void onStart() override;
   void onUpdate() override;

@@ -1,11 +1,11 @@
 #include "game/foundation/MainScript.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 
@@ -26,15 +26,15 @@ void MainScript::onCreate() {
   if (bg) maxHeightFromCenter = 0.5f * bg->bounds().size().y;
 }
 
-void MainScript::onStart() { eng::Input::get().setMultiTouch(multiTouch); }
+void MainScript::onStart() { eng::system<eng::Input>().setMultiTouch(multiTouch); }
 
 void MainScript::onUpdate() {
-  const auto& touches = eng::Input::get().touches();
+  const auto& touches = eng::system<eng::Input>().touches();
   if (touches.empty()) return;
   const eng::Touch& first = touches.front();
   switch (first.phase) {
     case eng::TouchPhase::Began: {
-      eng::UiSystem& ui = eng::Engine::get().ui();
+      eng::UiSystem& ui = eng::system<eng::UiSystem>();
       if (ui.pointerOverUI() || ui.selected()) return;
       TouchBegin.raise({first.position.x, first.position.y, 0});
       break;

@@ -7,9 +7,7 @@
 //
 // It also publishes the scene's background (the camera pan's limits), half the background's height (the drag
 // limit above and below the camera) and the sorting order that the depth sort starts from.
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

@@ -7,7 +7,7 @@
 //     void onStart() override { publish(); ... }
 //   };
 //   if (LionBathWork* bath = LionBathWork::instance.get()) ...
-#include "engine/core/Handle.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

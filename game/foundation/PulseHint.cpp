@@ -1,8 +1,8 @@
 #include "game/foundation/PulseHint.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 
 namespace vet {
 

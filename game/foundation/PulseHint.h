@@ -1,8 +1,7 @@
 #pragma once
 // PulseHint: makes a hint (a pointing hand, an arrow) pulse slowly while it is shown, so the child sees where
 // the next touch belongs. One pulse takes `period` seconds: calm, never faster than three times a second.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,9 +1,8 @@
 #include "game/foundation/SoundManager.h"
 
-#include "engine/content/Registry.h"
-#include "engine/content/Assets.h"
-#include "engine/core/Random.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Systems.h"
 
 namespace vet {
 
@@ -77,7 +76,8 @@ void SoundManager::Effect(Clip SoundManager::*clip) {
 }
 
 Clip SoundManager::Named(const char* path) {
-  return eng::Engine::exists() ? eng::Engine::get().assets().get<eng::AudioClip>(path) : nullptr;
+  eng::Assets* assets = eng::Running<eng::Assets>::get();
+  return assets ? assets->get<eng::AudioClip>(path) : nullptr;
 }
 
 void SoundManager::EffectNamed(const char* path) {

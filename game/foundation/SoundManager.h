@@ -4,9 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

@@ -3,7 +3,7 @@
 // objects use it where a scene only needs "tap here to do that"; it ignores taps while a pop-up owns the input.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,15 +1,12 @@
 #include "game/foundation/TouchController.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Ui.h"
 #include "game/foundation/ActionHandler.h"
 
 namespace vet {
@@ -48,7 +45,7 @@ int TouchController::GetHighestSortingOrder(const eng::GameObject& object) {
 eng::GameObject* TouchController::SelectAt(eng::Vec3 world) {
   int best = 0;
   eng::GameObject* choice = nullptr;
-  for (eng::Collider* c : eng::Engine::get().physics().overlapCircle(world.xy(), kPickRadius)) {
+  for (eng::Collider* c : eng::system<eng::PhysicsWorld>().overlapCircle(world.xy(), kPickRadius)) {
     int order = GetHighestSortingOrder(c->gameObject());
     if (order > best) {
       best = order;
@@ -60,9 +57,9 @@ eng::GameObject* TouchController::SelectAt(eng::Vec3 world) {
 
 void TouchController::onUpdate() {
   if (IsStop) return;
-  eng::Input& input = eng::Input::get();
+  eng::Input& input = eng::system<eng::Input>();
   if (input.primaryDown()) {
-    eng::UiSystem& ui = eng::Engine::get().ui();
+    eng::UiSystem& ui = eng::system<eng::UiSystem>();
     if (ui.pointerOverUI() || ui.selected()) return;
     eng::Camera* camera = eng::Camera::main();
     if (!camera) return;

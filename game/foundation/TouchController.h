@@ -3,8 +3,7 @@
 // the object under the pointer whose sprites reach the highest sorting order (strictly above 0; on equal
 // orders the first one the physics query lists) and forwards press, drag and release to the ActionHandler
 // callbacks the object carries. It reads the pointer itself; it does not use MainScript's events.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

@@ -1,9 +1,8 @@
 #include "game/gadgets/BlinkEffect.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

@@ -2,7 +2,7 @@
 // BlinkEffect: a star that blinks: hidden (alpha 0) for a random kMinWait to kMaxWait seconds, shown for
 // another, again and again while enabled. The shortest blink, hidden and shown, lasts a third of a second:
 // nothing on screen flashes faster than three times a second.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

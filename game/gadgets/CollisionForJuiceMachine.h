@@ -3,7 +3,7 @@
 // jug holds juice, it shows the juice's colour in the glass and tilts the jug; each physics step it moves
 // juice from the jug into the glass, and it stops the pour when the jug is empty, the glass full, or the
 // glass leaves it.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -2,7 +2,7 @@
 // CollisionForWater: the watering can's spout trigger. Over a bed ("MudArea") it tips the can; while water
 // pours it grows the bed's flower each physics step; leaving the bed stops the watering (objects the spout
 // brushes past do not).
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -3,8 +3,7 @@
 // after every random wait of kMinWait to kMaxWait seconds, until it is disabled.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -2,8 +2,8 @@
 // FillingGlass: a glass that juice is poured into. The juice inside is MyFillingLayer, a sliced sprite whose
 // drawn height is the amount: it rises at kFlow a second while poured and the glass is full at kFull.
 // Resetting the glass (its Interactable's ResetMe) empties it.
-#include "engine/core/Component.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

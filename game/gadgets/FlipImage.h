@@ -6,8 +6,8 @@
 // on a 60 Hz screen, and twice that on a 120 Hz one).
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

@@ -1,10 +1,9 @@
 #include "game/gadgets/ForBaking.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Systems.h"
 #include "game/containers/LockerObject.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
@@ -39,7 +38,7 @@ void ForBaking::onUpdate() {
     isTapped = false;
   }
 
-  eng::Input& input = eng::Input::get();
+  eng::Input& input = eng::system<eng::Input>();
   if (input.primaryDown() && myCollider && myCollider->enabled() &&
       myCollider->bounds().contains(StoredObjects::PointerWorld())) {
     if (GameManager::Instance().ForUI) return;

@@ -4,9 +4,9 @@
 // kBakeRate a second, then the food shows the baked picture and the door opens by itself. Opening the door or
 // taking the food out leaves the ready state at once. A tap held on the oven holds the camera pan and the
 // world-busy lock until the finger lifts.
-#include "engine/core/Component.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

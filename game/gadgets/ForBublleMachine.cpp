@@ -1,8 +1,8 @@
 #include "game/gadgets/ForBublleMachine.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 
 namespace vet {
 

@@ -1,8 +1,8 @@
 #pragma once
 // ForBublleMachine: a bubble machine whose bubbles take the colour of the paint bottle that touches it
 // (tags "Blue", "Red", "Purple", "Green"); other objects change nothing.
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/Component.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,9 +1,8 @@
 #include "game/gadgets/ForFireArea.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 #include "game/foundation/SoundManager.h"
 
 namespace vet {

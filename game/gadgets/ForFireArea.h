@@ -5,8 +5,8 @@
 // can be lit once more.
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/Component.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

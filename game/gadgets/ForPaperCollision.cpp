@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

@@ -1,10 +1,9 @@
 #include "game/gadgets/HandlingSoundsOfInstruments.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Settings.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 #include "game/foundation/GameManager.h"
 
 namespace vet {
@@ -14,7 +13,7 @@ ENG_COMPONENT(HandlingSoundsOfInstruments) {
   t.field("isPlayOnAwake", &HandlingSoundsOfInstruments::isPlayOnAwake);
 }
 
-bool HandlingSoundsOfInstruments::musicOn() { return eng::Engine::get().settings().get("Music") == 1; }
+bool HandlingSoundsOfInstruments::musicOn() { return eng::system<eng::Settings>().get("Music") == 1; }
 
 bool HandlingSoundsOfInstruments::audible() const {
   return myAudio && myAudio->volume > 0 && (isPlayOnAwake || myAudio->isPlaying());

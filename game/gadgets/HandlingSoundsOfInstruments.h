@@ -4,8 +4,8 @@
 // taking the instrument away silences it at once. With isPlayOnAwake the music runs all the time and only its
 // volume is switched; otherwise it is started and stopped. The setting is read again each frame an
 // instrument stands there, so turning the music on in the settings lets it play.
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/containers/LockerObject.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/SoundManager.h"
@@ -56,7 +55,7 @@ void JucierMachine::onStart() {
 }
 
 void JucierMachine::onUpdate() {
-  eng::Input& input = eng::Input::get();
+  eng::Input& input = eng::system<eng::Input>();
   if (input.primaryDown()) {
     eng::Vec2 p = StoredObjects::PointerWorld();
     if (myCollider && myCollider->enabled() && myCollider->bounds().contains(p) && occupied(myChild) &&

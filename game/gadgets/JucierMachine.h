@@ -13,10 +13,10 @@
 // with another tag keeps the previous kind.
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/Component.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -1,8 +1,8 @@
 #pragma once
 // LineDraw: a string from a fixed start (StartingPoint, taken when the scene starts) to a moving end
 // (EndingPoint, followed every frame): a leash, a kite string, a hose.
-#include "engine/core/Component.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

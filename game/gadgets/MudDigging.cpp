@@ -1,9 +1,7 @@
 #include "game/gadgets/MudDigging.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Sprite.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

@@ -3,7 +3,7 @@
 // first child's particle effect) for kSowSeconds, stands up again and gives the bed's flower the picture of
 // its own number (numberOfBag); then the bed waits for the shovel to cover it. Let go anywhere else, it can
 // be taken again kSettleSeconds later.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,9 +1,12 @@
 #include "game/gadgets/ShovalCollision.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include <optional>
+#include <span>
+
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
 #include "game/gadgets/MudDigging.h"
 #include "game/world/Interactable.h"
 
@@ -35,8 +38,8 @@ void ShovalCollision::Released() {
   startSequence(dig());
 }
 
-void ShovalCollision::move(float x, float y, float z) const {
-  if (Shoval) eng::Tween::moveLocal(Shoval->gameObject(), {x, y, z}, kStepSeconds);
+void ShovalCollision::move(eng::Vec3 to) const {
+  if (Shoval) eng::Tween::moveLocal(Shoval->gameObject(), to, kStepSeconds);
 }
 
 void ShovalCollision::orders(int shovel, int dirt) const {
@@ -52,6 +55,39 @@ void ShovalCollision::dirtAlpha(float a) const {
     if (auto* r = s.child(0)->getComponent<eng::SpriteRenderer>()) r->color = {1, 1, 1, a};
 }
 
+namespace {
+
+// One step of the shovel's chain: what changes as the step begins, then a kStepSeconds move to `to` (the
+// shovel's local position). A negative order or alpha, or no bed child, leaves that alone.
+struct ShovelKey {
+  eng::Vec3 to;
+  int shovelOrder = -1, dirtOrder = -1;       // sorting orders of the shovel and of the dirt it carries
+  std::optional<MudDigging::Child> bedChild;  // a child of the bed shown or hidden
+  bool bedChildShown = false;
+  float dirtAlpha = -1;  // the carried dirt's alpha
+};
+
+constexpr eng::Vec3 kRest{0, 0, 0}, kLifted{0.26f, 0.28f, 1}, kAside{0.523f, -0.547f, 1};
+
+// Digging the hole: in, scoop the soil, lift it and tip the dirt aside, back.
+const ShovelKey kDigKeys[] = {
+    {kLifted},
+    {kRest, 3, 4},
+    {kLifted, -1, -1, MudDigging::kSoil, false, 1},
+    {kAside, 6, 7},
+    {kRest, -1, -1, MudDigging::kDirt, true, 0},
+};
+// Covering it: take the dirt back from aside, lift it over the hole, and leave the mound.
+const ShovelKey kCoverKeys[] = {
+    {kAside},
+    {kLifted, -1, -1, MudDigging::kDirt, false, 1},
+    {kRest},
+    {kRest, -1, -1, MudDigging::kMound, true, 0},
+};
+constexpr int kShovelOrderAtRest = 8, kDirtOrderAtRest = 9;
+
+}  // namespace
+
 eng::Sequence ShovalCollision::dig() {
   co_await eng::WaitSeconds{kSettleSeconds};
   if (!Shoval) co_return;
@@ -62,47 +98,23 @@ eng::Sequence ShovalCollision::dig() {
   }
   Mud = bed;
   Shoval->isAllowToDrag = false;
-  if (!bed->isDigged) {
-    bed->isDigged = true;
-    move(0.26f, 0.28f, 1);
+  const bool digging = !bed->isDigged;
+  if (digging) bed->isDigged = true;
+  for (const ShovelKey& key : digging ? std::span<const ShovelKey>(kDigKeys) : std::span<const ShovelKey>(kCoverKeys)) {
+    if (key.shovelOrder >= 0) orders(key.shovelOrder, key.dirtOrder);
+    if (key.bedChild && Mud) Mud->showChild(*key.bedChild, key.bedChildShown);
+    if (key.dirtAlpha >= 0) dirtAlpha(key.dirtAlpha);
+    move(key.to);
     co_await eng::WaitSeconds{kStepSeconds};
-    orders(3, 4);
-    move(0, 0, 0);
-    co_await eng::WaitSeconds{kStepSeconds};
-    if (Mud) Mud->showChild(MudDigging::kSoil, false);
-    dirtAlpha(1);
-    move(0.26f, 0.28f, 1);
-    co_await eng::WaitSeconds{kStepSeconds};
-    orders(6, 7);
-    move(0.523f, -0.547f, 1);
-    co_await eng::WaitSeconds{kStepSeconds};
-    if (Mud) Mud->showChild(MudDigging::kDirt, true);
-    dirtAlpha(0);
-    move(0, 0, 0);
-    co_await eng::WaitSeconds{kStepSeconds};
-    orders(8, 9);
-    if (Mud) {
-      if (Mud->DigArea) Mud->DigArea->setEnabled(false);
-      if (Mud->SeedArea) Mud->SeedArea->setEnabled(true);
-    }
-  } else {
-    move(0.523f, -0.547f, 1);
-    co_await eng::WaitSeconds{kStepSeconds};
-    if (Mud) Mud->showChild(MudDigging::kDirt, false);
-    dirtAlpha(1);
-    move(0.26f, 0.28f, 1);
-    co_await eng::WaitSeconds{kStepSeconds};
-    move(0, 0, 0);
-    co_await eng::WaitSeconds{kStepSeconds};
-    if (Mud) Mud->showChild(MudDigging::kMound, true);
-    dirtAlpha(0);
-    move(0, 0, 0);
-    co_await eng::WaitSeconds{kStepSeconds};
-    orders(8, 9);
-    if (Mud) {
-      if (Mud->AfterDigArea) Mud->AfterDigArea->setEnabled(false);
-      Mud->isReady = true;
-    }
+    if (!Shoval) co_return;
+  }
+  orders(kShovelOrderAtRest, kDirtOrderAtRest);
+  if (Mud && digging) {
+    if (Mud->DigArea) Mud->DigArea->setEnabled(false);
+    if (Mud->SeedArea) Mud->SeedArea->setEnabled(true);
+  } else if (Mud) {
+    if (Mud->AfterDigArea) Mud->AfterDigArea->setEnabled(false);
+    Mud->isReady = true;
   }
   Shoval->isAllowToDrag = true;
   Shoval->InteractedWith();

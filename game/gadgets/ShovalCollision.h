@@ -1,8 +1,8 @@
 #pragma once
 // ShovalCollision: the garden shovel. Let go over a bed's enabled dig area, it digs (the bed's first drop) or
-// covers the hole (the second drop) in a chain of kStepSeconds moves, held from the finger meanwhile; let go
-// anywhere else it can be taken again kSettleSeconds later. Its first child is the dirt it carries.
-#include "engine/core/Component.h"
+// covers the hole (the second drop) in a chain of kStepSeconds moves (the keyframe tables of the source), held
+// from the finger meanwhile; let go anywhere else it can be taken again kSettleSeconds later. Its first child is the dirt it carries.
+#include "engine/api/Core.h"
 
 namespace vet {
 
@@ -22,7 +22,7 @@ class ShovalCollision : public eng::Component {
 
  private:
   eng::Sequence dig();
-  void move(float x, float y, float z) const;  // one step of the chain, kStepSeconds long
+  void move(eng::Vec3 to) const;  // one step of the chain, kStepSeconds long
   void orders(int shovel, int dirt) const;
   void dirtAlpha(float a) const;
 

@@ -1,10 +1,9 @@
 #include "game/gadgets/ThreadHandler.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
@@ -12,7 +11,7 @@ namespace vet {
 ENG_COMPONENT(ThreadHandler) {}
 
 void ThreadHandler::onPointerDown(const eng::PointerEvent&) {
-  for (eng::LineRenderer* line : eng::Engine::get().scenes().findComponents<eng::LineRenderer>())
+  for (eng::LineRenderer* line : eng::system<eng::SceneManager>().findComponents<eng::LineRenderer>())
     if (line->gameObject().compareTag(kThreadTag)) line->sortingLayerName = world::kDragLayer;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // ThreadHandler: pressing its object brings every thread (objects tagged "Thread") to the front, onto the
 // drag layer, so a thread tied to a carried object is never hidden behind the furniture.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

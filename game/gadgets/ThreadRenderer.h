@@ -3,7 +3,7 @@
 // frame. Its object is tagged "Thread" so that ThreadHandler can bring it to the front.
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

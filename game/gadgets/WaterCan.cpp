@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/SoundManager.h"
 #include "game/gadgets/CollisionForWater.h"
 

@@ -4,9 +4,9 @@
 // (WaterPlant): water pours (IsEmpty) and the bed's flower grows while there is water; the upper layer empties
 // first. Lifting it off the bed stops the pour at once; letting go of it stops it kLetGoSeconds later.
 // The two layers are sliced sprites whose heights are the water levels.
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/Component.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Systems.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/SoundManager.h"
 #include "game/gadgets/WaterCan.h"
@@ -48,7 +48,7 @@ void WaterCanFill::onUpdate() {
     if (WaterCan) WaterCan->IsFilling = occupied && isTurned;
   }
   auto* handle = TapToPress ? TapToPress->getComponent<eng::Collider>() : nullptr;
-  if (eng::Input::get().primaryDown() && handle && handle->bounds().contains(StoredObjects::PointerWorld()) &&
+  if (eng::system<eng::Input>().primaryDown() && handle && handle->bounds().contains(StoredObjects::PointerWorld()) &&
       !StoredObjects::TapsBlocked())
     press();
   if (!GroundSplash) return;

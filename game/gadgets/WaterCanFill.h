@@ -5,9 +5,9 @@
 // which then fills, or the ground, where a puddle (GroundSplash) grows. Turned off, the puddle dries up.
 #include <memory>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -7,8 +7,7 @@
 //
 // The published steps stay current until their owner is destroyed (a new scene never sees the last one's).
 // Without published steps a finished canvas changes nothing outside itself and logs that.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

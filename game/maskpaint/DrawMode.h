@@ -3,7 +3,7 @@
 // number or the name).
 #include <cstdint>
 
-#include "engine/content/FieldCodec.h"
+#include "engine/api/Content.h"
 
 namespace vet {
 

@@ -1,28 +1,17 @@
 // Sections: lifecycle; setters; clear image and upload; drawing; coverage and completion; export; input.
+// The stroke reading is MaskStroke, the texture MaskUpload, the measure and the steps MaskCompletion.
 #include "game/maskpaint/LumaroMasking.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/content/ContentError.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshCollider.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
-#include "engine/ui/UiSystem.h"
-#include "game/foundation/GameManager.h"
-#include "game/maskpaint/CanvasSteps.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 
@@ -91,7 +80,7 @@ eng::Color colorOf(const LumaroMasking::Rgba& c) {
 
 void LumaroMasking::onStart() {
   myRenderer = gameObject().getComponent<eng::MeshRenderer>();
-  eventSystem = eng::Engine::get().scenes().find("EventSystem");
+  eventSystem = eng::system<eng::SceneManager>().find("EventSystem");
   if (!eventSystem)
     eng::Log::error("EventSystem object is missing from the scene: the UI will have problems with the mask canvas");
   StartupValidation();
@@ -99,7 +88,7 @@ void LumaroMasking::onStart() {
 }
 
 void LumaroMasking::onDestroy() {
-  drawingTexture.reset();
+  upload_.release();
   pixels.allocate(0, 0);
   customBrushBytes.clear();
 }
@@ -159,8 +148,7 @@ void LumaroMasking::InitializeEverything() {
   RefreshPreview();
 
   canvasSizeAdjust = canvasSizeAdjust * (scaleAdjust * static_cast<float>(eng::Camera::screenHeight()) / BASE_HEIGHT);
-  pixelUVs.assign(kFingers, {});
-  pixelUVOlds.assign(kFingers, {});
+  stroke_.reset();
 
   if (connectBrushStokes)
     eng::Log::warning("Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh borders wrapping");
@@ -203,15 +191,13 @@ void LumaroMasking::InitializeEverything() {
       texHeight = picture->height();
     }
     pixels.allocate(texWidth, texHeight);
-    drawingTexture = eng::Texture::create(texWidth, texHeight);
+    upload_.create(texWidth, texHeight);
     ReadClearingImage();
   } else {
-    drawingTexture = eng::Texture::create(texWidth, texHeight);
+    upload_.create(texWidth, texHeight);
     pixels.allocate(texWidth, texHeight);
   }
-  if (myRenderer) myRenderer->material.setTexture(targetTexture, drawingTexture);
-  drawingTexture->setFilter(filterMode);
-  drawingTexture->setWrap(eng::Texture::Wrap::Clamp);
+  if (myRenderer) myRenderer->material.setTexture(targetTexture, upload_.texture());
 
   if (useLockArea) pixels.allocateLockMask();
   if (gridResolution <= 0) eng::Log::warning("gridResolution " + std::to_string(gridResolution) + " is not positive: every snapped coordinate is 0");
@@ -338,9 +324,7 @@ void LumaroMasking::ClearImageWithAlphaZero() {
 
 void LumaroMasking::UpdateTexture() {
   textureNeedsUpdate = false;
-  if (!drawingTexture) return;
-  lastUploadBytes_ = drawingTexture->uploadRect(pixels.bytes(), pixels.byteCount(), pixels.takeChanged(),
-                                                eng::Texture::RowOrder::BottomUp);
+  upload_.upload(pixels);
 }
 
 // ---- drawing
@@ -401,14 +385,12 @@ void LumaroMasking::DrawLineWithBrush(eng::Vec2 start, eng::Vec2 end) {
 void LumaroMasking::DrawShapeLinePreview(int x, int y) {
   const eng::Vec3 p = PixelToWorld(x, y);
   const bool hasLine = lineRenderer && lineRenderer->positionCount() >= 2;
-  if (haveStartedLine) {
+  if (stroke_.line.started) {
     if (hasLine) lineRenderer->setPosition(1, p);
     if (previewLineCircleEnd) previewLineCircleEnd->setPosition(p);
     return;
   }
-  haveStartedLine = true;
-  firstClickX = x;
-  firstClickY = y;
+  stroke_.line = {true, x, y};
   if (hasLine) lineRenderer->setPosition(0, p);
   if (previewLineCircleStart) previewLineCircleStart->setPosition(p);
 }
@@ -440,17 +422,11 @@ void LumaroMasking::WritePoint(long long offset) {
 // ---- coverage and completion
 
 void LumaroMasking::CheckAlphaPrecentage() {
-  if (--checkAlphaValue != 0) return;
-  checkAlphaValue = kMeasureEvery;
-  if (OnPrecentageAlphaChange.empty() || pixels.pixelCount() == 0) return;
-  // s counts +1 for each transparent pixel and -1 for each other one; the kept count makes it O(1).
-  const std::size_t zeros = pixels.transparentCount();
-  const auto s = static_cast<long long>(zeros) - static_cast<long long>(pixels.pixelCount() - zeros);
-  const float p = static_cast<float>(s) / static_cast<float>(pixels.byteCount()) * 100 * 4;
-  OnPrecentageAlphaChange.raise(p);
-  TotalPainted = p;
-  if (completed) return;
-  if (IsRemove ? p >= Complete - 1 : p <= Complete) Finish();
+  const std::optional<float> p = completion_.dab(pixels, !OnPrecentageAlphaChange.empty());
+  if (!p) return;
+  OnPrecentageAlphaChange.raise(*p);
+  TotalPainted = *p;
+  if (!completed && MaskCompletion::reached(*p, Complete, IsRemove)) Finish();
 }
 
 void LumaroMasking::Finish() {
@@ -460,37 +436,7 @@ void LumaroMasking::Finish() {
   else ClearImageWithImage();
   enableTouch = false;
   completed = true;
-
-  CanvasSteps* steps = CanvasSteps::Current();
-  if (IsRemove) {
-    if (!steps) {
-      eng::Log::warning("Mask canvas \"" + gameObject().name() + "\" finished without horse care steps to move on");
-      return;
-    }
-    steps->Stop = true;
-    eng::Log::info(std::string("dsd") + (steps->Stop ? "True" : "False"));
-  }
-  const int activity = GameManager::Instance().CatergorySelection;
-  if (activity != 0) {
-    eng::Log::info("Mask canvas \"" + gameObject().name() + "\" finished in activity " + std::to_string(activity) +
-                   ": only activity 0 moves the horse care steps on");
-    return;
-  }
-  if (!steps) {
-    eng::Log::warning("Mask canvas \"" + gameObject().name() + "\" finished without horse care steps to move on");
-    return;
-  }
-  if (IsRemove) {
-    eng::Log::info("SAISJPOA");
-    steps->CutterDone();
-  }
-  ++steps->count;
-  if (steps->count == 2) steps->SecondCheck();
-  else if (steps->count == 1) steps->FirstCheck();
-  else if (IsRemove && steps->CheckCount == 1) {
-    eng::Log::info("SA");
-    steps->CheckCount = 0;
-  }
+  MaskCompletion::moveStepsOn(gameObject().name(), IsRemove);
 }
 
 // ---- export
@@ -499,18 +445,17 @@ std::shared_ptr<eng::Texture> LumaroMasking::GetCanvasAsTexture() const {
   if (resolutionScaler != 1)
     eng::Log::warning("GetCanvasAsTexture: resolutionScaler " + std::to_string(resolutionScaler) +
                       " does not match the buffer; the copy keeps the buffer's size");
-  auto copy = eng::Texture::create(texWidth, texHeight);
-  copy->uploadRect(pixels.bytes(), pixels.byteCount(), {0, 0, texWidth, texHeight}, eng::Texture::RowOrder::BottomUp);
-  return copy;
+  return MaskUpload::copyOf(pixels, texWidth, texHeight);
 }
 
 std::shared_ptr<eng::Texture> LumaroMasking::GetScreenshot() const {
   const eng::Camera* camera = eng::Camera::main();
-  if (!camera || !myRenderer || !eng::Engine::exists()) {
+  eng::Renderer* renderer = eng::Running<eng::Renderer>::get();
+  if (!camera || !myRenderer || !renderer) {
     eng::Log::warning("GetScreenshot needs a main camera and the canvas quad");
     return eng::Texture::create(0, 0);
   }
-  std::shared_ptr<eng::Texture> screen = eng::Engine::get().renderer().readScreen();
+  std::shared_ptr<eng::Texture> screen = renderer->readScreen();
   const eng::Vec2 h = myRenderer->size * 0.5f;
   const eng::GameObject& o = gameObject();
   // The quad's corners where they are in the world: lower left, lower right, upper right.
@@ -526,12 +471,9 @@ std::shared_ptr<eng::Texture> LumaroMasking::GetScreenshot() const {
 
 void LumaroMasking::onUpdate() {
   if (stopTouch) return;
-  if (enableTouch) TouchPainting();
-  else PointerPainting();
-  if (textureNeedsUpdate && (realTimeTexUpdate || eng::Time::time() > nextTextureUpdate)) {
-    nextTextureUpdate = eng::Time::time() + textureUpdateSpeed;
-    UpdateTexture();
-  }
+  if (enableTouch) stroke_.fingers(*this);
+  else stroke_.pointer(*this);
+  if (textureNeedsUpdate && upload_.due(realTimeTexUpdate, eng::Time::time(), textureUpdateSpeed)) UpdateTexture();
 }
 
 bool LumaroMasking::Raycast(eng::Vec2 screen, eng::Vec2& hit) const {
@@ -555,113 +497,8 @@ void LumaroMasking::PaintAt(eng::Vec2 at) {
 }
 
 bool LumaroMasking::UiHasInput() const {
-  const eng::UiSystem& ui = eng::Engine::get().ui();
+  const eng::UiSystem& ui = eng::system<eng::UiSystem>();
   return ui.pointerOverUI() || ui.selected();
-}
-
-void LumaroMasking::TouchPainting() {
-  const eng::UiSystem& ui = eng::Engine::get().ui();
-  const std::vector<eng::Touch>& touches = eng::Engine::get().input().touches();
-  if (ui.selected()) return;
-  for (const eng::Touch& t : touches)
-    if (ui.hit(t.position)) return;
-  for (const eng::Touch& t : touches) {
-    const int f = t.fingerId;
-    if (f < 0 || f >= kFingers) {
-      if (!warnedFinger_) eng::Log::warning("Mask canvas ignores finger " + std::to_string(f) + ": only ids 0 to 19 paint");
-      warnedFinger_ = true;
-      continue;
-    }
-    const auto slot = static_cast<std::size_t>(f);
-    const bool began = t.phase == eng::TouchPhase::Began;
-    eng::Vec2 hit;
-    if (began) {
-      wasTouching = true;
-      if (useLockArea) {
-        if (!Raycast(t.position, hit)) {
-          wentOutside = true;
-          return;
-        }
-        pixelUVs[slot] = hit;
-        if (wentOutside) {
-          pixelUVOlds[slot] = pixelUVs[slot];
-          wentOutside = false;
-        }
-      }
-    }
-    if ((began || t.phase == eng::TouchPhase::Moved) && Raycast(t.position, hit)) {
-      pixelUVOlds[slot] = pixelUVs[slot];
-      pixelUVs[slot] = hit;
-      PaintAt(hit);
-      textureNeedsUpdate = true;
-    }
-    if (began) pixelUVOlds[slot] = pixelUVs[slot];
-    if (connectBrushStokes && textureNeedsUpdate) {
-      if (drawMode == DrawMode::Default) DrawLine(pixelUVOlds[slot], pixelUVs[slot]);
-      else if (drawMode == DrawMode::CustomBrush) DrawLineWithBrush(pixelUVOlds[slot], pixelUVs[slot]);
-      textureNeedsUpdate = true;
-      pixelUVOlds[slot] = pixelUVs[slot];
-    }
-    lastFinger_ = slot;
-  }
-  if (wasTouching && touches.empty()) {
-    wasTouching = false;
-    if (drawMode == DrawMode::ShapeLines) {
-      HideLine();
-      haveStartedLine = false;
-      const eng::Vec2 end = pixelUVs[lastFinger_];
-      DrawLine(firstClickX, firstClickY, Snapped(truncated(end.x)), Snapped(truncated(end.y)));
-      textureNeedsUpdate = true;
-    }
-  }
-}
-
-void LumaroMasking::PointerPainting() {
-  const eng::Input& input = eng::Engine::get().input();
-  eng::Vec2 screen = input.primaryPosition();
-  if (isFollowObject) {
-    const eng::Camera* camera = eng::Camera::main();
-    if (!objectToFollow || !camera) return;
-    screen = camera->worldToScreen(objectToFollow->position()).xy();
-  }
-  if (UiHasInput()) return;
-  eng::Vec2 hit;
-  if (input.primaryDown() && useLockArea && !Raycast(screen, hit)) return;
-  if (input.primaryHeld()) {
-    if (!Raycast(screen, hit)) {
-      wentOutside = true;
-      return;
-    }
-    pixelUVOld = pixelUV;
-    pixelUV = hit;
-    if (wentOutside) {
-      pixelUVOld = pixelUV;
-      wentOutside = false;
-    }
-    PaintAt(pixelUV);
-    textureNeedsUpdate = true;
-  }
-  if (input.primaryDown()) {
-    if (!Raycast(screen, hit)) return;
-    pixelUVOld = pixelUV;
-  }
-  if (connectBrushStokes && textureNeedsUpdate) {
-    if (drawMode == DrawMode::Default) DrawLine(pixelUVOld, pixelUV);
-    else if (drawMode == DrawMode::CustomBrush) DrawLineWithBrush(pixelUVOld, pixelUV);
-    pixelUVOld = pixelUV;
-    textureNeedsUpdate = true;
-  }
-  if (input.primaryUp() && drawMode == DrawMode::ShapeLines) {
-    haveStartedLine = false;
-    HideLine();
-    const float ex = pixelUV.x - static_cast<float>(firstClickX), ey = pixelUV.y - static_cast<float>(firstClickY);
-    const float length = std::sqrt(ex * ex + ey * ey);
-    const float reach = static_cast<float>(brushSize) * 0.25f;
-    const int dx = length > 0 ? truncated(ex / length * reach) : 0;
-    const int dy = length > 0 ? truncated(ey / length * reach) : 0;
-    DrawLine(firstClickX - dx, firstClickY - dy, Snapped(truncated(pixelUV.x) + dx), Snapped(truncated(pixelUV.y) + dy));
-    textureNeedsUpdate = true;
-  }
 }
 
 }  // namespace vet

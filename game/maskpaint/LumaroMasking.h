@@ -21,6 +21,10 @@
 // (`isFollowObject`); then the changed rectangle of the buffer is uploaded, every frame with
 // `realTimeTexUpdate`, else at most once per `textureUpdateSpeed` seconds of game time.
 //
+// The component is the canvas's one face (scene fields, operations, drawing); three parts do its work:
+// MaskStroke reads fingers and the pointer into dabs and lines, MaskUpload keeps the texture and paces its
+// uploads, MaskCompletion measures the coverage and moves the scene's steps on when the canvas finishes.
+//
 // Sections: configuration (scene fields); completion; lifecycle; set-up and setters; drawing; export; state for
 //   scene scripts, tests and tools.
 #include <array>
@@ -29,14 +33,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/Prefab.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/maskpaint/DrawMode.h"
 #include "game/maskpaint/MaskBuffer.h"
+#include "game/maskpaint/MaskCompletion.h"
+#include "game/maskpaint/MaskStroke.h"
+#include "game/maskpaint/MaskUpload.h"
 
 namespace eng {
 class Camera;
@@ -50,8 +54,8 @@ class LumaroMasking : public eng::Component {
  public:
   using Rgba = std::array<std::uint8_t, 4>;
   static constexpr int BASE_HEIGHT = 480;
-  static constexpr int kFingers = 20;          // finger ids 0..19 paint; others are ignored
-  static constexpr int kMeasureEvery = 30;     // dabs between two coverage measurements
+  static constexpr int kFingers = MaskStroke::kFingers;            // finger ids 0..19 paint; others are ignored
+  static constexpr int kMeasureEvery = MaskCompletion::kMeasureEvery;  // dabs between two coverage measurements
   static constexpr int kMaxCanvasSide = 4096;  // canvas sides are clamped into 4..4096
   static constexpr int kMinCanvasSide = 4;
   static constexpr int kMaxOverrideSide = 8192;  // the start-up check's wider range for the override size
@@ -136,15 +140,16 @@ class LumaroMasking : public eng::Component {
   int textureWidth() const { return texWidth; }
   int textureHeight() const { return texHeight; }
   const MaskBuffer& buffer() const { return pixels; }
-  const std::shared_ptr<eng::Texture>& texture() const { return drawingTexture; }
+  const std::shared_ptr<eng::Texture>& texture() const { return upload_.texture(); }
   int gridCell() const { return gridSize; }
-  int dabsUntilMeasure() const { return checkAlphaValue; }
-  bool lineStarted() const { return haveStartedLine; }
+  int dabsUntilMeasure() const { return completion_.dabsUntilMeasure(); }
+  bool lineStarted() const { return stroke_.line.started; }
   float lastCustomBrushFactor() const { return brushAlphaLerpVal; }
   // Bytes sent to the texture by the last upload.
-  std::size_t lastUploadBytes() const { return lastUploadBytes_; }
+  std::size_t lastUploadBytes() const { return upload_.lastBytes(); }
 
  private:
+  friend class MaskStroke;  // paints through the private drawing below
   using LineDab = void (LumaroMasking::*)(int, int);
   void UpdateTexture();
   void DrawCustomBrush(int px, int py);
@@ -154,8 +159,6 @@ class LumaroMasking : public eng::Component {
   void Finish();
   void RefreshPreview();
   void HideLine();
-  void TouchPainting();
-  void PointerPainting();
   void PaintAt(eng::Vec2 at);  // the dab or preview point of the current mode
   bool Raycast(eng::Vec2 screen, eng::Vec2& hit) const;
   MaskBuffer::Alpha PaintAlpha() const;
@@ -164,7 +167,6 @@ class LumaroMasking : public eng::Component {
   void WritePoint(long long offset);
 
   const std::string targetTexture = "_MainTex";
-  const eng::Texture::Filter filterMode = eng::Texture::Filter::Point;
   const Rgba clearColor{255, 255, 255, 255};
   const float scaleAdjust = 1;
 
@@ -173,15 +175,11 @@ class LumaroMasking : public eng::Component {
   int brushSizeDiv4 = 6;
   int texWidth = 0, texHeight = 0;
   MaskBuffer pixels;  // with the clear image and the lock mask
-  std::shared_ptr<eng::Texture> drawingTexture;
+  MaskStroke stroke_;
+  MaskUpload upload_;
+  MaskCompletion completion_;
   bool usingClearingImage = false;
   int gridSize = 0;
-  eng::Vec2 pixelUV, pixelUVOld;
-  std::vector<eng::Vec2> pixelUVs, pixelUVOlds;
-  bool wasTouching = false, wentOutside = false;
-  double nextTextureUpdate = 0;
-  bool haveStartedLine = false;
-  int firstClickX = 0, firstClickY = 0;
   eng::Handle<eng::GameObject> previewLineCircleStart, previewLineCircleEnd;
   eng::Handle<eng::MeshRenderer> myRenderer;
   eng::Handle<eng::LineRenderer> lineRenderer;
@@ -191,11 +189,6 @@ class LumaroMasking : public eng::Component {
   int customBrushWidth = 0, customBrushHeight = 0, customBrushWidthHalf = 0;
   int texWidthMinusCustomBrushWidth = 0, texHeightMinusCustomBrushHeight = 0;
   float brushAlphaLerpVal = 0;
-
-  int checkAlphaValue = kMeasureEvery;
-  bool warnedFinger_ = false;
-  std::size_t lastFinger_ = 0;  // the finger processed last, whose position ends a line in touch mode
-  std::size_t lastUploadBytes_ = 0;
 };
 
 }  // namespace vet

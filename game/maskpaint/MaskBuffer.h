@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/api/Render.h"
 
 namespace vet {
 

@@ -2,8 +2,7 @@
 // MaskCoverageMeter: shows how much of a mask canvas is gone as the alpha of the sprite on its own object
 // (0: nothing transparent yet, 1: all of it), updated at each coverage report of the canvas. A star that
 // lights up as the child rubs; the mask fixture's play script reads it.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

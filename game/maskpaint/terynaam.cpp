@@ -1,8 +1,7 @@
 #include "game/maskpaint/terynaam.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
 #include "game/maskpaint/LumaroMasking.h"
 
 namespace vet {

@@ -2,8 +2,7 @@
 // terynaam: switches coverage reporting on for the mask canvas on its object. While it is enabled its
 // listener (which does nothing) is subscribed to the canvas's OnPrecentageAlphaChange, and a canvas measures
 // and completes only while it has a listener.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

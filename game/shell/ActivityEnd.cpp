@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Assets.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
-#include "engine/runtime/Engine.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/PulseHint.h"
 #include "game/foundation/SoundManager.h"
@@ -39,7 +36,7 @@ void hop(const std::vector<Ref>& animal) {
 }
 
 void confetti() {
-  eng::Scene* scene = eng::Engine::get().scenes().active();
+  eng::Scene* scene = eng::system<eng::SceneManager>().active();
   eng::Camera* camera = eng::Camera::main();
   if (!scene || !camera) return;
   const eng::Vec3 eye = camera->gameObject().position();
@@ -105,7 +102,7 @@ void ActivityEnd::Leave(eng::Component& owner) {
   owner.startSequence(leaveAfterDelay());
 }
 
-eng::Handle<eng::GameObject> ActivityEnd::Find(const char* name) { return eng::Engine::get().scenes().find(name); }
+eng::Handle<eng::GameObject> ActivityEnd::Find(const char* name) { return eng::system<eng::SceneManager>().find(name); }
 
 void ActivityEnd::Celebrate(eng::Component& owner, const std::vector<Ref>& animal, const Ref& nextButton) {
   if (nextButton) nextButton->setActive(false);  // it comes in when the celebration is over

@@ -9,9 +9,7 @@
 // pulses, and only then is the rate-the-app service asked (RateRequest), so nothing covers the celebration.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Activity.h"
 
 namespace vet {

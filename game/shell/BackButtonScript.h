@@ -2,7 +2,7 @@
 // BackButtonScript: the device's back key (Escape) leaves for a named scene, once per scene.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

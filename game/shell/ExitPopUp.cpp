@@ -1,12 +1,10 @@
 #include "game/shell/ExitPopUp.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 #include "game/shell/MainMenu.h"
 
 namespace vet {
@@ -27,11 +25,11 @@ void ExitPopUp::onStart() {
   if (ExitPopBg) ExitPopBg->setActive(false);
   if (blackTexture) blackTexture->setActive(false);
   // The back press that left the previous screen may still be down when this one starts.
-  carriedHold_ = eng::Input::get().keyHeld(eng::Key::Escape);
+  carriedHold_ = eng::system<eng::Input>().keyHeld(eng::Key::Escape);
 }
 
 void ExitPopUp::onUpdate() {
-  bool held = eng::Input::get().keyHeld(eng::Key::Escape);
+  bool held = eng::system<eng::Input>().keyHeld(eng::Key::Escape);
   if (!held) carriedHold_ = false;
   if (!MainMenu::ExitIsOk || !held || carriedHold_) return;
   if (!ExitPopBg || ExitPopBg->activeSelf()) return;
@@ -53,7 +51,7 @@ void ExitPopUp::clickSound() {
 
 void ExitPopUp::YesButton() {
   clickSound();
-  eng::Engine::get().platform().device().quit();
+  eng::system<eng::Platform>().device().quit();
 }
 
 void ExitPopUp::NoButton() {

@@ -2,9 +2,8 @@
 // ExitPopUp: asks before the game quits when the back key is held on the main menu.
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

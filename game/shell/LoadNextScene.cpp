@@ -1,7 +1,7 @@
 #include "game/shell/LoadNextScene.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/Loading.h"

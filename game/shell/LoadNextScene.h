@@ -1,8 +1,8 @@
 #pragma once
 // LoadNextScene: a button that goes to a scene by its scene-list position through the "Loading" screen. In
 // settings mode it also opens the activities up to that number.
-#include "engine/core/Component.h"
-#include "engine/ui/Button.h"
+#include "engine/api/Core.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 

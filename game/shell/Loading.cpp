@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/GameManager.h"
 
 namespace vet {
@@ -31,7 +27,7 @@ ENG_COMPONENT(Loading) {
 
 void Loading::LoadingScene(int sceneNumber) {
   SceneToLoad = sceneNumber;
-  eng::Engine::get().scenes().load("Loading");
+  eng::system<eng::SceneManager>().load("Loading");
   if (++CounterforDisplayAds == 2) {
     CounterforDisplayAds = 0;
     LoadingAd = true;
@@ -41,12 +37,12 @@ void Loading::LoadingScene(int sceneNumber) {
 }
 
 void Loading::onStart() {
-  bool adCaption = eng::Engine::get().platform().device().isNetworkReachable() && LoadingAd;
+  bool adCaption = eng::system<eng::Platform>().device().isNetworkReachable() && LoadingAd;
   eng::GameObject* caption = adCaption ? LoadingAdText.get() : LoadingText.get();
   if (caption) caption->setActive(true);
   AdsDisplayed = false;
   isLoading = true;
-  eng::Engine::get().scenes().prepare(SceneToLoad);
+  eng::system<eng::SceneManager>().prepare(SceneToLoad);
   if (!Bar) eng::Log::warning("Loading: the scene has no bar; going on to the next scene all the same");
 }
 
@@ -64,7 +60,7 @@ void Loading::onUpdate() {
 void Loading::LoadNextScene() {
   eng::Tween::killAll();
   GameManager::Instance().ForUI = false;
-  eng::Engine::get().scenes().load(SceneToLoad);
+  eng::system<eng::SceneManager>().load(SceneToLoad);
 }
 
 }  // namespace vet

@@ -1,8 +1,8 @@
 #pragma once
 // Loading: the loading screen by number. Loading::LoadingScene(n) opens it; its bar fills in 5 s of game time
 // and then the scene at position n of the scene list loads (in the same time when the scene lacks its bar).
-#include "engine/core/Component.h"
-#include "engine/ui/Image.h"
+#include "engine/api/Core.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 

@@ -1,13 +1,10 @@
 #include "game/shell/LoadingMenuScene.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 
 namespace vet {
@@ -25,13 +22,13 @@ ENG_COMPONENT(LoadingMenuScene) {
 
 void LoadingMenuScene::GoTo(const std::string& scene) {
   sceneName = scene;
-  eng::Engine::get().scenes().load("LoadingMenu");
+  eng::system<eng::SceneManager>().load("LoadingMenu");
 }
 
 void LoadingMenuScene::onStart() {
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
   ++AdsCounter;
-  eng::Engine::get().scenes().prepare(sceneName);
+  eng::system<eng::SceneManager>().prepare(sceneName);
   showLoadingPicture();
   FillBarFilling();
 }
@@ -39,7 +36,7 @@ void LoadingMenuScene::onStart() {
 void LoadingMenuScene::showLoadingPicture() {
   eng::Image* picture = Loading ? Loading->getComponent<eng::Image>() : nullptr;
   if (!picture) return;
-  if (!eng::Engine::get().platform().device().isNetworkReachable()) picture->sprite = LoadingNext;
+  if (!eng::system<eng::Platform>().device().isNetworkReachable()) picture->sprite = LoadingNext;
   else if (AdsCounter % 2 == 0) picture->sprite = LoadingAdd;
 }
 
@@ -61,7 +58,7 @@ void LoadingMenuScene::FillBarFilling() {
 
 void LoadingMenuScene::ComplateLoading() {
   fillTo(1).onComplete([] {
-    eng::Engine::get().scenes().load(sceneName);
+    eng::system<eng::SceneManager>().load(sceneName);
   });
 }
 

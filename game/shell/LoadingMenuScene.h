@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 

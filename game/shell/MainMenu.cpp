@@ -1,13 +1,10 @@
 #include "game/shell/MainMenu.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Settings.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/LoadingMenuScene.h"
@@ -44,16 +41,15 @@ void MainMenu::setButtonsInteractable(bool on) {
 }
 
 void MainMenu::onStart() {
-  eng::Engine& engine = eng::Engine::get();
   setButtonsInteractable(true);
-  engine.platform().device().keepScreenAwake();
-  eng::Input::get().setMultiTouch(false);
+  eng::system<eng::Platform>().device().keepScreenAwake();
+  eng::system<eng::Input>().setMultiTouch(false);
   // Play leads through the loading screen: its art is made while the menu shows, not in the change's frame.
-  engine.scenes().prepare("LoadingMenu");
+  eng::system<eng::SceneManager>().prepare("LoadingMenu");
   if (PrivacyBox) PrivacyBox->setActive(false);
-  engine.settings().set("ConsentSet", 1);
+  eng::system<eng::Settings>().set("ConsentSet", 1);
   if (!adsInitialised()) initialiseAds();
-  if (engine.settings().get("Privacy") != 0) {
+  if (eng::system<eng::Settings>().get("Privacy") != 0) {
     if (PrivacyBox) PrivacyBox->setActive(false);
     ExitIsOk = true;
     if (!adsInitialised()) initialiseAds();
@@ -76,7 +72,7 @@ eng::Sequence MainMenu::wait() {
 
 void MainMenu::RateUsButton() {
   SoundManager::Effect(&SoundManager::NormalButtonSound);
-  eng::Platform& platform = eng::Engine::get().platform();
+  eng::Platform& platform = eng::system<eng::Platform>();
   platform.openLink("market://details?id=" + platform.device().applicationId());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // MainMenu: the main menu with buttons bound in the scene, the one-time consent box (stored "Privacy"), the
 // start of the ad service, and play through the loading screen by name.
-#include "engine/core/Component.h"
-#include "engine/ui/Button.h"
+#include "engine/api/Core.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 

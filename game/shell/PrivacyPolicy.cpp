@@ -1,9 +1,9 @@
 #include "game/shell/PrivacyPolicy.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Settings.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/MainMenu.h"
 
@@ -23,7 +23,7 @@ void PrivacyPolicy::ShowPrivacy() {
 
 void PrivacyPolicy::PrivacyOkay() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Engine::get().settings().set("Privacy", 1);
+  eng::system<eng::Settings>().set("Privacy", 1);
   if (privacyPanel) privacyPanel->setActive(false);
   MainMenu::ExitIsOk = true;
 }

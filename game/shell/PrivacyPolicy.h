@@ -1,6 +1,6 @@
 #pragma once
 // PrivacyPolicy: shows the privacy panel and records its acceptance (stored "Privacy" = 1).
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

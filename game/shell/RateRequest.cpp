@@ -1,14 +1,14 @@
 #include "game/shell/RateRequest.h"
 
-#include "engine/runtime/Engine.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/RatePrompt.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 
 namespace vet {
 
 void RateRequest::Ask() {
-  if (!eng::Engine::exists()) return;
-  eng::RatePrompt& prompt = eng::Engine::get().platform().ratePrompt();
+  eng::Platform* platform = eng::Running<eng::Platform>::get();
+  if (!platform) return;
+  eng::RatePrompt& prompt = platform->ratePrompt();
   prompt.show();
   prompt.countEvent(kEvent);
 }

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"

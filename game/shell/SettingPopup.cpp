@@ -1,19 +1,14 @@
 #include "game/shell/SettingPopup.h"
 
+#include <cstring>
+#include <map>
 #include <string_view>
 
-#include <cstring>
-
-#include "engine/audio/AudioSource.h"
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Settings.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/LoadingMenuScene.h"
@@ -64,7 +59,7 @@ ENG_COMPONENT(SettingPopup) {
 
 namespace {
 
-eng::Settings& settings() { return eng::Engine::get().settings(); }
+eng::Settings& settings() { return eng::system<eng::Settings>(); }
 
 void setVolume(eng::AudioSource* source, float volume) {
   if (source) source->volume = volume;
@@ -84,7 +79,7 @@ void SettingPopup::setEffectVolumes(float volume) {
 void SettingPopup::setMusicVolume(float volume) {
   // A new scene's own copy of the music object is on its way out in its first frame; searches skip it and
   // find the music kept across loads.
-  eng::GameObject* music = eng::Engine::get().scenes().find("BgSound");
+  eng::GameObject* music = eng::system<eng::SceneManager>().find("BgSound");
   if (music) setVolume(music->getComponent<eng::AudioSource>(), volume);
 }
 
@@ -110,11 +105,13 @@ void SettingPopup::onStart() {
     // The first launch switches everything on. A switch stored already (its neighbour entry was damaged)
     // keeps its value, and the switches are shown as stored.
     bool anyStored = false;
+    std::map<std::string, int> firstValues;
     for (const char* key : {"IsFirstTime", "Music", "Volume", "Vibration"}) {
       const bool stored = settings().has(key) && std::string_view(key) != "IsFirstTime";
       anyStored |= stored;
-      if (!stored) settings().set(key, 1);
+      if (!stored) firstValues[key] = 1;
     }
+    settings().set(firstValues);  // one write of the file
     if (!anyStored) {
       SoundManager* s = SoundManager::instance.get();
       if (s) {
@@ -152,7 +149,7 @@ void SettingPopup::toggle(const Switch& s) {
   settings().set(s.key, turnOn ? 1 : 0);
   showSwitch(s, turnOn);
   apply(s, turnOn);
-  if (&s == &kVibration && turnOn) eng::Engine::get().platform().device().vibrate();
+  if (&s == &kVibration && turnOn) eng::system<eng::Platform>().device().vibrate();
 }
 
 void SettingPopup::VolumeBtn() { toggle(kVolume); }
@@ -198,7 +195,7 @@ void SettingPopup::BackBtnPress() {
   SoundManager::Effect(&SoundManager::buttonClick);
   GameManager::Instance().ForUI = false;
   eng::Time::setTimeScale(1);
-  eng::Engine::get().scenes().load(1);  // straight there, without a loading screen
+  eng::system<eng::SceneManager>().load(1);  // straight there, without a loading screen
 }
 
 }  // namespace vet

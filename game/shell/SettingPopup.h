@@ -8,10 +8,9 @@
 // plain.
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 

@@ -3,9 +3,8 @@
 // a door leads out of it. The clips' names are the animator states.
 #include <memory>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/Component.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

@@ -1,13 +1,11 @@
 #include "game/shell/_1MainMenu.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Platform.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/Loading.h"
@@ -43,14 +41,14 @@ void _1MainMenu::bind(eng::Button* button, const char* operation) {
 void _1MainMenu::onStart() {
   GooglePackageLoc = GooglePackage;
   // The back press that left the previous screen may still be down: its release is not meant for this menu.
-  carriedHold_ = eng::Input::get().keyHeld(eng::Key::Escape);
+  carriedHold_ = eng::system<eng::Input>().keyHeld(eng::Key::Escape);
   GameManager& gm = GameManager::Instance();
   gm.ForUI = false;
-  eng::Platform& platform = eng::Engine::get().platform();
+  eng::Platform& platform = eng::system<eng::Platform>();
   platform.device().keepScreenAwake();
-  eng::Input::get().setMultiTouch(false);
+  eng::system<eng::Input>().setMultiTouch(false);
   // Play leads through the loading screen: its art is made while the menu shows, not in the change's frame.
-  eng::Engine::get().scenes().prepare("Loading");
+  eng::system<eng::SceneManager>().prepare("Loading");
   gm.SelectedLevel = 0;
   bind(PlayBtn.get(), "PlayBtnPress");
   bind(PolicyBtn.get(), "PolicyBtnPress");
@@ -69,7 +67,7 @@ void _1MainMenu::onStart() {
 
 // The exit pop-up opens when the back key is released.
 void _1MainMenu::onUpdate() {
-  bool down = eng::Input::get().keyHeld(eng::Key::Escape);
+  bool down = eng::system<eng::Input>().keyHeld(eng::Key::Escape);
   if (carriedHold_) {
     carriedHold_ = down;
     return;
@@ -114,12 +112,12 @@ void _1MainMenu::PolicyOkBtnPress() {
 
 void _1MainMenu::RateUsNow() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Engine::get().platform().openLink("market://details?id=" + GooglePackageLoc);
+  eng::system<eng::Platform>().openLink("market://details?id=" + GooglePackageLoc);
 }
 
 void _1MainMenu::YesBtnPress() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Engine::get().platform().device().quit();
+  eng::system<eng::Platform>().device().quit();
 }
 
 void _1MainMenu::NoBtnPress() {
@@ -130,13 +128,13 @@ void _1MainMenu::NoBtnPress() {
 
 void _1MainMenu::VisitWebsite() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Platform& platform = eng::Engine::get().platform();
+  eng::Platform& platform = eng::system<eng::Platform>();
   platform.openLink(platform.config().websiteAddress + "/privacy-policy.html");
 }
 
 void _1MainMenu::VisitWebsitePolicy() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::Platform& platform = eng::Engine::get().platform();
+  eng::Platform& platform = eng::system<eng::Platform>();
   platform.openLink(platform.config().websiteAddress + "/index.html");
 }
 

@@ -3,8 +3,8 @@
 // links; play goes through the loading screen by number.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/ui/Button.h"
+#include "engine/api/Core.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 

@@ -28,8 +28,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/Component.h"
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Activity.h"
 #include "game/foundation/Published.h"
 #include "game/shell/ActivityEnd.h"

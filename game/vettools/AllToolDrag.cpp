@@ -1,11 +1,10 @@
 #include "game/vettools/AllToolDrag.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/ToolReactionTable.h"
@@ -23,7 +22,7 @@ ENG_COMPONENT(AllToolDrag) {
 void AllToolDrag::onStart() {
   startPosition = gameObject().position();
   generalLionWorkingScript = nullptr;
-  for (eng::Component* c : eng::Engine::get().scenes().findComponents<eng::Component>(true)) {
+  for (eng::Component* c : eng::system<eng::SceneManager>().findComponents<eng::Component>(true)) {
     if (c->typeName() == kLionScriptType) {
       generalLionWorkingScript = c;
       break;
@@ -60,7 +59,7 @@ void AllToolDrag::onPointerDrag(const eng::PointerEvent& event) {
 void AllToolDrag::onPointerUp(const eng::PointerEvent&) {
   if (!held_ || !accepts()) return;
   held_ = false;
-  eng::Input::get().setCursorVisible(true);
+  eng::system<eng::Input>().setCursorVisible(true);
   ToolReactionTable::Apply(ToolPhase::Release, *this);
   ActionUpEvent.raise();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();

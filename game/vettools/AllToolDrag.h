@@ -4,10 +4,8 @@
 // tool's own reactions (ToolReactionTable, chosen by the tool's object name and the running activity), and the
 // release stops the "other" loop sound. Activity scripts add this component when a tool's step begins and
 // take it away (with the tool's box collider, see RemoveFrom) when the step ends.
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 
 namespace vet {
 

@@ -1,6 +1,6 @@
 #include "game/vettools/AniamtionHandler.h"
 
-#include "engine/content/Registry.h"
+#include "engine/api/Content.h"
 #include "game/vettools/ContactRows.h"
 
 namespace vet {

@@ -2,7 +2,7 @@
 // AniamtionHandler: sits on a medicine bottle; the bottle's pouring animation calls MedticToolWork (or
 // MedticToolWork2Teeth) when the medicine is out. What follows is the running activity's row for that cue
 // (ContactRows<AniamtionHandler>, phase Cue, the other side matched by the cue's name).
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

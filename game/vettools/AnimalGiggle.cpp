@@ -1,13 +1,12 @@
 #include "game/vettools/AnimalGiggle.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Ui.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 
@@ -19,16 +18,16 @@ ENG_COMPONENT(AnimalGiggle) {
 }
 
 bool AnimalGiggle::tapped() const {
-  eng::Engine& engine = eng::Engine::get();
-  if (!engine.input().primaryDown() || engine.overlayHoldsPointer() || GameManager::Instance().ForUI) return false;
-  if (engine.ui().pointerOverUI()) return false;
+  const eng::Input& input = eng::system<eng::Input>();
+  if (!input.primaryDown() || eng::overlayHoldsPointer() || GameManager::Instance().ForUI) return false;
+  if (eng::system<eng::UiSystem>().pointerOverUI()) return false;
   auto* look = gameObject().getComponent<eng::SpriteRenderer>();
   eng::Camera* camera = eng::Camera::main();
   if (!look || !camera) return false;
-  const eng::Vec2 screen = engine.input().primaryPosition();
+  const eng::Vec2 screen = input.primaryPosition();
   const eng::Vec3 world = camera->screenToWorld({screen.x, screen.y, 0});
   const eng::Vec2 at{world.x, world.y};
-  return look->bounds().contains(at) && engine.physics().overlapPoint(at).empty();
+  return look->bounds().contains(at) && eng::system<eng::PhysicsWorld>().overlapPoint(at).empty();
 }
 
 void AnimalGiggle::onUpdate() {

@@ -6,8 +6,8 @@
 // not while a pop-up holds the game (GameManager.ForUI). A tap during a hop is answered by the giggle alone.
 //
 // It needs no collider of its own, so no tool ever touches it.
-#include "engine/core/Component.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {

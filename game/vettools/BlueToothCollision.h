@@ -3,7 +3,7 @@
 // While a tool touches it (once per physics step) the running activity's Stay row that fits (the own tag, the
 // tool's name) runs: it measures the tooth (SpotProgress::Raise) and finishes it; when a contact ends, the End
 // row that fits runs.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,10 +1,8 @@
 #include "game/vettools/CollisionForTray.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/GemsCollision.h"
 

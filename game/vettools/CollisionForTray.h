@@ -2,8 +2,7 @@
 // CollisionForTray: the tray's drop zone ("TrayCollision"). Every contact draws a new resting place R; a
 // carried germ that touches the zone runs the running activity's Begin row (ContactRows<CollisionForTray>),
 // which drops the germ into the tray with a small hop, re-arms the picking point (Rearm) and counts the batch.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

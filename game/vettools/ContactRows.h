@@ -23,8 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Activity.h"
 
 namespace vet {

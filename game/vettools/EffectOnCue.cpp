@@ -1,6 +1,6 @@
 #include "game/vettools/EffectOnCue.h"
 
-#include "engine/content/Registry.h"
+#include "engine/api/Content.h"
 
 namespace vet {
 

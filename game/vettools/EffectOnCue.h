@@ -1,7 +1,7 @@
 #pragma once
 // EffectOnCue: plays one sound effect when an animation event (or a button) calls PlayCue. Scenes use it for
 // the sounds that belong to a moment of an animation: the knife's cut, the tray's plop, the bottle's pour.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 #include "game/foundation/SoundManager.h"
 
 namespace vet {

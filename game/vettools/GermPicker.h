@@ -5,13 +5,9 @@
 // germ becomes the picking point's child at Self::kCarryAt; the picking point then disarms itself (its
 // collider, the component and its body go) so it carries one germ at a time, and the Done row runs. The tray
 // re-arms it (CollisionForTray::Rearm<Self>).
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Systems.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/VetActions.h"

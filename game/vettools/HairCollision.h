@@ -2,7 +2,7 @@
 // HairCollision: the lion's tangled hair. While the hair brush ("HairBrush") touches it: the running
 // activity's Stay row runs (the brushing effect), then the hair's alpha falls by 0.5 a second; once it is 0
 // or below, the Done row runs (the end of the step). When a contact ends, the End row that fits runs.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,7 +1,7 @@
 #include "game/vettools/MudRemoveCollision.h"
 
-#include "engine/content/Registry.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Content.h"
+#include "engine/api/Physics.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/SpotProgress.h"
 

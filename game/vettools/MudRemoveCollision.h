@@ -3,7 +3,7 @@
 // touches it, the running activity's Stay row that fits (the own tag, the tool's name) runs: it shrinks the
 // spot (SpotProgress::Shrink) and ends the step when the spot is small enough. When a contact ends, whatever
 // the partner, every loop sound stops, then the End row that fits runs, if any.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,6 +1,6 @@
 #include "game/vettools/NoseDown.h"
 
-#include "engine/content/Registry.h"
+#include "engine/api/Content.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/ContactRows.h"

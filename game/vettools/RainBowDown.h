@@ -3,7 +3,7 @@
 // A tap, unless a panel owns the input, runs the running activity's Tap row (ContactRows<RainBowDown>, the
 // own object by name); without a row the target only answers (Answer). A row calls Answer itself when it
 // takes the tap, so it may first refuse it (a target whose hint is not shown yet).
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

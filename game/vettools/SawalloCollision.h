@@ -4,7 +4,7 @@
 // contact begins, runs the row of the running activity that fits its own object and the other side
 // (ContactRows<SawalloCollision>); the rows live next to each activity's scene script. A contact no row
 // fits does nothing.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,6 +1,6 @@
 #include "game/vettools/SpotProgress.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Render.h"
 #include "game/foundation/SoundManager.h"
 
 namespace vet {

@@ -2,7 +2,7 @@
 // SpotProgress: the measures the treatment and grooming contacts share. A spot's progress is the opacity of
 // its own sprite (every change sets the colour to white with the new alpha) or its size. Rates are per second
 // and multiplied by the contact report's step (Touch::dt).
-#include "engine/core/GameObject.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

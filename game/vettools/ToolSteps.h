@@ -6,11 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/VetActions.h"

@@ -1,8 +1,8 @@
 #include "game/vettools/TrimCollision.h"
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Content.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Systems.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/SpotProgress.h"
 #include "game/vettools/VetActions.h"

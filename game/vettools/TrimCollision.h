@@ -3,7 +3,7 @@
 // (SpotProgress::Shrink) as long as its local scale x is at least 0.1; on the first report after that the
 // tuft is done: the running activity's Done row runs (counting, the next step), then the tuft loses its
 // collider and goes.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

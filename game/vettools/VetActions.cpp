@@ -4,13 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/anim/AnimationPlayer.h"
-#include "engine/anim/ParticleSystem.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
 
 namespace vet {
 

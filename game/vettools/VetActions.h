@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 
 namespace eng {
 class ParticleSystem;

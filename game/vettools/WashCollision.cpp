@@ -1,9 +1,9 @@
 #include "game/vettools/WashCollision.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/ContactRows.h"

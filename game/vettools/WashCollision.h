@@ -12,7 +12,7 @@
 //        it touches a drop in its step and stops when it leaves the drop or its step ends.
 // A Done row of the shower or towel ends the tool's step itself and tests AllToolDrag::InStep first: two
 // spots can cross the line in the same physics step.
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

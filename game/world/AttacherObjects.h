@@ -5,8 +5,8 @@
 // there (on the nearest free point when the area has points); anywhere else it glides back in 0.25 s.
 #include <memory>
 
-#include "engine/content/Prefab.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/api/Content.h"
+#include "engine/api/Render.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Ui.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/MainScript.h"
 
@@ -45,11 +44,11 @@ void CameraController::SetCameraRelatedSettings() {
 void CameraController::onUpdate() {
   const GameManager& game = GameManager::Instance();
   if (game.ForUI || game.ForMiniGame) return;
-  eng::Input& input = eng::Input::get();
+  eng::Input& input = eng::system<eng::Input>();
   eng::Camera* camera = gameObject().getComponent<eng::Camera>();
   if (!camera) return;
   if (input.primaryDown()) {
-    eng::UiSystem& ui = eng::Engine::get().ui();
+    eng::UiSystem& ui = eng::system<eng::UiSystem>();
     if (ui.pointerOverUI() || ui.selected() || stop) return;
     startPointer_ = input.primaryPosition();
     startCamera_ = gameObject().position();

@@ -2,8 +2,7 @@
 // CameraController: pans the camera sideways by dragging on the world, keeping the background under the
 // finger and never showing beyond its left or right edge. `stop` (the pan lock) freezes the pan while an
 // object is held or another world gesture runs; it is tested on every move.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
+#include "engine/api/Ui.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/MainScript.h"
 #include "game/world/CameraController.h"
@@ -49,7 +50,7 @@ eng::Vec3 toWorld(eng::Vec3 screen) {
   return w;
 }
 
-eng::Vec3 pointerScreen() { return eng::Input::get().primaryPosition(); }
+eng::Vec3 pointerScreen() { return eng::system<eng::Input>().primaryPosition(); }
 
 eng::GameObject* cameraObject() {
   eng::Camera* camera = eng::Camera::main();
@@ -68,15 +69,12 @@ float halfVisibleWidth() {
 void CharacterBarController::onCreate() { publish(); }
 
 void CharacterBarController::onEnable() {
-  MainScript::TouchBegin.subscribe(this, &CharacterBarController::OnTouchBegin);
-  MainScript::TouchMoved.subscribe(this, &CharacterBarController::OnTouchMoved);
-  MainScript::TouchEnded.subscribe(this, &CharacterBarController::OnTouchEnded);
+  touches_.follow(this, &CharacterBarController::OnTouchBegin, &CharacterBarController::OnTouchMoved,
+                  &CharacterBarController::OnTouchEnded);
 }
 
 void CharacterBarController::onDisable() {
-  MainScript::TouchBegin.unsubscribe(this, &CharacterBarController::OnTouchBegin);
-  MainScript::TouchMoved.unsubscribe(this, &CharacterBarController::OnTouchMoved);
-  MainScript::TouchEnded.unsubscribe(this, &CharacterBarController::OnTouchEnded);
+  touches_.drop();
   scrolling_ = false;
 }
 

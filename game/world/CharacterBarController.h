@@ -9,10 +9,10 @@
 // free point, lets go of what it holds and becomes small. Touch handling is off (`stop`) while closed or moving.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/foundation/Published.h"
+#include "game/foundation/TouchFeed.h"
 
 namespace vet {
 
@@ -74,6 +74,7 @@ class CharacterBarController : public eng::Component, public Published<Character
   float scrollMin_ = 0, scrollMax_ = 0;
   bool scrolling_ = false;
   eng::Vec3 scrollStartPointer_, scrollStartBar_;
+  TouchFeed touches_;
 };
 
 }  // namespace vet

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/FriendsRegister.h"
 #include "game/world/PlacingObjectData.h"
@@ -129,7 +127,7 @@ void ClothAttacherObjects::InteractedWith() {
     lock(false);
     return;
   }
-  auto hits = eng::Engine::get().physics().raycastAll(gameObject().position().xy(), {0, -1},
+  auto hits = eng::system<eng::PhysicsWorld>().raycastAll(gameObject().position().xy(), {0, -1},
                                                       eng::PhysicsWorld::kMaxRayDistance);
   eng::Log::info("Raycast " + std::to_string(hits.size()));
   eng::Handle<ClothAttacherObjects> self(this);
@@ -216,7 +214,7 @@ void ClothAttacherObjects::GoToGround() {
   eng::Log::info("ground");
   eng::GameObject* nearest = nullptr;
   float best = 0;
-  for (eng::GameObject* g : eng::Engine::get().scenes().findAllWithTag(world::kGroundTag)) {
+  for (eng::GameObject* g : eng::system<eng::SceneManager>().findAllWithTag(world::kGroundTag)) {
     float d = eng::Vec3::distance(gameObject().position(), g->position());
     if (!nearest || d < best) {
       nearest = g;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Render.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

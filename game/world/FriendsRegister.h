@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -1,9 +1,9 @@
 #include "game/world/HandlingTwoItems.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
 #include "game/world/Interactable.h"
 
 namespace vet {

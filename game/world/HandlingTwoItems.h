@@ -2,9 +2,8 @@
 // HandlingTwoItems: one of the two parts of a draggable holder (a cup on its saucer, a pen in its cap). Scene
 // controls mark a part as taken into the hands (SetInHands: its collider comes on) and put both parts back
 // (BackToInitial: both glide home in 0.8 s, and the holder can be dragged again).
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 
 namespace vet {
 

@@ -1,6 +1,6 @@
 #include "game/world/HouseDoor.h"
 
-#include "engine/content/Registry.h"
+#include "engine/api/Content.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/LoadingMenuScene.h"
 

@@ -3,8 +3,8 @@
 // pretend-play house through the loading screen, as the play button goes to the selection screen.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/ui/Button.h"
+#include "engine/api/Core.h"
+#include "engine/api/Ui.h"
 
 namespace vet {
 

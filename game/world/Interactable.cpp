@@ -5,17 +5,13 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "engine/anim/Animator.h"
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/MainScript.h"
 #include "game/foundation/SoundManager.h"
 #include "game/world/CharacterManager.h"
@@ -80,6 +76,11 @@ eng::AudioSource* world::addLoopSource(eng::GameObject& object, float volume) {
   source->loop = true;
   source->volume = volume;
   return source;
+}
+
+eng::AudioSource* world::loopSourceOf(eng::GameObject& object, float volume) {
+  if (auto* own = object.getComponent<eng::AudioSource>()) return own;
+  return addLoopSource(object, volume);
 }
 
 void Interactable::lock(bool on) { ItemMover::stop = on; }
@@ -166,7 +167,7 @@ int Interactable::shiftOrders(int l, const std::string& layer) {
 }
 
 void Interactable::ChangeMySortingOrderAccordingToWorld() {
-  eng::PhysicsWorld& physics = eng::Engine::get().physics();
+  eng::PhysicsWorld& physics = eng::system<eng::PhysicsWorld>();
   eng::GameObject* dragged = ItemMover::selectedItem.get();
   std::vector<Interactable*> group{this};
   // Each object is looked at once, however many members it touches.
@@ -267,12 +268,12 @@ void Interactable::playOwn(const std::shared_ptr<eng::AnimationClip>& clip) cons
 }
 
 std::vector<eng::Collider*> Interactable::probe(float radius) const {
-  return eng::Engine::get().physics().overlapCircle(gameObject().position().xy(), radius);
+  return eng::system<eng::PhysicsWorld>().overlapCircle(gameObject().position().xy(), radius);
 }
 
 std::vector<eng::Collider*> Interactable::rayFrom(eng::Vec2 direction) const {
   std::vector<eng::Collider*> out;
-  for (const eng::RayHit& hit : eng::Engine::get().physics().raycastAll(
+  for (const eng::RayHit& hit : eng::system<eng::PhysicsWorld>().raycastAll(
            gameObject().position().xy(), direction, eng::PhysicsWorld::kMaxRayDistance))
     out.push_back(hit.collider);
   return out;
@@ -519,7 +520,7 @@ float Interactable::clearLandingX(float x, float groundY) const {
   std::vector<eng::Bounds> lying;
   eng::GameObject* dragged = ItemMover::selectedItem.get();
   float reach = std::max(half.x, half.y) + world::kFreePlaceReach;
-  for (eng::Collider* c : eng::Engine::get().physics().overlapCircle({x + centerOffset, y}, reach)) {
+  for (eng::Collider* c : eng::system<eng::PhysicsWorld>().overlapCircle({x + centerOffset, y}, reach)) {
     eng::GameObject& o = c->gameObject();
     auto* other = o.getComponent<Interactable>();
     if (!other || other == this || &o == dragged || !c->enabled()) continue;

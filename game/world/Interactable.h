@@ -35,14 +35,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Sprite.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
 
 namespace eng {
 class Animator;
@@ -69,6 +66,8 @@ inline constexpr float kFreePlaceReach = 3.5f;  // how far a drop on a full area
 inline constexpr float kLandingGap = 0.1f;      // between a fallen object and the one it lands beside
 // The looping placement source an object or an area adds to itself (play-on-start off).
 eng::AudioSource* addLoopSource(eng::GameObject& object, float volume);
+// The object's own audio source, or else a looping one that addLoopSource adds.
+eng::AudioSource* loopSourceOf(eng::GameObject& object, float volume);
 }  // namespace world
 
 class Interactable : public eng::Component {

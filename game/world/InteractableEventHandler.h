@@ -2,9 +2,9 @@
 // InteractableEventHandler: the "using" gesture of a held object (a shaker pours, a can waters): on pick-up it
 // tilts to rotationAngle in 0.5 s, plays its particles and loops its sound through the sound service; on
 // release it tilts back in 0.2 s and both stop.
-#include "engine/anim/ParticleSystem.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

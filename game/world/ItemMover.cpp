@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
-#include "engine/content/Registry.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
-#include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/MainScript.h"
 #include "game/foundation/SoundManager.h"
@@ -42,7 +39,7 @@ namespace {
 
 eng::Vec3 pointerWorld() {
   eng::Camera* camera = eng::Camera::main();
-  eng::Vec2 p = eng::Input::get().primaryPosition();
+  eng::Vec2 p = eng::system<eng::Input>().primaryPosition();
   eng::Vec3 world = camera ? camera->screenToWorld(p) : eng::Vec3(p);
   world.z = 0;
   return world;
@@ -69,21 +66,15 @@ void ItemMover::onCreate() {
 }
 
 void ItemMover::onEnable() {
-  MainScript::TouchBegin.subscribe(this, &ItemMover::OnTouchBegin);
-  MainScript::TouchMoved.subscribe(this, &ItemMover::OnTouchMoved);
-  MainScript::TouchEnded.subscribe(this, &ItemMover::OnTouchEnded);
+  touches_.follow(this, &ItemMover::OnTouchBegin, &ItemMover::OnTouchMoved, &ItemMover::OnTouchEnded);
 }
 
-void ItemMover::onDisable() {
-  MainScript::TouchBegin.unsubscribe(this, &ItemMover::OnTouchBegin);
-  MainScript::TouchMoved.unsubscribe(this, &ItemMover::OnTouchMoved);
-  MainScript::TouchEnded.unsubscribe(this, &ItemMover::OnTouchEnded);
-}
+void ItemMover::onDisable() { touches_.drop(); }
 
 Interactable* ItemMover::PickAt(eng::Vec3 world) const {
   Interactable* choice = nullptr;
   int best = -100;
-  for (eng::Collider* c : eng::Engine::get().physics().overlapCircle(world.xy(), world::kProbeRadius, interactableLayer)) {
+  for (eng::Collider* c : eng::system<eng::PhysicsWorld>().overlapCircle(world.xy(), world::kProbeRadius, interactableLayer)) {
     auto* item = c->gameObject().getComponent<Interactable>();
     if (!item || !item->isAllowToDrag) continue;
     int order = item->GetHighestSortingOrderTapping();

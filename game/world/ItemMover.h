@@ -14,9 +14,9 @@
 //                     placement animates; the landing, resets and the character bar release it.
 // Both stop and CameraController::stop are cleared when an item mover is created, so a scene left in the
 // middle of a placement does not leave the next world scene locked.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
+#include "game/foundation/TouchFeed.h"
 
 namespace vet {
 
@@ -58,6 +58,7 @@ class ItemMover : public eng::Component, public Published<ItemMover> {
 
   eng::Vec3 offset_;                       // from the finger to the object it picked up...
   eng::Handle<eng::GameObject> offsetOf_;  // ...this one
+  TouchFeed touches_;
 };
 
 }  // namespace vet

@@ -5,8 +5,8 @@
 // object (taken back from wherever it is); without, the dispenser then hands out its own spare children.
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

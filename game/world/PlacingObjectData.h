@@ -8,13 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Audio.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
 
 namespace eng {
 class Animator;

@@ -1,9 +1,8 @@
 #include "game/world/PlacingObjectDataEventHandler.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

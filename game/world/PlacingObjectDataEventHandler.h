@@ -3,7 +3,7 @@
 // "Baja" the character plays "PlayGuitar" or "PlayBaja"; once the instrument is taken away it goes back to
 // "Ideal Position", once per removal. Other objects in the hand leave the character alone. Each time an
 // instrument comes into the hand it logs "The <character> plays the <instrument>".
-#include "engine/core/Component.h"
+#include "engine/api/Core.h"
 
 namespace vet {
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Ui.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/world/ItemMover.h"
@@ -31,6 +32,9 @@ bool inputTaken() {
   return game.ForUI || game.ForMiniGame;
 }
 
+// A press on a UI control (a button, a panel) is the control's, not the object's under it.
+bool pressOnUi() { return eng::system<eng::UiSystem>().pointerOverUI(); }
+
 }  // namespace
 
 void TapAnswer::onEnable() {
@@ -52,8 +56,8 @@ void TapAnswer::onDisable() {
   }
 }
 
-void TapAnswer::pickedUp() { pressed(eng::Input::get().primaryPosition()); }
-void TapAnswer::letGo() { lifted(eng::Input::get().primaryPosition()); }
+void TapAnswer::pickedUp() { pressed(eng::system<eng::Input>().primaryPosition()); }
+void TapAnswer::letGo() { lifted(eng::system<eng::Input>().primaryPosition()); }
 
 void TapAnswer::onPointerDown(const eng::PointerEvent& event) {
   if (!carried_) pressed(event.position);
@@ -64,7 +68,7 @@ void TapAnswer::onPointerUp(const eng::PointerEvent& event) {
 }
 
 void TapAnswer::pressed(eng::Vec2 screen) {
-  pressed_ = !inputTaken();
+  pressed_ = !inputTaken() && !pressOnUi();
   pressedAt_ = screen;
 }
 

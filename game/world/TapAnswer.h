@@ -9,13 +9,15 @@
 // place; use the wiggle and the squash on it only: they turn and scale, which no landing moves. Any other
 // object answers the engine's press routing (the topmost collider under the finger): the shelf for the parts
 // of it no toy covers, the room's background for the walls. A press while a pop-up or a mini game owns the
-// input, or while the item mover holds another object, is no tap.
+// input, while the item mover holds another object, or on a UI control over the object, is no tap.
+//
+// A UI element (the menus' title animals) answers through a button bound to Answer; its hop is in canvas units,
+// and it does not turn (UI elements do not rotate).
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/world/Interactable.h"
 
 namespace vet {
@@ -29,7 +31,7 @@ class TapAnswer : public eng::Component {
   eng::Handle<eng::GameObject> target;
   float wiggleDegrees = 0;  // the first swing's angle; later swings die down
   float squash = 0;         // share of the size by which it gets wider and lower at the deepest
-  float hopHeight = 0;      // world units up at the top of the hop
+  float hopHeight = 0;      // up at the top of the hop: world units (canvas units for a UI element)
   eng::Handle<eng::ParticleSystem> burst;  // played once per tap: a light, sparkles
   bool burstAtFinger = false;              // the burst first moves to the tapped point (walls, windows)
   std::vector<Clip> sounds;                // one of them per tap

@@ -1,15 +1,11 @@
 #include "game/world/WorldHouseScript.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Input.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/MainScript.h"
@@ -72,7 +68,7 @@ void WorldHouseScript::onDisable() {
 }
 
 void WorldHouseScript::onUpdate() {
-  if (eng::Input::get().keyDown(eng::Key::Escape)) GoHome();
+  if (eng::system<eng::Input>().keyDown(eng::Key::Escape)) GoHome();
   eng::Camera* camera = eng::Camera::main();
   if (barHolder && camera) {
     eng::Vec3 p = barHolder->position();
@@ -104,7 +100,7 @@ void WorldHouseScript::TakeOutPen(eng::GameObject* point) {
 void WorldHouseScript::PutPenBack() { startSequence(putBackOnLift()); }
 
 eng::Sequence WorldHouseScript::putBackOnLift() {
-  while (eng::Input::get().primaryHeld()) co_await eng::NextFrame{};
+  while (eng::system<eng::Input>().primaryHeld()) co_await eng::NextFrame{};
   if (!penParts.empty() && penParts.front()) penParts.front()->BackToInitial();
 }
 
@@ -115,7 +111,7 @@ int WorldHouseScript::ObjectsAway() {
   if (!house || !bg) return 0;
   eng::Bounds room = bg->bounds();
   int away = 0;
-  for (Interactable* item : eng::Engine::get().scenes().findComponents<Interactable>()) {
+  for (Interactable* item : eng::system<eng::SceneManager>().findComponents<Interactable>()) {
     auto* character = dynamic_cast<CharacterManager*>(item);
     if (character && character->isInCharacterBar) continue;
     eng::Vec3 p = item->gameObject().position();

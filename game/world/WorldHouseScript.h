@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace vet {

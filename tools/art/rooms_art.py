@@ -74,21 +74,41 @@ def fridge_body(s):
         s.add(rect(22, y, 216, 12, c, rx=6, line=dark("grey", 0.9), sw=3))
 
 
-@sprite(K + "fridge_door", 260, 520)
-def fridge_door(s):
-    c = light("grey", 0.8)
-    s.add(rect(6, 6, 248, 508, c, rx=26, line=dark("grey"), sw=SW), rect(6, 200, 248, 10, dark("grey", 0.95)),
-          rect(200, 70, 22, 100, "grey", rx=10, line=dark("grey"), sw=4),
-          rect(200, 260, 22, 120, "grey", rx=10, line=dark("grey"), sw=4),
-          place(ic.heart("coral", 0.5, 0), 90, 100),
-          place(ic.star("yellow", 24, 4), 110, 330))
+# The fridge's two doors, the upper 3 units high and the lower 2, each 2.6 wide like the body. Open, a door stands
+# edge-on at the hinge: only its strip at the right edge is drawn, in the same frame as the closed door.
+FRIDGE_DOORS = {"top": 300, "low": 200}
 
 
-@sprite(K + "fridge_door_open", 130, 520)
-def fridge_door_open(s):
+def _fridge_door(height, badge):
     c = light("grey", 0.8)
-    s.add(path("M 8,6 L 122,40 L 122,480 L 8,514 Z", c, dark("grey"), SW),
-          rect(60, 120, 40, 14, "grey", rx=6), rect(60, 340, 40, 14, "grey", rx=6))
+    return [rect(6, 6, 248, height - 12, c, rx=26, line=dark("grey"), sw=SW),
+            rect(200, height / 2 - 50, 22, 100, "grey", rx=10, line=dark("grey"), sw=4), badge]
+
+
+def _fridge_door_open(height):
+    c = light("grey", 0.8)
+    return [rect(205, 4, 50, height - 8, c, rx=14, line=dark("grey"), sw=SW),
+            rect(218, height / 2 - 30, 24, 60, "grey", rx=8, line=dark("grey"), sw=3)]
+
+
+@sprite(K + "fridge_top_door", 260, FRIDGE_DOORS["top"])
+def fridge_top_door(s):
+    s.add(_fridge_door(FRIDGE_DOORS["top"], place(ic.heart("coral", 0.5, 0), 90, 120)))
+
+
+@sprite(K + "fridge_top_door_open", 260, FRIDGE_DOORS["top"])
+def fridge_top_door_open(s):
+    s.add(_fridge_door_open(FRIDGE_DOORS["top"]))
+
+
+@sprite(K + "fridge_low_door", 260, FRIDGE_DOORS["low"])
+def fridge_low_door(s):
+    s.add(_fridge_door(FRIDGE_DOORS["low"], place(ic.star("yellow", 24, 4), 100, 64)))
+
+
+@sprite(K + "fridge_low_door_open", 260, FRIDGE_DOORS["low"])
+def fridge_low_door_open(s):
+    s.add(_fridge_door_open(FRIDGE_DOORS["low"]))
 
 
 @sprite(K + "counter", 800, 340)
@@ -163,6 +183,21 @@ def jug(s):
 def glass(s):
     s.add(path("M 10,10 L 80,10 L 70,112 L 20,112 Z", light("sky", 0.45), dark("sky"), SW, opacity=0.45),
           path("M 10,10 L 80,10 L 70,112 L 20,112 Z", "none", dark("sky"), SW))
+
+
+# A child's clear beaker with a red handle and rim: the water inside shows through it.
+@sprite(K + "cup", 100, 100)
+def cup(s):
+    body = "M 16,14 L 72,14 L 66,92 L 22,92 Z"
+    s.add(stroke_path("M 70,30 Q 96,32 92,52 Q 88,72 66,72", dark("coral"), 16),
+          stroke_path("M 70,30 Q 96,32 92,52 Q 88,72 66,72", "coral", 9),
+          path(body, light("sky", 0.45), dark("sky"), SW, opacity=0.45), path(body, "none", dark("sky"), SW),
+          rect(12, 8, 64, 12, "coral", rx=6, line=dark("coral"), sw=3))
+
+
+@sprite(K + "cup_water", 100, 100, STANDS)
+def cup_water(s):
+    s.add(rect(0, 0, 100, 100, "water"), rect(0, 0, 100, 16, light("water", 0.45)))
 
 
 JUICES = (("apple", "germ"), ("banana", "yellow"), ("orange", "mane"), ("melon", "coral"))

@@ -55,12 +55,41 @@ def tree(x, y, k=1.0, leaf="mint"):
 
 @sprite("ui/menu_background", W, H)
 def menu_background(s):
+    # the sun and the big flowers are pictures of their own (menu_sun, menu_flower_*): they answer a tap
     rng = random.Random(7)
     sky(s)
-    s.add(sun(1560, 190, 100), cloud(300, 170, 1.1), cloud(820, 110, 0.8), cloud(1200, 260, 0.9, 0.8),
+    s.add(cloud(300, 170, 1.1), cloud(820, 110, 0.8), cloud(1200, 260, 0.9, 0.8),
           hill(700, 560, 640, light("mint", 0.45), 500), hill(760, 640, 700, light("mint", 0.2), 1300),
           tree(170, 700, 1.1), tree(1640, 720, 0.95, light("mint", 0.1)),
           hill(850, 760, 820, "mint", 800), flowers(rng, 40, 820, 990))
+
+
+MENU_SUN_R = 100
+
+
+@sprite("ui/menu_sun", 400, 400)
+def menu_sun(s):
+    s.add(sun(200, 200, MENU_SUN_R))
+
+
+MENU_FLOWERS = ("coral", "pink", "yellow")
+
+
+def tall_flower(colour):
+    """A flower on its stem with two leaves, in a 140 x 220 frame, the stem's foot at the bottom middle."""
+    petal = colour
+    out = [stroke_path("M 70,216 Q 62,160 70,96", dark("mint", 0.8), 12),
+           path("M 68,176 Q 30,150 18,164 Q 34,192 68,184 Z", dark("mint", 0.9), dark("mint", 0.7), 4),
+           path("M 70,150 Q 110,122 124,136 Q 108,164 70,158 Z", "mint", dark("mint", 0.7), 4)]
+    out += [circle(70 + 30 * cos(a * 2 * pi / 5 - pi / 2), 66 + 30 * sin(a * 2 * pi / 5 - pi / 2), 24, petal,
+                   dark(petal), 5) for a in range(5)]
+    out += [circle(70, 66, 19, "yellow" if colour != "yellow" else "coral",
+                   dark("yellow" if colour != "yellow" else "coral"), 5), circle(63, 58, 6, "white", opacity=0.6)]
+    return out
+
+
+for _i, _c in enumerate(MENU_FLOWERS):
+    sprite(f"ui/menu_flower_{_i}", 140, 220)(lambda s, c=_c: s.add(tall_flower(c)))
 
 
 @sprite("ui/selection_background", W, H)

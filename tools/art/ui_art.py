@@ -121,20 +121,41 @@ def paw(fill, s=1.0, pad=None, sw=0):
     return [place(out, s=s)]
 
 
-@sprite("ui/title_logo", 1000, 560)
+# The menus' title is three layers, so its animals can move: the cloud with its sparkles (title_logo), the three
+# heads, each a picture of its own (TITLE_HEADS), and over them the ribbon with the badge (title_ribbon). Each
+# head's picture is its box around the head; the boxes stand where the heads sit on the 1000 x 560 title.
+TITLE_W, TITLE_H = 1000, 560
+TITLE_HEADS = {  # name: (drawing, scale, head centre on the title, box size, head centre in the box)
+    "elephant": (cr.elephant_head, 1.05, (230, 270), (350, 230), (175, 115)),
+    "pony": (cr.pony_head, 1.05, (770, 270), (196, 250), (80, 146)),
+    "lion": (cr.lion_head, 1.35, (500, 260), (410, 410), (205, 195)),
+}
+
+
+def title_head_box(name):
+    """The head's box on the title: (left, top, width, height) in title pixels."""
+    _, _, (x, y), (w, h), (hx, hy) = TITLE_HEADS[name]
+    return x - hx, y - hy, w, h
+
+
+@sprite("ui/title_logo", TITLE_W, TITLE_H)
 def title_logo(s):
     def cloud(f, l, w):
         # the middle puff stays inside the picture, outline included (a clipped puff reads as cut off)
         return [ellipse(500, 300, 430, 190, f, l, w), circle(260, 210, 140, f, l, w),
                 circle(500, 172, 150, f, l, w), circle(740, 210, 140, f, l, w)]
-    s.add(outlined(cloud, "cream", 10),
-          place(cr.elephant_head("happy"), 230, 270, 1.05),
-          place(cr.pony_head("happy"), 770, 270, 1.05),
-          place(cr.lion_head("happy"), 500, 260, 1.35),
-          logo_ribbon(),
-          place(ic.cross_badge(44, 7), 500, 64, 1.0))
+    s.add(outlined(cloud, "cream", 10))
     for x, y, r in ((110, 130, 22), (900, 120, 26), (640, 70, 16), (360, 60, 18)):
         s.add(place(ic.sparkle("yellow", r), x, y))
+
+
+@sprite("ui/title_ribbon", TITLE_W, TITLE_H)
+def title_ribbon(s):
+    s.add(logo_ribbon(), place(ic.cross_badge(44, 7), 500, 64, 1.0))
+
+
+for _name, (_draw, _k, _, (_w, _h), (_hx, _hy)) in TITLE_HEADS.items():
+    sprite(f"ui/title_{_name}", _w, _h)(lambda s, d=_draw, k=_k, x=_hx, y=_hy: s.add(place(d("happy"), x, y, k)))
 
 
 @sprite("ui/splash_logo", 500, 500)

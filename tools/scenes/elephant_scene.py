@@ -30,23 +30,25 @@ ELE_AT, ELE_SCALE = (0.0, 0.8), 1.05
 PANEL_AT = (0, 0.6)  # the close-ups: 9 x 6.2 units
 OFF_RIGHT = TOOL_WAIT_X
 GLASS_START = (OFF_RIGHT, TOOL_IN[1])
-# The glass is drawn with its lens at its lower left; the place area is where the glass stands when its lens
-# is over the middle of the trunk.
-GLASS_ART_AT = (0, -0.3)
+# The glass is drawn with its lens at its lower left, its handle down to the bottom edge of the screen where
+# it rests; the place area is where the glass stands when its lens is over the middle of the trunk.
+GLASS_ART_AT = (0, 0)
 GLASS_LENS = (GLASS_ART_AT[0] - 0.22, GLASS_ART_AT[1] - 0.22)
 TRUNK_MIDDLE = (-0.1, 0.1)
 PLACE_AREA = (TRUNK_MIDDLE[0] - GLASS_LENS[0], TRUNK_MIDDLE[1] - GLASS_LENS[1])
 TWEEZERS_START = (16.6, -4.75)
-TRAY_START = (-15.0, -4.23)
-TRAY_IN = (-4.83, -4.23)
+TRAY_START = (-15.0, -3.3)
+# Where the tray comes to rest: high enough that the finger holding the tweezers stays out of the bottom 8 %
+# of the screen, where a phone's gesture strip is.
+TRAY_IN = (-4.83, -3.3)
 BOTTLE_SHELF = (20.5, 0.0)  # the bottle enters to local (-14.18, -1.25): world (6.32, -1.25)
 BOTTLE_IN = (BOTTLE_SHELF[0] - 14.18, -1.25)
 DROPPER_AT = (4.6, -3.0)
 SPRAY_START = (25.3, -3.66)
 START_BUTTON_AT = (5.8, 1.2)  # the ant picture and the pain-dots button
-# Resting places in the tray's well.
-GEMS_POS = [(-5.58, -4.05), (-5.08, -4.05), (-4.58, -4.05), (-4.08, -4.05), (-5.33, -4.45), (-4.83, -4.45),
-            (-4.33, -4.45)]
+# Resting places in the tray's well, from the tray's place.
+GEMS_POS = [(TRAY_IN[0] + dx, TRAY_IN[1] + dy) for dx, dy in
+            [(-0.75, 0.18), (-0.25, 0.18), (0.25, 0.18), (0.75, 0.18), (-0.5, -0.22), (0, -0.22), (0.5, -0.22)]]
 
 # In the trunk close-up (local to the panel): the nostrils, the germs on the trunk.
 NOSTRILS = [(-0.8, -1.1), (0.8, -1.1)]
@@ -117,7 +119,7 @@ def elephant():
 
 def magnifier():
     return obj("MagnifyingGlassObj", pos=list(GLASS_START), comps=[
-        comp("Animator", clips=TOOL_IDLE), box((2.2, 2.2), (0.1, -0.2))], children=[
+        comp("Animator", clips=TOOL_IDLE), box((2.2, 2.2), (0.1, 0.1))], children=[
         # First child: what the glass shows while it looks at the trunk.
         sprite("Zoom", ELE + "zoom_germs.svg", pos=GLASS_LENS, order=2, layer=DRAG, scale=0.9, active=False),
         # The art bobs (its animator moves "Art"); the glass inside it lies with its lens down and left.
@@ -297,7 +299,7 @@ def script():
         HUB,
         MAgnify="MagnifyingGlassObj", PLaceArea="PLaceArea", Pop="Pop", Hand1=P + "Hand1", Hand2=P + "Hand2",
         Trimmer="Timmer", NoseParticle=P + "NoseParticle",
-        TweeserObj="TweeserObj", Tray="Tray", GemsPos=[list(p) + [0] for p in GEMS_POS],
+        TweeserObj="TweeserObj", Tray="Tray", TrayIn=list(TRAY_IN) + [0], GemsPos=[list(p) + [0] for p in GEMS_POS],
         GermObj="TweeserObj/GemPickObj", elephantGerms=germs, AllGerms=germs,
         Arrow1="Arrow1", Arrow2="Arrow2",
         AntObj="AntObj", AntPopUp="AntPopUp", AllAnt=[A + "Ant%d" % (i + 1) for i in range(len(ANTS))],

@@ -44,7 +44,7 @@ TRAY_IN = (-4.55, -3.3)
 KNIFE_START, KNIFE_SCALE = (TOOL_WAIT_X, -2.358), 0.45
 BOWL_START = (-12.72, 0.43)
 BOTTLE_SHELF = (19.4, 0.0)  # the bottle enters to local (-13.9, -1.23): world (5.5, -1.23)
-DROPPER_AT = (7.3, -0.9)
+DROPPER_AT = (5.6, 0.6)  # above the bottle it comes out of, inside a 4:3 screen too
 SWELLING_UP, SWELLING_DOWN = (-3.0, 1.9), (2.89, -1.63)
 GERMS = [(-2.35, 0.45), (-1.1, 0.3), (0.15, 0.5), (1.85, 0.35), (2.95, 0.55), (-0.75, -1.3), (0.95, -1.35)]
 # Resting places in the tray's well (2.3 x 0.8 around 0.05 below the tray's place), from the tray's place.
@@ -230,7 +230,7 @@ def popup():
         sprite("Patch2", LION + "patch.svg", pos=down, order=O_PATCH, color="#FFFFFF00"),
         # The drains: each swelling's stream falls into the bowl below it.
         sprite("RainbowFall", LION + "flow.svg", pos=(-2.9, 1.12), order=O_FLOW, scale=0),
-        sprite("RainbowFall2", LION + "flow.svg", pos=(2.92, -2.6), order=O_FLOW, scale=0),
+        sprite("RainbowFall2", LION + "flow.svg", pos=(2.92, -1.9), order=O_FLOW, scale=0),
         hand_pointing_at("Hand1", (up[0] + 0.62, up[1] - 0.08)),
         hand_pointing_at("Hand2", (down[0] + 0.62, down[1] - 0.08)),
         arrow_pointing_at("Arrow3", (down[0], down[1] + 0.35)),

@@ -36,7 +36,7 @@ SOCKETS = {"Plastic": UPPER[2], "PlastiK": UPPER[3]}  # the mouth picture leaves
 DECAYED = [UPPER[5], LOWER[1], LOWER[3]]
 FINAL_TOOTH = (-1.41, -0.98)  # where the script puts the final mouth picture, in its holder's frame
 BOTTLE_SHELF = (19.4, 0.0)    # the bottle enters to local (-13.78, -1.99): world (5.62, -1.99)
-DROPPER_AT = (7.3, -0.9)
+DROPPER_AT = (5.6, 0.6)  # above the bottle it comes out of, inside a 4:3 screen too
 
 # Teeth clips: the highlight pulses the tooth's glow ring, never the tooth's own opacity (its progress).
 TEETH = ANIMS + "teeth/"

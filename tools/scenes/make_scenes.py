@@ -1,8 +1,16 @@
 #!/usr/bin/env python3
 """Writes the shell scenes of the game: main menus, loading screens and the selection screen.
 Run from anywhere: python3 tools/scenes/make_scenes.py"""
-from scenekit import (backdrop, obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service, music,
-                      event_system, settings_popup, write_scene, rect, back_key, clip, curve, write_clips)
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+
+import scenery_art  # noqa: E402
+import ui_art  # noqa: E402
+from scenekit import (backdrop, obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service,  # noqa: E402
+                      music, event_system, settings_popup, write_scene, rect, back_key, clip, curve, write_clips,
+                      answer, binding, box, sparkle_burst, SFX)
 
 UI = "sprites/ui/"
 SEL = "sprites/selection/"
@@ -88,11 +96,54 @@ def loading_ui(bar_name):
     ]
 
 
+TITLE_SIZE = (580, 290)  # canvas units; the title picture is stretched to it
+HEAD_ANSWER = dict(squash=0.12, hopHeight=26)  # canvas units up: the heads are UI
+# Where a tap counts for each head, across the title (pixels of the 1000-pixel title): the lion's mane lies over
+# the others' ears, so the spans meet where the mane's edge does and no two overlap.
+HEAD_TAP_SPANS = {"elephant": (55, 312), "lion": (314, 686), "pony": (688, 886)}
+FLOWERS_AT = [(-4.3, -3.65), (-2.7, -3.85), (2.2, -3.85)]  # world units: clear of the buttons at every shape
+SUN_AT = (6.6, 3.1)  # world units: where the background's sun was (1560, 190 of 1800 x 1000 pixels)
+
+
 def title():
-    """The menus' title picture. Its top (260 units above the middle) stays clear of the banner advert on every
-    phone shape: a 20:9 screen 1080 pixels high shows 322 units above the middle, and its 90-pixel banner
-    takes 54 of them."""
-    return image("Title", UI + "title_logo.svg", pos=(0, 115), size=(580, 290), raycast=False)
+    """The menus' title: the cloud, the three heads that bounce and giggle when tapped, the ribbon over them.
+    Each head is a picture with a button over the part of it where a tap counts; the button answers with the
+    head's TapAnswer, so a tap on a head never reaches the world under it. Its top (260 units above the
+    middle) stays clear of the banner advert on every phone shape: a 20:9 screen 1080 pixels high shows 322
+    units above the middle, and its 90-pixel banner takes 54 of them."""
+    kx, ky = TITLE_SIZE[0] / ui_art.TITLE_W, TITLE_SIZE[1] / ui_art.TITLE_H
+
+    def on_title(left, top, w, h):
+        return ((left + w / 2 - ui_art.TITLE_W / 2) * kx, (ui_art.TITLE_H / 2 - top - h / 2) * ky), (w * kx, h * ky)
+
+    def head(name):
+        left, top, w, h = ui_art.title_head_box(name)
+        at, size = on_title(left, top, w, h)
+        x0, x1 = HEAD_TAP_SPANS[name]
+        tap_at, tap_size = on_title(x0, top, x1 - x0, h)
+        path = "UI/Title/%sHead" % name.capitalize()
+        tap = obj("Tap", pos=(tap_at[0] - at[0], 0), comps=[
+            rect(tap_size), comp("Image", sprite=None, color=[1, 1, 1, 0]),
+            comp("Button", onClick=[binding(path, "TapAnswer", "Answer")])])
+        return image(name.capitalize() + "Head", UI + "title_%s.svg" % name, at, size, raycast=False,
+                     children=[tap], extra=[answer(SFX + "giggle.wav", **HEAD_ANSWER)])
+
+    return image("Title", UI + "title_logo.svg", pos=(0, 115), size=TITLE_SIZE, raycast=False, children=[
+        head("elephant"), head("pony"), head("lion"),
+        image("Ribbon", UI + "title_ribbon.svg", size=TITLE_SIZE, raycast=False)])
+
+
+def menu_scenery():
+    """The sun and the big flowers in front of the menu's background: each wiggles with a sound when tapped."""
+    sun_box = 2 * scenery_art.MENU_SUN_R * 1.3 / 100
+    sun = sprite("Sun", UI + "menu_sun.svg", pos=SUN_AT, order=-90, layer="Background", children=[sparkle_burst()],
+                 extra=[box((sun_box, sun_box)),
+                        answer(SFX + "hit.wav", wiggleDegrees=14, squash=0.08, burst="Sun/Sparkle")])
+    flowers = [sprite("Flower%d" % i, UI + "menu_flower_%d.svg" % (i % len(scenery_art.MENU_FLOWERS)), pos=at,
+                      order=-80, layer="Background",
+                      extra=[box((1.5, 2.2)), answer(SFX + "pop.wav", wiggleDegrees=12, squash=0.06)])
+               for i, at in enumerate(FLOWERS_AT)]
+    return [sun] + flowers
 
 
 def main_menu():
@@ -110,7 +161,7 @@ def main_menu():
         exit_panel("ExitPopBg", ("YesButton", ("UI", "ExitPopUp", "YesButton")),
                    ("NoButton", ("UI", "ExitPopUp", "NoButton")), extra=[icon_slot("PopupIcon", 3, (-222, 110), 100)]),
     ]
-    objects = common("sprites/ui/menu_background.svg", ui, home=False, back=False)
+    objects = common("sprites/ui/menu_background.svg", ui, world=menu_scenery(), home=False, back=False)
     objects.insert(2, ad_service())
     objects.insert(3, obj("IconAds", comps=[comp("ServerIconAD", iconsPlacements=ICON_PLACES)]))
     ui_root = objects[-1]
@@ -144,7 +195,7 @@ def first_main_menu():
             button("PolicyOkBtn", UI + "button_ok.svg", (120, -160), (130, 130))]),
         exit_panel("ExitPopup", ("YesBtn", ()), ("NoBtn", ()), active=False, with_dim=True),
     ]
-    objects = common("sprites/ui/menu_background.svg", ui, home=False, back=False)
+    objects = common("sprites/ui/menu_background.svg", ui, world=menu_scenery(), home=False, back=False)
     objects.insert(2, ad_service())
     objects[-1]["components"].append(comp(
         "_1MainMenu", PlayBtn="UI/PlayBtn", PolicyBtn="UI/PolicyBtn", PolicyOkBtn="UI/PrivacyPopup/PolicyOkBtn",

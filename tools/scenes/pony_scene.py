@@ -38,7 +38,7 @@ def on_pony(px, py):
 FRONT_HOOF = on_pony(222, 522)
 OPENER_AT = (FRONT_HOOF[0] - 1.5, FRONT_HOOF[1] + 0.3)
 CUTTER_IN = (5.35, -4.03)
-PIPE_IN = (6.0, -3.8)
+PIPE_IN = (5.3, -3.8)
 TOOL_HINT_AT = (5.0, -3.95)
 CLOSEUP_AT = (0.4, 0.3)
 HOOVES_AT, HOOVES_SCALE = (-0.6, 0.3), 0.8
@@ -63,18 +63,22 @@ DOTS = [
 ]
 FIRST_COLOUR = [0, 5, 0]  # the hint each hoof opens with: the scene's start, then Make and Make1
 # Per group: child count, the one child that is a picture (a heart), the places of the dots (hoof units,
-# by child number) and of the marks.
+# by child number) and of the marks. Each dot's tap box is at least 1 cm on a 6.5-inch phone (DOT_BOX), so the
+# dots of a hoof lie in rows about two dots apart, reaching past the hoof onto the panel.
 GROUPS = [
     {"children": 6, "heart": 3,
-     "dots": {0: (-0.7, 0.55), 1: (0.75, 0.45), 2: (0.0, -0.55)},
-     "marks": {4: (-0.95, -0.75), 5: (0.95, -0.8)}, "heart_at": (0, 1.05)},
+     "dots": {0: (-1.15, 1.0), 1: (1.15, 1.0), 2: (0.0, -1.1)},
+     "marks": {4: (-1.55, -1.9), 5: (1.55, -1.9)}, "heart_at": (0, 2.3)},
     {"children": 10, "heart": 3,
-     "dots": {0: (-0.8, 0.7), 4: (0.8, 0.7), 1: (-0.95, -0.35), 5: (0.95, -0.35), 2: (0.0, -0.7)},
-     "marks": {6: (0, 0.2), 7: (-0.6, -1.05), 8: (0.6, -1.05), 9: (0, 1.1)}, "heart_at": (0, -1.35)},
+     # the last dot keeps to the left of the broken shoe, which lies over the bottom middle and takes taps
+     "dots": {0: (-1.15, 1.95), 4: (1.15, 1.95), 1: (-1.35, 0.0), 5: (1.35, 0.0), 2: (-1.8, -1.95)},
+     "marks": {6: (0, 0.05), 7: (-2.1, -0.95), 8: (1.85, -2.0), 9: (0, 2.0)}, "heart_at": (0, 1.0)},
     {"children": 10, "heart": 5,
-     "dots": {0: (0.0, 0.75), 3: (-0.9, 0.3), 2: (0.9, 0.3), 4: (-0.55, -0.7), 1: (0.55, -0.7)},
-     "marks": {6: (0, -0.05), 7: (-1.05, -1.05), 8: (1.05, -1.05), 9: (0, 1.15)}, "heart_at": (0, -1.3)},
+     "dots": {0: (0.0, 1.95), 3: (-1.4, 0.0), 2: (1.4, 0.0), 4: (-1.0, -1.95), 1: (1.0, -1.95)},
+     "marks": {6: (0, 0.0), 7: (-2.0, -1.0), 8: (2.0, -1.0), 9: (0, 1.0)}, "heart_at": (0, -1.3)},
 ]
+DOT_SCALE = 1.5  # of the 100-pixel dot picture: 79 screen pixels across at 720 lines
+DOT_BOX = 1.25   # the dot's tap box in its own units: 1.5 world units with the panel's scale, 108 pixels at 720
 
 
 def dot_colours():
@@ -177,10 +181,10 @@ def dot_group(g):
     children = []
     for k in range(group["children"]):
         if k in group["dots"]:
-            collider = box((1.4, 1.4))
+            collider = box((DOT_BOX, DOT_BOX))
             collider["enabled"] = (k == first)
             children.append(sprite("Hoof%dDot%d" % (g + 1, k), PONY + "dot_%d.svg" % colours[(g, k)], pos=group["dots"][k],
-                                   order=O_DOT, scale=0.9, extra=[collider, comp(
+                                   order=O_DOT, scale=DOT_SCALE, extra=[collider, comp(
                                        "TapOperation", target=SCRIPT, component=HUB, operation=ops[(g, k)])]))
         elif k in group["marks"]:
             children.append(sprite("Hoof%dMark%d" % (g + 1, k), PONY + "dot_mark.svg", pos=group["marks"][k], order=O_MARK,
@@ -195,7 +199,9 @@ def hoof_treatment():
               for g in range(3)]
     middle = (HOOF_X[1] + 0.3, -1.95)  # the broken shoe, whole inside the panel
     return [
-        opener("HooveObj", "opener_hoof", 0, True),
+        # Hidden until the hoof treatment brings it in: at scale 0 its box would still take the first check's
+        # taps on the foot opener, which stands in the same place.
+        opener("HooveObj", "opener_hoof", 0, False),
         obj("POPHoove", pos=HOOVES_AT, scale=HOOVES_SCALE, active=False, children=[
             sprite("HoovesPanel", PONY + "hooves_panel.svg", order=O_PANEL)] + hooves +
             [dot_group(g) for g in range(3)] + [

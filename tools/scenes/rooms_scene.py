@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
                       music, settings_popup, write_scene, write_clips)
 from world_scene import (area_comp, answer, background, character_bar, exit_door, friends_button,  # noqa: E402
-                         KNOCK, CHIME, PLOP, CLICK)
+                         hand_areas, KNOCK, CHIME, PLOP, CLICK, DRINK)
 
 R = "sprites/rooms/"
 W = "sprites/world/"
@@ -126,19 +126,33 @@ KITCHEN_CLIPS = [
     {"name": "CurtainOpen", "length": 0.4, "loop": False,
      "curves": [{"property": "localScale", "keys": [[0, [1, 1]], [0.4, [CURTAIN_OPEN_X, 1]]]}]},
 ]
-FRIDGE_AREAS = ["Fridge/FridgeTop", "Fridge/FridgeLow"]
+# The fridge's two doors, each a press to open and a press to close (ClickHandler: the upper door 3 units high,
+# the lower 2; open, a door stands edge-on at the hinge and its tap shape shrinks to that strip). Behind each
+# door its shelves, one fruit on each, locked while the door is shut.
+# (door, its shelves, picture, door's middle and height, the fruit's row, the fruit and where each lies)
+FRIDGE_DOORS = [("UpperDoor", "FridgeTop", "fridge_top_door", 1.1, 3, 1.2, [("Apple", -0.55), ("Banana", 0.15)]),
+                ("LowerDoor", "FridgeLow", "fridge_low_door", -1.5, 2, -0.95, [("Orange", -0.55), ("Melon", 0.15)])]
+FRIDGE_AREAS = ["Fridge/%s/%s%d" % (door[1], door[1], k) for door in FRIDGE_DOORS for k in range(len(door[-1]))]
 FRUIT_AREAS = FRIDGE_AREAS + ["Juicer/Bowl"]
 
 
 def fridge():
-    fruit = [item(n, p, s, tag=n, areas=FRUIT_AREAS) for n, p, s in FRUITS]
-    shelves = [points_area("FridgeTop", (0, 1.2), (2.2, 1.2), [(-0.55, 0), (0.55, 0)], [(0, fruit[0]), (1, fruit[1])],
-                           reference="Fridge", guard="Fridge/FridgeDoor", parent="Fridge/"),
-               points_area("FridgeLow", (0, -0.85), (2.2, 1.2), [(-0.55, 0), (0.55, 0)],
-                           [(0, fruit[2]), (1, fruit[3])], reference="Fridge", guard="Fridge/FridgeDoor", parent="Fridge/")]
-    door = picture_locker("FridgeDoor", (0, 0), "fridge_door.svg", "fridge_door_open.svg", (1.95, 0), FRIDGE_AREAS,
-                          parent="Fridge/")
-    return sprite("Fridge", R + "fridge_body.svg", pos=(-7.5, -1.2), order=FURNITURE, children=shelves + [door])
+    pictures = {n: (p, s) for n, p, s in FRUITS}
+    kids = []
+    for door, shelves, picture, y, height, row, fruit in FRIDGE_DOORS:
+        rows = []
+        for k, (name, x) in enumerate(fruit):
+            thing = item(name, pictures[name][0], pictures[name][1], tag=name, areas=FRUIT_AREAS, isAllowToDrag=False)
+            rows.append(points_area("%s%d" % (shelves, k), (x, 0), (0.8, 1.1), [(0, 0)], [(0, thing)],
+                                    reference="Fridge", parent="Fridge/%s/" % shelves))
+        kids.append(obj(shelves, pos=[0, row], children=rows))
+        me = "Fridge/" + door
+        kids.append(sprite(door, R + picture + ".svg", pos=(0, y), order=FRONT, extra=[
+            box((2.5, height)),
+            comp("ClickHandler", parentObject="Fridge/" + shelves, fridgeCollider=me),
+            comp("StateChangerObject", isSpriteBased=True, tappingSound=CLOSE,
+                 arrayOfSpritesToChangeWith=[R + picture + "_open.svg", R + picture + ".svg"])]))
+    return sprite("Fridge", R + "fridge_body.svg", pos=(-7.5, -1.2), order=FURNITURE, children=kids)
 
 
 def bubble_machine():
@@ -186,7 +200,8 @@ def juicer():
         juice = sprite(name + "Juice", R + "juice_orange.svg", pos=(0, -0.5), order=FREE - 1)
         juice["components"][0].update(drawMode="Sliced", size=[0.55, 0])
         glasses.append(item(name, "glass.svg", (0.9, 1.2), at=(x, COUNTER_Y), tag="Glass", on_floor=True,
-                            children=[juice], extra=[comp("FillingGlass", MyFillingLayer=name + "/" + name + "Juice")]))
+                            children=[juice], areas=hand_areas(), animationToTrigger=DRINK,
+                            extra=[comp("FillingGlass", MyFillingLayer=name + "/" + name + "Juice"), drinkable()]))
     bowl = points_area("Bowl", (0, 0.6), (1.4, 1.0), [(0, 0.2)], reference="Juicer", parent="Juicer/")
     # the clear lid over the bowl: closed, nothing goes in or out; juicing closes it until the juice is ready
     lid = picture_locker("JuicerLid", (-4.0, 1.18), "juicer_lid.svg", "juicer_lid_open.svg", (1.22, 0.18),
@@ -224,6 +239,25 @@ def curtain_shelf():
     ]
 
 
+def drinkable():
+    """A friend drinks it up when it is full and put in their hand."""
+    return comp("Drinkable", sipSound=SFX + "pour.wav")
+
+
+SPOUT = (0.43, -0.15)  # the tap's mouth, from the tap's middle
+SINK_AT = (2.78, COUNTER_Y)  # the place in the sink straight under the tap
+
+
+def cup():
+    """The child's cup by the sink: under the running tap (held there or standing in the sink) it fills with
+    water, and a friend drinks it from their hand."""
+    water = sprite("CupWater", R + "cup_water.svg", pos=(-0.06, -0.4), order=FREE - 1)
+    water["components"][0].update(drawMode="Sliced", size=[0.45, 0])
+    return item("Cup", "cup.svg", (0.9, 0.9), at=(1.95, COUNTER_Y - 0.1), tag="Cup", on_floor=True,
+                children=[water], areas=["Sink"] + hand_areas(), animationToTrigger=DRINK,
+                extra=[comp("FillingGlass", MyFillingLayer="Cup/CupWater"), drinkable()])
+
+
 def hearth_and_tap():
     fire = particles("Fire", "flame.svg", (0, 0.35), rate=18, speed=1.0, direction=90, spread=30, lifetime=0.8,
                      gravity=-0.5, startSize=0.5)
@@ -233,12 +267,17 @@ def hearth_and_tap():
     hearth["children"].append(fire)
     water = particles("Water", "drop.svg", (0.45, -0.55), rate=20, speed=0.6, direction=-90, spread=8, gravity=5,
                       lifetime=0.5, startSize=0.18)
+    # where the water falls: from the tap's mouth down to the bottom of the sink
+    stream = obj("TapWater", pos=[SPOUT[0], SPOUT[1] - 0.55], comps=[
+        box((0.5, 0.9), trigger=True), comp("TapStream", Tap="Tap", fillSound=SFX + "pour.wav")])
     return [
         sprite("HearthStones", R + "hearth.svg", pos=(0.95, -0.4), order=FURNITURE),
         hearth,
-        sprite("Tap", R + "tap.svg", pos=(2.35, 0.3), order=FURNITURE, children=[water],
+        sprite("Tap", R + "tap.svg", pos=(2.35, 0.3), order=FURNITURE, children=[water, stream],
                extra=[box((1.3, 1.2)), comp("SwitcherObject", isParticleSystemBased=True,
                                              arrayOfParticleSystems=["Tap/Water"], tappingSound=SFX + "water.wav")]),
+        points_area("Sink", SINK_AT, (1.3, 1.2), [(0, -0.1)], reference="Counter", arrayOfObjectPlacedSounds=POP),
+        cup(),
     ]
 
 

@@ -72,6 +72,20 @@ def box(size, offset=(0, 0), trigger=False):
     return comp("BoxCollider", size=list(size), offset=list(offset), isTrigger=trigger)
 
 
+# ---- answers to a tap
+
+def answer(*sounds, **motion):
+    """What a tapped object does (TapAnswer): motion fields wiggleDegrees, squash, hopHeight, target, burst."""
+    return comp("TapAnswer", sounds=list(sounds), **motion)
+
+
+def sparkle_burst(name="Sparkle"):
+    """A few sparkles at once, for a tap on the walls or the window (the answer moves it to the finger)."""
+    return obj(name, comps=[comp("ParticleSystem", sprite="sprites/lion/sparkle.svg", rate=0, burst=8, duration=0.2,
+                                 loop=False, playOnStart=False, lifetime=0.7, speed=1.6, gravity=-0.5, startSize=0.35,
+                                 sortingLayer="Drag_Layer", sortingOrder=30)])
+
+
 # ---- UI
 
 def rect(size, anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False, safe=False):

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import dress_art  # noqa: E402
 from scenekit import (obj, comp, camera, sprite, box, canvas, button, event_system, sound_service,  # noqa: E402
-                      music, settings_popup, write_scene, write_clip)
+                      music, settings_popup, write_scene, write_clip, answer, sparkle_burst)
 
 W = "sprites/world/"
 ROOMS = "sprites/rooms/"
@@ -68,24 +68,39 @@ CHARACTER_CLIPS = [ANIMS + CLIP_FILES.get(c["name"], c["name"]) + ".json" for c 
 SIT = ANIMS + "CharacterSit.json"
 LIE = ANIMS + "CharacterLie.json"
 
+# A hand's own clips move what it holds (its Point): at rest, and up to the mouth for a drink, tipped towards
+# it. One "Drink" per side, as each hand reaches in towards the middle.
+DRINK_REACH = (0.32, 0.8)  # from the hand to the mouth, for the left hand
+DRINK_TILT = 40            # degrees, for the left hand
+
+
+def drink_clip(side):
+    dx, dy = DRINK_REACH
+    sign = 1 if side == "Left" else -1
+    at, tilt = [round(sign * dx, 3), dy], -sign * DRINK_TILT
+    return {"name": "Drink", "length": 1.6, "loop": False, "curves": [
+        {"path": "Point", "property": "localPosition", "keys": [[0, [0, 0]], [0.4, at], [1.2, at], [1.6, [0, 0]]]},
+        {"path": "Point", "property": "rotation", "keys": [[0, 0], [0.4, tilt * 0.5], [0.8, tilt], [1.2, tilt],
+                                                           [1.6, 0]]}]}
+
+
+HAND_REST = {"name": "HandRest", "length": 0.1, "loop": False, "curves": [
+    {"path": "Point", "property": "localPosition", "keys": [[0, [0, 0]], [0.1, [0, 0]]]},
+    {"path": "Point", "property": "rotation", "keys": [[0, 0], [0.1, 0]]}]}
+HAND_CLIP_FILES = {"Left": "DrinkLeftHand", "Right": "DrinkRightHand"}
+DRINK = ANIMS + HAND_CLIP_FILES["Left"] + ".json"  # what a cup asks of the hand it is put in (by the clip's name)
+
+
+def hand_clips(side):
+    return [ANIMS + "HandRest.json", ANIMS + HAND_CLIP_FILES[side] + ".json"]
+
 
 def write_clips():
     for c in CLIPS:
         write_clip(c, CLIP_FILES.get(c["name"]))
-
-
-# ---- answers to a tap
-
-def answer(*sounds, **motion):
-    """What a tapped object does (TapAnswer): motion fields wiggleDegrees, squash, hopHeight, target, burst."""
-    return comp("TapAnswer", sounds=list(sounds), **motion)
-
-
-def sparkle_burst(name="Sparkle"):
-    """A few sparkles at once, for a tap on the walls or the window (the answer moves it to the finger)."""
-    return obj(name, comps=[comp("ParticleSystem", sprite="sprites/lion/sparkle.svg", rate=0, burst=8, duration=0.2,
-                                 loop=False, playOnStart=False, lifetime=0.7, speed=1.6, gravity=-0.5, startSize=0.35,
-                                 sortingLayer="Drag_Layer", sortingOrder=30)])
+    write_clip(HAND_REST)
+    for side, name in HAND_CLIP_FILES.items():
+        write_clip(drink_clip(side), name)
 
 
 def background(picture, parent=""):
@@ -169,14 +184,26 @@ def table():
 
 # ---- the doors to the other rooms
 
-def exit_door(name, at, next_scene, parent="", look="door"):
-    """A door the child opens with a tap; the arrow sign over the open door leads to `next_scene`. `parent`:
-    the path of the object it stands under; `look`: "door" or "gate"."""
+# The way-out sign is 1.56 units across (over 1 cm on a phone). It stands over the door; a door at the end of
+# a room that pans (the house) has it low in the open doorway instead, a little towards the room: clear of a
+# notch and of the corner buttons, also while the open character bar lowers the view.
+SIGN_ABOVE_DOOR, SIGN_SCALE = (0, 2.6), 1.2
+
+
+def sign_in_doorway(inward):
+    """`inward`: +1 when the room lies to the door's right, -1 to its left."""
+    return (inward * 0.35, -0.85)
+
+
+def exit_door(name, at, next_scene, parent="", look="door", sign_at=SIGN_ABOVE_DOOR):
+    """A door the child opens with a tap; the arrow sign (at `sign_at` from the door) leads to `next_scene`.
+    `parent`: the path of the object it stands under; `look`: "door" or "gate"."""
     me = parent + name
     return obj(name, pos=list(at), children=[
         sprite(name + "Closed", ROOMS + look + "_closed.svg", order=FURNITURE),
         sprite(name + "Open", ROOMS + look + "_open.svg", order=FURNITURE, active=False),
-        sprite(name + "Sign", ROOMS + "sign.svg", pos=(0, 2.6), order=FURNITURE + 6, active=False,
+        sprite(name + "Sign", ROOMS + "sign.svg", pos=sign_at, order=FURNITURE + 6, active=False,
+               scale=SIGN_SCALE,
                extra=[box((1.3, 1.3)), comp("TapOperation", target=me, component="DoorScripts",
                                              operation="GoToNextScene")])],
         comps=[comp("DoorScripts", openDoor=me + "/" + name + "Open", closeDoor=me + "/" + name + "Closed",
@@ -186,9 +213,14 @@ def exit_door(name, at, next_scene, parent="", look="door"):
 
 # ---- things to carry
 
-def areas_for_toys():
+def hand_areas():
+    """The friends' hands, as they stand in the bar when a room starts."""
     hands = ["%s/PlacingObjectFor%sHand" % (c[0], side) for c in CHARACTERS for side in ("Left", "Right")]
-    return ["Shelf1", "Shelf2", "Basket"] + [BAR + "/" + h for h in stand_paths(hands)]
+    return [BAR + "/" + h for h in stand_paths(hands)]
+
+
+def areas_for_toys():
+    return ["Shelf1", "Shelf2", "Basket"] + hand_areas()
 
 
 def stand_paths(hands):
@@ -305,7 +337,8 @@ def character(k, name, picture, animal, dress, shoes, hands, seats=()):
                              comps=[box((1.1, 1.1), trigger=True),
                                     area_comp(["%s/%s/Point" % (me, hand)], me + "/Body/Art/Front",
                                               arrayOfObjectPlacedSounds=POP),
-                                    comp("PlacingObjectDataEventHandler", character=me)],
+                                    comp("PlacingObjectDataEventHandler", character=me),
+                                    comp("Animator", clips=hand_clips(side))],
                              children=[obj("Point")]))
     fields = dict(CharacterVoices=VOICES, willChangeDress=bool(animal), arrayOfDress=dresses, arrayOfShoes=shoe_list,
                   arrayOfHands=[me + "/PlacingObjectForLeftHand", me + "/PlacingObjectForRightHand"],
@@ -350,9 +383,11 @@ def world():
         floor_room,
         obj("Doors", children=[
             obj("DoorPlaceLeft", pos=[-25.5, -0.4],
-                children=[exit_door("KitchenDoor", (0, 0), "Kitchen", "Doors/DoorPlaceLeft/")]),
+                children=[exit_door("KitchenDoor", (0, 0), "Kitchen", "Doors/DoorPlaceLeft/",
+                                   sign_at=sign_in_doorway(1))]),
             obj("DoorPlaceRight", pos=[25.5, -0.4],
-                children=[exit_door("GardenDoor", (0, 0), "Garden", "Doors/DoorPlaceRight/", "gate")])]),
+                children=[exit_door("GardenDoor", (0, 0), "Garden", "Doors/DoorPlaceRight/", "gate",
+                                   sign_at=sign_in_doorway(-1))])]),
         obj("LeftStop", pos=[-ROOM_HALF_W + 0.7, 0]), obj("RightStop", pos=[ROOM_HALF_W - 0.7, 0]),
         # bedroom
         seat("Bed", "bed.svg", (-20, -2.2), (4.6, 3.0), (4.2, 1.8), (0, 0), [(-0.9, 0.45), (0.9, 0.45)],
@@ -373,7 +408,9 @@ def world():
         wand(),
         toy_box(),
         cabinet(),
-        obj("ToyBoxSpout", pos=[8.3, -0.6]),
+        # The toy box hands its toys out on its left, towards the middle of the room, so the toy lands in view
+        # on every screen from 4:3 up (at the right it fell half past the edge of the first view).
+        obj("ToyBoxSpout", pos=[4.6, -0.6]),
         obj("Pool", children=pool),
         # wardrobe corner
         rail(),

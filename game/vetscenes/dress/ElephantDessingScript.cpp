@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
+#include "engine/api/Ui.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
@@ -73,7 +71,7 @@ void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
   ++Count;
   eng::Log::info(" Count : " + std::to_string(Count));
   SoundManager::Effect(&SoundManager::buttonClick);
-  eng::GameObject* pressed = eng::Engine::get().ui().selected();
+  eng::GameObject* pressed = eng::system<eng::UiSystem>().selected();
 
   for (int i = 0; i < static_cast<int>(AllObjectTypes.size()); ++i) {
     VetActions::Hide(AllObjectTypes[static_cast<std::size_t>(i)]);

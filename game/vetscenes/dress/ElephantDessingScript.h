@@ -6,10 +6,8 @@
 // to the return operation that writes its own progress and goes back to the selection screen.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/Activity.h"
 #include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"

@@ -1,6 +1,6 @@
 #include "game/vetscenes/elephant/ElephantAnts.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/api/Core.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"

@@ -1,7 +1,7 @@
 #include "game/vetscenes/elephant/ElephantBath.h"
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/GameObject.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"

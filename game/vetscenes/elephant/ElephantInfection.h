@@ -3,10 +3,8 @@
 // and the child drags it onto the trunk (PopUpWork); the trunk close-up opens and the child taps both nose
 // bubbles (TrimmerComes after each); the trimmer comes and trims the two tufts (TrimmerBAck after the second);
 // then the tweezers pick seven germs into the tray (ElephantTweezers) and the happy elephant shows.
+#include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
 
 namespace vet {
 

@@ -3,9 +3,8 @@
 // through its `instance` and does nothing without one.
 #include <string>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/ElephantInfection.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"

@@ -3,10 +3,8 @@
 // its press (PainDotsPopUp) opens the ear close-up and brings the medicine bottle in; the bottle's pour shows
 // the dropper, which dabs medicine on every sore dot (opacity up); then the dots give way to a rash that the
 // spray soothes away (opacity down), and the happy elephant shows.
+#include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
 #include "game/vettools/VetActions.h"
 
 namespace vet {

@@ -1,8 +1,8 @@
 // The elephant treatment's rows: the bottle's tap and pour, the dropper and the spray on the spots. Its scene
 // script is GeneralElephantWork (stages in ElephantTreatment); every row reaches it through its `instance` and
 // does nothing without one.
-#include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/ElephantTreatment.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"

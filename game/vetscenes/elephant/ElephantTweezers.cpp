@@ -1,10 +1,10 @@
 #include "game/vetscenes/elephant/ElephantTweezers.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/runtime/Engine.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
@@ -50,7 +50,7 @@ eng::Sequence ElephantTweezers::bringIn(bool forAnts) {
     box->offset = kBoxOffset;
   }
   if (forAnts) VetActions::Play(hub_.winParticle);
-  VetActions::MoveLocalTo(hub_.Tray, kTrayIn, Hub::kMove, eng::Ease::OutBounce);
+  VetActions::MoveLocalTo(hub_.Tray, hub_.TrayIn, Hub::kMove, eng::Ease::OutBounce);
   waitForNext();
 }
 

@@ -3,9 +3,7 @@
 // trimming (infection) or the ant picture (ants); the picking point carries one germ or ant at a time, the
 // tray takes it with a small hop and re-arms the picking point; the last of the batch (seven germs, four
 // ants) sends tweezers, tray and pictures away and shows the happy elephant.
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Activity.h"
 
 namespace vet {
@@ -16,7 +14,6 @@ class GeneralElephantWork;
 class ElephantTweezers {
  public:
   static constexpr eng::Vec3 kTweezersIn{6.61f, -4.75f, 0};
-  static constexpr eng::Vec3 kTrayIn{-4.83f, -4.23f, 0};
   static constexpr eng::Vec3 kTweezersOut{20, 5, 0};
   static constexpr eng::Vec3 kSweptAway{-20, -4.63f, 0};
   static constexpr eng::Vec2 kBoxSize{2, 2};

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
@@ -36,6 +36,7 @@ ENG_COMPONENT(GeneralElephantWork) {
   t.field("NoseParticle", &Hub::NoseParticle);
   t.field("TweeserObj", &Hub::TweeserObj);
   t.field("Tray", &Hub::Tray);
+  t.field("TrayIn", &Hub::TrayIn);
   t.field("GemsPos", &Hub::GemsPos);
   t.field("GermObj", &Hub::GermObj);
   t.field("elephantGerms", &Hub::elephantGerms);

@@ -13,8 +13,7 @@
 // Sections: infection; germs and ants; treatment; bath; every activity.
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
 #include "game/vetscenes/elephant/ElephantTweezers.h"
 #include "game/vettools/VetActions.h"
@@ -42,6 +41,7 @@ class GeneralElephantWork : public HubScript<GeneralElephantWork> {
   // ---- germs and ants
   Ref TweeserObj;
   Ref Tray;
+  eng::Vec3 TrayIn{-4.83f, -3.3f, 0};  // where the tray comes to rest
   std::vector<eng::Vec3> GemsPos;  // resting places of dropped germs, indexed 0 to 6
   Ref GermObj;                     // the picking point "GemPickObj"
   ObjectList elephantGerms;        // germs still to pick

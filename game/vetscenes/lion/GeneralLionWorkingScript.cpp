@@ -6,12 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
@@ -80,6 +79,10 @@ namespace {
 constexpr float kStep = 0.5f;  // the length of every tool movement
 constexpr float kElasticAmplitude = 0.25f, kElasticPeriod = 0.25f;
 const eng::Vec3 kKnifeRest{5.54f, -2.358f, 0};
+// Under the lower swelling, near the close-up's bottom edge, the bowl comes in a little smaller so that it
+// stays inside the close-up and leaves the scar to tap in view.
+const eng::Vec3 kSecondBowlAt{2.94f, -2.4f, 0};
+constexpr float kSecondBowlScale = 0.8f;
 
 eng::TweenRef elastic(eng::GameObject& o, eng::Vec3 to, eng::Ease ease) {
   return eng::Tween::moveLocal(o, to, kStep).ease(ease, kElasticAmplitude, kElasticPeriod);
@@ -238,7 +241,8 @@ void GeneralLionWorkingScript::KnifeSecondMethod() {
 }
 
 eng::Sequence GeneralLionWorkingScript::wait3() {
-  return openCut("KnifeCut2Anim", Dots2, OpenCut2, 0.5f, {14.96f, -1.27f, 0}, {2.94f, -3.63f, 0},
+  if (GreenBowl) VetActions::Scale(*GreenBowl, kSecondBowlScale, kStep);
+  return openCut("KnifeCut2Anim", Dots2, OpenCut2, 0.5f, {14.96f, -1.27f, 0}, kSecondBowlAt,
                  [this] {
                    VetActions::Show(Hand2);
                    IdleHint::WaitForTap(VetActions::FirstChild(OpenCut2), Hand2);

@@ -1,7 +1,7 @@
 #include "game/vetscenes/lion/LionBathWork.h"
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Registry.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"

@@ -7,10 +7,7 @@
 //
 // A scene without one of the tools, or with one under another name, logs it and skips that tool's step, so
 // the bath still ends.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
 
@@ -36,7 +33,7 @@ class LionBathWork : public eng::Component, public Published<LionBathWork> {
 
   // Where each tool rests during its step.
   static constexpr eng::Vec3 kSpongeRest{5.2f, -3.8f, 0};
-  static constexpr eng::Vec3 kPipeRest{6, -3.8f, 0};
+  static constexpr eng::Vec3 kPipeRest{5.3f, -3.8f, 0};  // its hose end inside a 4:3 screen too
   static constexpr eng::Vec3 kTowelRest{5.2f, -3.8f, 0};
 
   void onStart() override;

@@ -1,9 +1,9 @@
 #include "game/vetscenes/lion/LionBrushScene.h"
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Registry.h"
-#include "engine/core/SceneManager.h"
-#include "engine/runtime/Engine.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Systems.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
@@ -45,7 +45,7 @@ void LionBrushScene::onStart() {
   VetActions::EntryTween(*Brush, kBrushRest).onComplete([self] {
     if (!self || !self->Brush) return;
     AllToolDrag::AddTo(*self->Brush);
-    auto* hair = eng::Engine::get().scenes().findComponent<HairCollision>();
+    auto* hair = eng::system<eng::SceneManager>().findComponent<HairCollision>();
     if (hair) IdleHint::WaitForDrag(self->Brush, &hair->gameObject());
   });
 }

@@ -5,9 +5,7 @@
 //
 // A scene without the brush (or with one under another name) logs it and ends the activity at once, so it
 // never stops on a missing tool.
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
+#include "engine/api/Core.h"
 #include "game/foundation/Published.h"
 
 namespace eng {

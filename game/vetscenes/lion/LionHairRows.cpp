@@ -2,7 +2,7 @@
 // (HairCollision): the brushing effect plays while they touch and stops when they part; when the tangles have
 // faded away the step, and the activity, ends. Its scene script is LionBrushScene; every row reaches it
 // through its `instance` and does nothing without one.
-#include "engine/anim/ParticleSystem.h"
+#include "engine/api/Anim.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/lion/LionBrushScene.h"
 #include "game/vettools/AllToolDrag.h"

@@ -4,12 +4,10 @@
 // is GeneralLionWorkingScript; every row reaches it through its `instance` and does nothing without one.
 #include <functional>
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"

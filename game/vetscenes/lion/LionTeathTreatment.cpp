@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Registry.h"
-#include "engine/core/SceneManager.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
@@ -156,7 +156,7 @@ void LionTeathTreatment::panelArrived() {
   VetActions::Show(Tooth2);
   VetActions::Show(Arrow1);
   // A socket the scene lacks, or whose tooth is not on the panel, can never be filled: it counts as filled.
-  const auto sockets = eng::Engine::get().scenes().findComponents<SawalloCollision>(true);
+  const auto sockets = eng::system<eng::SceneManager>().findComponents<SawalloCollision>(true);
   for (const auto& fit : kFits) {
     // Named copies: lambdas cannot capture structured bindings on every compiler the project builds with.
     const auto& tooth = fit.first;

@@ -11,10 +11,8 @@
 // or a socket logs it and skips that step, so the activity still ends.
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
+#include "engine/api/Core.h"
+#include "engine/api/Render.h"
 #include "game/foundation/Published.h"
 #include "game/vettools/VetActions.h"
 

@@ -3,12 +3,11 @@
 // "PlastiK") take only their own replacement tooth; the new teeth ("BlueTooth", "WhiteTooth") and the foam on
 // every tooth ("BaloonTeeth") build up under the dropper, the laser and the brush while they touch. Its scene
 // script is LionTeathTreatment; every row reaches it through its `instance` and does nothing without one.
-#include "engine/anim/Animator.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Systems.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/lion/LionTeathTreatment.h"
 #include "game/vettools/AllToolDrag.h"

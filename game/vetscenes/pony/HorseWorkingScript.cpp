@@ -2,11 +2,10 @@
 //   selection screen: only the pony's own activities write their progress (HubScript).
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
-#include "engine/content/Registry.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Anim.h"
+#include "engine/api/Content.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"

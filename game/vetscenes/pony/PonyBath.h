@@ -3,8 +3,7 @@
 // pony the foam builds up (WashCollision), and when the foam is full the sponge leaves (Soaped) and the hose
 // comes; rinsing the foam away takes the mud with it (Rinsed) and brings the towel; drying the drops (Dried)
 // ends the bath with the happy pony. The contact rows (PonyBathRows.cpp) call these steps.
-#include "engine/core/GameObject.h"
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
 
 namespace vet {

@@ -1,7 +1,7 @@
 #include "game/vetscenes/pony/PonyFirstCheck.h"
 
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/maskpaint/LumaroMasking.h"

@@ -6,7 +6,7 @@
 //
 // A patch can be finished by more than one report (the rubbed mask's coverage, the contact that wears it
 // down, a second contact in the same physics step): each step acts on the first and ignores the rest.
-#include "engine/core/Sequence.h"
+#include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
 
 namespace vet {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/api/Core.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 

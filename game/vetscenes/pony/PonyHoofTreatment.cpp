@@ -1,10 +1,9 @@
 #include "game/vetscenes/pony/PonyHoofTreatment.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Physics.h"
+#include "engine/api/Render.h"
+#include "engine/api/Tween.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/pony/HoofDotTable.h"
@@ -16,7 +15,7 @@ using Hub = HorseWorkingScript;
 
 namespace {
 
-constexpr float kPressedPop = 1.25f;  // a pressed dot pops up a little and stays so
+constexpr float kPressedPop = 1.15f;  // a pressed dot pops up a little (its size times this) and stays so
 constexpr float kPointGrow = 1.35f;   // a dot pressed out of turn makes the one in turn swell twice
 constexpr float kPointSeconds = 0.18f;
 
@@ -37,6 +36,7 @@ void setPressable(eng::GameObject& dot, bool pressable) {
 
 void PonyHoofTreatment::Start() {
   VetActions::Show(hub.Hand1);
+  VetActions::Show(hub.HooveObj);
   IdleHint::WaitForTap(hub.HooveObj, hub.Hand1);
   if (hub.HooveObj) VetActions::Scale(*hub.HooveObj, 1, Hub::kStep).ease(eng::Ease::OutBounce);
 }
@@ -69,7 +69,7 @@ void PonyHoofTreatment::Press(std::size_t row) {
   SoundManager::Effect(&SoundManager::buttonClick);
   if (eng::GameObject* dot = childOf(group, d.dot)) {
     setPressable(*dot, false);
-    VetActions::Scale(*dot, kPressedPop, 0.2f).ease(eng::Ease::OutBack);
+    VetActions::Scale(*dot, dot->localScale().x * kPressedPop, 0.2f).ease(eng::Ease::OutBack);
   }
   if (eng::GameObject* next = childOf(group, d.enables)) setPressable(*next, true);
   setHintColour(d.nextColour);

@@ -9,8 +9,8 @@
 // arrow sound (pointAtNext), so the child sees which one is next; a dot pressed again does nothing.
 #include <cstddef>
 
-#include "engine/core/Sequence.h"
-#include "engine/tween/Tween.h"
+#include "engine/api/Core.h"
+#include "engine/api/Tween.h"
 #include "game/vetscenes/HubScript.h"
 
 namespace vet {

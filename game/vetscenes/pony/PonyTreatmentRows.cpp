@@ -1,7 +1,7 @@
 // The pony hoof treatment's rows: the cutter and the towel while they are held, the cutter cutting the
 // damaged shoe away (MudRemoveCollision on the spot tagged "Repair") and the towel drying the leg's mud
 // (WashCollision). They reach the hub, HorseWorkingScript, through its `instance` and do nothing without one.
-#include "engine/core/Log.h"
+#include "engine/api/Core.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/pony/HorseWorkingScript.h"
 #include "game/vetscenes/pony/PonyHoofTreatment.h"

@@ -2,6 +2,10 @@
 // loads on the main thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -127,6 +131,74 @@ TEST(ScenePreparation, TheSceneFileItsClipsAndSoundsAreReadAheadAndTakenByTheirL
   std::string error;
   EXPECT_TRUE(assets.get<eng::AnimationClip>("anims/CurtainClose.json", &error)) << error;
   EXPECT_FALSE(assets.takePrepared("anims/CurtainClose.json", typeid(nlohmann::json))) << "the clip took its file";
+}
+
+// At exit the piece in hand is waited for only when its kind cannot be abandoned (a sound the mixer decodes):
+// an abandoned one finishes alone after the cache has gone, with the folder it was given still there.
+TEST(ScenePreparation, AtExitAnAbandonablePieceInHandIsNotWaitedForAndAnotherIs) {
+  for (const bool abandonable : {true, false}) {
+    SCOPED_TRACE(abandonable ? "abandonable" : "waited for");
+    struct Gate {
+      std::mutex mutex;
+      std::condition_variable changed;
+      bool entered = false, open = false, finished = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    auto held = [gate](Assets& assets, const std::string& path, std::string& error) -> std::shared_ptr<void> {
+      {
+        std::unique_lock lock(gate->mutex);
+        gate->entered = true;
+        gate->changed.notify_all();
+        gate->changed.wait(lock, [&] { return gate->open; });
+      }
+      auto made = eng::FieldCodec<std::shared_ptr<Sprite>>::erasedLoad(assets, path, error);
+      std::lock_guard lock(gate->mutex);
+      gate->finished = made != nullptr;
+      gate->changed.notify_all();
+      return made;
+    };
+    auto open = [gate] {
+      std::lock_guard lock(gate->mutex);
+      gate->open = true;
+      gate->changed.notify_all();
+    };
+    const long ours = gate.use_count();  // this test's own holders
+    auto assets = std::make_unique<Assets>(VETGAME_CONTENT_DIR);
+    assets->prepareScene("MainMenu", {{"sprites/", typeid(Sprite), held, &eng::erasedAssetBytes<Sprite>, abandonable}});
+    {
+      std::unique_lock lock(gate->mutex);
+      gate->changed.wait(lock, [&] { return gate->entered; });
+    }
+    // The waited-for piece is let go once the exit has begun: an exit that did not wait would end first.
+    std::atomic<bool> exiting{false};
+    std::thread opener;
+    if (!abandonable)
+      opener = std::thread([&] {
+        while (!exiting) std::this_thread::yield();
+        open();
+      });
+    auto exit = std::async(std::launch::async, [&] {
+      exiting = true;
+      assets->abandonPreparing();
+    });
+    if (exit.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      open();
+      exit.wait();
+      FAIL() << "the exit waited for the piece in hand";
+    }
+    if (opener.joinable()) opener.join();
+    {
+      std::lock_guard lock(gate->mutex);
+      EXPECT_EQ(gate->finished, !abandonable);
+    }
+    assets.reset();  // the cache goes while an abandoned piece is still in hand
+    open();
+    std::unique_lock lock(gate->mutex);
+    gate->changed.wait(lock, [&] { return gate->finished; });
+    lock.unlock();
+    // The worker lets go of its queue (and of this gate with it) as it ends.
+    while (gate.use_count() > ours) std::this_thread::yield();
+  }
 }
 
 }  // namespace

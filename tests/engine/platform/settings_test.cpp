@@ -120,6 +120,27 @@ TEST_F(SettingsTest, SettingTheStoredValueAgainWritesNothing) {
   EXPECT_EQ(Settings(dir.path()).get("ConsentSet"), 0);
 }
 
+// The first launch stores its four switches at once: one write of the file, and only what changed counts.
+TEST_F(SettingsTest, SeveralValuesSetTogetherAreOneWrite) {
+  struct CountingFileSystem : eng::PosixFileSystem {
+    int writes = 0;
+    int openForWrite(const std::string& path) override {
+      ++writes;
+      return PosixFileSystem::openForWrite(path);
+    }
+  };
+  auto files = std::make_shared<CountingFileSystem>();
+  Settings settings(dir.path(), files);
+  settings.set({{"IsFirstTime", 1}, {"Music", 1}, {"Volume", 1}, {"Vibration", 1}});
+  EXPECT_EQ(files->writes, 1);
+  settings.set({{"Music", 1}, {"Volume", 1}});
+  EXPECT_EQ(files->writes, 1) << "nothing changed";
+  settings.set({{"Music", 1}, {"Volume", 0}});
+  EXPECT_EQ(files->writes, 2) << "one of them changed";
+  EXPECT_EQ(stored({"IsFirstTime", "Music", "Volume", "Vibration"}),
+            (std::map<std::string, int>{{"IsFirstTime", 1}, {"Music", 1}, {"Volume", 0}, {"Vibration", 1}}));
+}
+
 TEST_F(SettingsTest, CreatesAMissingDataFolder) {
   std::string nested = dir.path() + "/a/b";
   Settings(nested).set("IsFirstTime", 1);

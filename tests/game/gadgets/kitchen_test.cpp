@@ -1,11 +1,16 @@
-// The kitchen's gadgets: the juicer and its jug, the glasses, the oven and the fire.
+// The kitchen's gadgets: the juicer and its jug, the glasses, the sink's tap and cup, the oven and the fire.
 #include "../world/WorldFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "game/containers/LockerObject.h"
+#include "game/containers/SwitcherObject.h"
 #include "game/gadgets/CollisionForJuiceMachine.h"
+#include "game/gadgets/Drinkable.h"
 #include "game/gadgets/FillingGlass.h"
 #include "game/gadgets/ForBaking.h"
 #include "game/gadgets/ForFireArea.h"
 #include "game/gadgets/JucierMachine.h"
+#include "game/gadgets/TapStream.h"
 
 namespace worldtest {
 namespace {
@@ -122,6 +127,135 @@ TEST_F(Kitchen, AFullJugFillsOneGlassAndLeavesTheRestForASecond) {
   first->gameObject().getComponent<vet::Interactable>()->ResetMe();
   EXPECT_FALSE(first->isFilled);
   EXPECT_EQ(first->MyFillingLayer->size.y, 0);
+}
+
+// The sink: a tap (a switch) with its stream below it, a cup, and a friend's hand that drinks from what it holds.
+class Sink : public WorldTest {
+ protected:
+  Sink() {
+    GameObject* t = make("Tap", {0, 2, 0});
+    t->addComponent<eng::BoxCollider>()->size = {1, 1};
+    tap = t->addComponent<vet::SwitcherObject>();
+    tap->isParticleSystemBased = true;
+    GameObject* water = make("TapWater", {0, -1, 0}, t);  // at (0, 1)
+    auto* box = water->addComponent<eng::BoxCollider>();
+    box->size = {0.5f, 1};
+    box->isTrigger = true;
+    water->addComponent<vet::TapStream>()->Tap = tap;
+    cup = item("Cup", {4, 0, 0});
+    cup->gameObject().setTag("Cup");
+    auto* layer = make("CupWater", {}, &cup->gameObject())->addComponent<eng::SpriteRenderer>();
+    layer->drawMode = eng::SpriteRenderer::DrawMode::Sliced;
+    layer->size = {0.5f, 0};
+    water_ = cup->gameObject().addComponent<vet::FillingGlass>();
+    water_->MyFillingLayer = layer;
+    drink = clip("Drink", 1.6f);
+    cup->animationToTrigger = drink;
+    cup->gameObject().addComponent<vet::Drinkable>();
+    hand = area("Hand", {-5, 0, 0}, {1, 1}, {{0, 0, 0}});
+    handAnimator = hand->gameObject().addComponent<eng::Animator>();
+    handAnimator->clips = {clip("HandRest", 0.1f), drink};
+    hand->gameObject().setParent(make("Friend", {-5, 0, 0}));
+    accepts(*cup, {hand});
+    frames();
+  }
+  static std::shared_ptr<eng::AnimationClip> clip(const char* name, float length) {
+    auto c = std::make_shared<eng::AnimationClip>();
+    c->name = name;
+    c->length = length;
+    return c;
+  }
+  void underTheTap() { cup->gameObject().setPosition({0, 1, 0}); }
+  float level() const { return water_->MyFillingLayer->size.y; }
+  // The cup let go over the hand: the drop resolution puts it on the hand's point.
+  void giveToTheHand() {
+    cup->gameObject().setPosition(hand->gameObject().position());
+    frames();
+    cup->InteractedWith();
+    frames();
+  }
+
+  vet::SwitcherObject* tap = nullptr;
+  vet::Interactable* cup = nullptr;
+  vet::FillingGlass* water_ = nullptr;
+  std::shared_ptr<eng::AnimationClip> drink;
+  vet::PlacingObjectData* hand = nullptr;
+  eng::Animator* handAnimator = nullptr;
+};
+
+TEST_F(Sink, TheCupFillsOnlyInTheRunningWaterAndStopsWhereItIsWhenTakenOut) {
+  underTheTap();
+  seconds(4);
+  EXPECT_EQ(level(), 0) << "the tap is off";
+  cup->gameObject().setPosition({3, 1, 0});
+  tap->CustomCallFromOthers();
+  ASSERT_TRUE(tap->isOn());
+  seconds(4);
+  EXPECT_EQ(level(), 0) << "the cup is beside the stream";
+  underTheTap();
+  seconds(1);
+  const float part = level();
+  EXPECT_GT(part, 0);
+  EXPECT_LT(part, vet::FillingGlass::kFull);
+  cup->gameObject().setPosition({3, 1, 0});
+  seconds(1);
+  EXPECT_EQ(level(), part);
+  underTheTap();
+  seconds(4);
+  EXPECT_TRUE(water_->isFilled);
+  EXPECT_NEAR(level(), vet::FillingGlass::kFull, 0.01f);
+  tap->CustomCallFromOthers();
+  EXPECT_FALSE(tap->isOn());
+}
+
+TEST_F(Sink, AFriendDrinksAFullCupFromTheirHandAtTheMouthAndTheEmptyCupFillsAgain) {
+  underTheTap();
+  tap->CustomCallFromOthers();
+  seconds(4);
+  ASSERT_TRUE(water_->isFilled);
+  tap->CustomCallFromOthers();
+  eng::Log::clear();
+  giveToTheHand();
+  EXPECT_EQ(cup->gameObject().parent(), hand->arrayOfPoints[0].get());
+  EXPECT_EQ(handAnimator->currentState(), "Drink");
+  seconds(0.5f);
+  EXPECT_TRUE(water_->isFilled) << "the cup is still on its way to the mouth";
+  seconds(0.5f);
+  EXPECT_FALSE(water_->isFilled);
+  EXPECT_EQ(level(), 0);
+  EXPECT_TRUE(eng::Log::contains("The Friend drinks from the Cup"));
+  EXPECT_FALSE(vet::ItemMover::stop);
+
+  cup->gameObject().setParent(nullptr);
+  underTheTap();
+  tap->CustomCallFromOthers();
+  seconds(4);
+  EXPECT_TRUE(water_->isFilled) << "an empty cup fills again";
+}
+
+TEST_F(Sink, AnEmptyCupGoesToTheMouthAndStaysEmptyAndAFullOneElsewhereStaysFull) {
+  eng::Log::clear();
+  giveToTheHand();
+  EXPECT_EQ(handAnimator->currentState(), "Drink");
+  seconds(2);
+  EXPECT_EQ(level(), 0);
+  EXPECT_FALSE(eng::Log::contains("drinks"));
+
+  // Full, on a shelf that has no clips of its own: nobody drinks.
+  cup->gameObject().setParent(nullptr);
+  underTheTap();
+  tap->CustomCallFromOthers();
+  seconds(4);
+  ASSERT_TRUE(water_->isFilled);
+  vet::PlacingObjectData* shelf = area("Shelf", {8, 0, 0}, {1, 1}, {{0, 0, 0}});
+  accepts(*cup, {shelf});
+  frames();
+  cup->gameObject().setPosition({8, 0, 0});
+  frames();
+  cup->InteractedWith();
+  seconds(2);
+  EXPECT_EQ(cup->gameObject().parent(), shelf->arrayOfPoints[0].get());
+  EXPECT_TRUE(water_->isFilled);
 }
 
 class Oven : public WorldTest {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/Platform.h"
@@ -18,7 +19,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/foundation/IdleHint.h"
 #include "game/foundation/TapOperation.h"
+#include "game/world/Interactable.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/world/CameraController.h"
 
@@ -26,6 +30,8 @@ namespace layouttest {
 namespace {
 
 constexpr float kSlack = 1;  // pixels of rounding forgiven at every edge
+constexpr float kTravel = 0.3f;  // world units a toy moves between two looks that make it a loose toy
+constexpr float kGestureStrip = 0.08f;  // the bottom share of the screen kept free of anything to reach
 
 const eng::Collider* enabledCollider(const eng::GameObject& o) {
   for (const eng::Collider* c : o.getComponents<eng::Collider>())
@@ -112,6 +118,54 @@ void LayoutProbe::fault(const std::string& scene, const Item& item, const std::s
   faults_.try_emplace("scene " + scene + ", object " + kind + item.path + ", shape " + shape_ + ": " + what, where);
 }
 
+void LayoutProbe::lookAtTheHintedTarget(const std::string& scene, float bottomLine) {
+  const vet::IdleHint* hint = vet::IdleHint::instance.get();
+  const eng::Camera* camera = eng::Camera::main();
+  eng::GameObject* target = hint ? hint->waitingFor().get() : nullptr;
+  if (!camera || !target || !target->activeInHierarchy()) return;
+  const eng::Collider* c = enabledCollider(*target);
+  if (!c) return;
+  Item item{target->path(), onScreen(*camera, c->bounds().min(), c->bounds().max()), Item::Kind::WorldButton};
+  item.path += " (hinted target)";
+  if (resting(item) && item.rect.centre().y < bottomLine)
+    fault(scene, item, "in the bottom 8 % of the screen", describe(item.rect));
+}
+
+void LayoutProbe::lookAtLooseToys(const std::string& scene) {
+  const eng::Camera* camera = eng::Camera::main();
+  if (!camera) return;
+  const eng::Vec2 view = camera->gameObject().position().xy();
+  const bool panned = (view - camera_).length() > 1e-4f;
+  camera_ = view;
+  const int w = engine_.renderer().width(), h = engine_.renderer().height();
+  const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  const eng::GameObject* held = engine_.input().pressedObject();
+  for (eng::Scene* running : engine_.scenes().running())
+    for (eng::GameObject* o : running->allObjects()) {
+      const auto* toy = o->getComponent<vet::Interactable>();
+      if (!toy || o->destroyPending() || !o->activeInHierarchy()) continue;
+      bool inHand = false;
+      for (const eng::GameObject* up = o; up && !inHand; up = up->parent()) inHand = up == held;
+      const eng::Vec2 at = o->position().xy();
+      auto [it, fresh] = toys_.try_emplace(o->path(), Toy{at});
+      Toy& t = it->second;
+      if (fresh) continue;
+      const bool moved = (at - t.at).length() > 1e-3f;
+      const bool travelled = (at - t.at).length() > kTravel;  // not a wiggle of what it lies on
+      t.at = at;
+      if (inHand) t.loose = false;
+      else if (travelled) t.loose = true;
+      t.looksStill = moved ? 0 : t.looksStill + 1;
+      if (!t.loose || t.looksStill < 2 || panned) continue;
+      t.loose = false;
+      const auto* art = o->getComponent<eng::SpriteRenderer>();
+      if (!art) continue;
+      Item item{o->path(), onScreen(*camera, art->bounds().min(), art->bounds().max()), Item::Kind::WorldButton};
+      const bool seen = item.rect.overlaps(screen, kSlack);
+      if (seen && !item.rect.inside(screen, kSlack)) fault(scene, item, "comes to rest cut by the screen's edge", describe(item.rect));
+    }
+}
+
 void LayoutProbe::look() {
   const eng::Scene* active = engine_.scenes().active();
   if (!active) return;
@@ -132,7 +186,9 @@ void LayoutProbe::look() {
   const eng::OverlayRect b = eng::PlatformOverlay::bannerRect(w, h, inset);
   const Rect bannerRect{b.x, b.y, b.x + b.w, b.y + b.h};
 
+  const float bottomLine = kGestureStrip * static_cast<float>(h);
   for (const Item& item : items) {
+    if (item.rect.centre().y < bottomLine) fault(scene, item, "in the bottom 8 % of the screen", describe(item.rect));
     Rect bounds = screen, inner = safe;
     if (item.pans) {
       // The room scrolls: only a world button wholly across the screen is judged from side to side.
@@ -150,6 +206,8 @@ void LayoutProbe::look() {
       if (a.kind == Item::Kind::Tool || c.kind == Item::Kind::Tool) continue;
       if (a.rect.overlaps(c.rect, kSlack)) fault(scene, a, "overlaps the button " + c.path, describe(a.rect));
     }
+  lookAtTheHintedTarget(scene, bottomLine);
+  lookAtLooseToys(scene);
 }
 
 }  // namespace layouttest

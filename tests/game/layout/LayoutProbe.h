@@ -4,7 +4,11 @@
 //   - every button (a UI button a press can reach, a world object that answers a tap) and every tool's resting
 //     place (AllToolDrag::startPosition) lies fully on the screen and outside the safe-area insets;
 //   - no two buttons overlap;
-//   - no button lies under the banner while it shows.
+//   - no button lies under the banner while it shows;
+//   - nothing a child must reach (a button, a tool's resting place, the target a waiting step hints at) has its
+//     centre in the bottom 8 % of the screen, where a phone's gesture strip is;
+//   - a toy that moved on its own (thrown, fallen, sent back: not held by the pointer) comes to rest wholly on
+//     the screen or wholly off it (taken away), never cut by the screen's edge.
 // Only what has come to rest is judged: a button or tool whose centre moved since the last look is on its way
 // somewhere (an entry glide), and one that still grows or shrinks about its centre (a pop-up scaling in) is
 // judged once its smallest size has held for two looks, at that size (so a button that pulses for ever is
@@ -60,6 +64,8 @@ class LayoutProbe {
   // The item as it rests, or false while it is still on its way.
   bool resting(Item& item);
   void fault(const std::string& scene, const Item& item, const std::string& what, const std::string& where);
+  void lookAtTheHintedTarget(const std::string& scene, float bottomLine);
+  void lookAtLooseToys(const std::string& scene);
 
   eng::Engine& engine_;
   std::string shape_;
@@ -69,6 +75,13 @@ class LayoutProbe {
     int looksHeld = 0;  // looks since the centre and the smallest size last changed
   };
   std::map<std::string, Track> tracks_;
+  struct Toy {
+    eng::Vec2 at;
+    bool loose = false;  // moved while nobody held it, and not judged since
+    int looksStill = 0;
+  };
+  std::map<std::string, Toy> toys_;
+  eng::Vec2 camera_;
   std::map<std::string, std::string> faults_;
   std::set<std::string> scenes_;
 };

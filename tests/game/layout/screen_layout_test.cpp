@@ -73,16 +73,6 @@ std::string readFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Faults known and not mended yet, one a line as the probe words them (without the numbers); each is still
-// printed. A fault not on the list fails the test.
-std::set<std::string> knownFaults() {
-  std::set<std::string> known;
-  std::istringstream lines(readFile(std::filesystem::path(VETGAME_TEST_DIR) / "game/layout/known_faults.txt"));
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] != '#') known.insert(line);
-  return known;
-}
-
 struct ShapeRun {
   Shape shape;
   const char* drive;
@@ -112,11 +102,7 @@ TEST_P(ScreenLayout, EveryButtonAndToolRestsOnTheSafeScreen) {
   runner.run();
   std::filesystem::remove_all(root);
 
-  const std::set<std::string> known = knownFaults();
-  for (const auto& [fault, where] : probe.faults()) {
-    if (known.count(fault)) std::cout << "known layout fault: " << fault << " (" << where << ")\n";
-    else ADD_FAILURE() << fault << " (" << where << ")";
-  }
+  for (const auto& [fault, where] : probe.faults()) ADD_FAILURE() << fault << " (" << where << ")";
   // A script written with 16:9 screen points may lose its way at another shape; what it reached was judged.
   if (runner.failed() > 0) std::cout << run.drive << " at " << run.shape.name << ":\n" << log.str();
 }

@@ -88,7 +88,7 @@ TEST_F(LionBath, TheSpongeNeedsTwoSecondsOfFoamThenTheHoseComesOnce) {
   EXPECT_GE(alpha(*b), 1.0f);
   EXPECT_EQ(drags(bath->Sponge), 0);
   EXPECT_EQ(drags(bath->Pipe), 1);
-  expectNear(bath->Pipe->localPosition(), {6, -3.8f, 0});
+  expectNear(bath->Pipe->localPosition(), vet::LionBathWork::kPipeRest);
   for (auto& mud : bath->AllMuds) EXPECT_NE(mud->getComponent<eng::BoxCollider>(), nullptr);
   EXPECT_TRUE(bath->MOuse->activeSelf());
 }

@@ -2,11 +2,15 @@
 // them, the tools' names, and the style buttons against the styles they show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -69,6 +73,40 @@ TEST_F(PonyScene, TheDotsAreTheTablesDots) {
     }
   }
   EXPECT_EQ(hub->DotPOp->child(1)->getComponent<eng::SpriteRenderer>()->sprite, hub->AllColorDots[0]);
+}
+
+// Shown, every dot of a hoof is a target of at least 1 cm on a 6.5-inch phone (106 of 720 lines) each way; no
+// two of a hoof overlap, and nothing else that takes presses on the panel (the broken shoe) lies over one.
+bool overlap(const eng::Bounds& a, const eng::Bounds& b) {
+  return std::abs(a.center.x - b.center.x) < a.extents.x + b.extents.x &&
+         std::abs(a.center.y - b.center.y) < a.extents.y + b.extents.y;
+}
+
+TEST_F(PonyScene, EachHoofDotIsAFingerWideAndNothingCoversIt) {
+  ASSERT_NE(hub, nullptr);
+  constexpr float kFingerPixels = 106, kLines = 720;
+  GameObject* panel = engine.scenes().find("POPHoove");
+  ASSERT_NE(panel, nullptr);
+  panel->setActive(true);
+  const float pixelsPerUnit = kLines / (2 * eng::Camera::main()->orthographicSize);
+  std::vector<eng::Collider*> others;
+  for (auto* c : panel->getComponentsInChildren<eng::Collider>())
+    if (!c->gameObject().getComponent<vet::TapOperation>()) others.push_back(c);
+  ASSERT_FALSE(others.empty());  // the broken shoe
+  for (int g = 0; g < vet::HoofDotTable::kGroups; ++g) {
+    for (int k = 0; k < vet::HoofDotTable::kGroups; ++k)
+      (k == 0 ? hub->Hoove1Dots : k == 1 ? hub->Hoove2Dots : hub->Hoove3Dots)->setLocalScale({k == g ? 1.f : 0.f, k == g ? 1.f : 0.f, 1});
+    std::vector<std::pair<std::string, eng::Bounds>> dots;
+    for (const HoofDot& d : vet::HoofDotTable::Rows())
+      if (d.group == g) dots.push_back({d.operation, child(g, d.dot)->getComponent<eng::BoxCollider>()->bounds()});
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+      const auto& [name, b] = dots[i];
+      EXPECT_GE(2 * b.extents.x * pixelsPerUnit, kFingerPixels) << name;
+      EXPECT_GE(2 * b.extents.y * pixelsPerUnit, kFingerPixels) << name;
+      for (std::size_t j = i + 1; j < dots.size(); ++j) EXPECT_FALSE(overlap(b, dots[j].second)) << name << " and " << dots[j].first;
+      for (eng::Collider* c : others) EXPECT_FALSE(overlap(b, c->bounds())) << name << " under " << c->gameObject().name();
+    }
+  }
 }
 
 TEST_F(PonyScene, ToolsCarryTheNamesTheirReactionsKeyOn) {

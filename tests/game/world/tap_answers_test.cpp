@@ -1,10 +1,11 @@
-// Every object of every room answers a tap: on the real scenes, each object the child can see and press is
-// tapped on a freshly loaded room, and within a moment something on the screen must change that does not
-// change on its own (a drawn part moves, turns, grows, changes picture or colour, appears, or the view moves)
-// and a sound must start. What moves by itself (idle clips, dancing lights, particles) is watched first, so it
-// never passes for an answer.
+// Every object of every room and of both main menus answers a tap: on the real scenes, each object the child
+// can see and press is tapped on a freshly loaded scene, and within a moment something on the screen must
+// change that does not change on its own (a drawn part moves, turns, grows, changes picture or colour, appears,
+// or the view moves) and a sound must start. What moves by itself (idle clips, dancing lights, particles) is
+// watched first, so it never passes for an answer. The menus' title animals are UI buttons that answer so too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -21,10 +22,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "../../engine/platform/TempDir.h"
 
 namespace {
 
@@ -43,9 +48,11 @@ Look lookOf(const eng::Renderable& r) {
 }
 
 struct Room {
-  eng::Engine engine{[] {
+  eng::test::TempDir data;
+  eng::Engine engine{[this] {
     eng::EngineConfig c;
     c.contentDir = VETGAME_CONTENT_DIR;
+    c.dataDir = data.path();
     return c;
   }()};
 
@@ -55,6 +62,7 @@ struct Room {
 
   void load(const std::string& scene) {
     eng::Random::seed(11);
+    engine.settings().set("Privacy", 1);  // the grown-up has agreed: no privacy box over the menu
     engine.scenes().loadNow(scene);
     frames(60);  // the bar's closing and every start-up move are over
   }
@@ -103,9 +111,11 @@ std::string tapAndWatch(Room& room, const std::string& scene, const std::string&
   eng::GameObject* object = room.find(name);
   if (!object) return "gone after a reload";
   eng::Vec2 at = object->getComponent<eng::Collider>()->bounds().center;
-  // Bring it into view where the room pans (the house), as the child would.
+  // Bring it into view where the room pans (the house), as the child would; a screen that does not pan (the
+  // menus) is left as it is.
   eng::GameObject& cam = eng::Camera::main()->gameObject();
-  cam.setPosition({at.x, cam.position().y, cam.position().z});
+  if (std::abs(at.x - cam.position().x) > eng::Camera::main()->halfWidth())
+    cam.setPosition({at.x, cam.position().y, cam.position().z});
   room.frames(2);
   // What changes on its own, watched for as long as an answer lasts, twice over.
   std::set<std::pair<const eng::Renderable*, int>> restless;
@@ -166,5 +176,46 @@ TEST_P(EveryRoom, EveryObjectTheChildCanPressAnswersWithMovementAndSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, ::testing::Values("WorldHouse", "Kitchen", "Garden", "PartyRoom"));
+INSTANTIATE_TEST_SUITE_P(Menus, EveryRoom, ::testing::Values("MainMenu", "FirstMainMenu"));
+
+class EveryMenu : public ::testing::TestWithParam<const char*> {};
+
+// The title's animals are UI: each bounces (hops up and squashes) and giggles, and lands where it was.
+TEST_P(EveryMenu, EachTitleAnimalBouncesAndSoundsWhenTapped) {
+  eng::Log::setEcho(false);
+  Room room;
+  room.load(GetParam());
+  std::vector<std::string> animals;
+  for (eng::Button* b : room.engine.scenes().findComponents<eng::Button>())
+    if (b->bindsTo("TapAnswer", "Answer")) animals.push_back(b->gameObject().parent()->name());
+  EXPECT_EQ(animals.size(), 3u);
+  for (const std::string& name : animals) {
+    room.load(GetParam());
+    room.frames(60);  // the menu's opening splash, which takes the presses while it shows, is gone
+    eng::GameObject* animal = room.engine.scenes().find(name);
+    ASSERT_TRUE(animal) << name;
+    auto* rect = animal->getComponent<eng::RectTransform>();
+    const eng::ScreenRect at = rect->screenRect();
+    // The tap lands in the middle of the head's tap area (its button), which need not be the picture's middle.
+    const eng::Vec2 tap = animal->getComponentInChildren<eng::Button>()->gameObject().getComponent<eng::RectTransform>()
+                              ->screenRect().center();
+    std::size_t soundsBefore = room.engine.audio().playLog().size();
+    room.engine.input().injectFinger(0, true, tap);
+    room.frames(1);
+    room.engine.input().injectFinger(0, false, tap);
+    float highest = at.y, widest = at.w;
+    for (int f = 0; f < 30; ++f) {
+      room.frames(1);
+      highest = std::max(highest, rect->screenRect().y);
+      widest = std::max(widest, rect->screenRect().w);
+    }
+    EXPECT_GT(highest, at.y + 10) << name << " did not hop";
+    EXPECT_GT(widest, at.w * 1.05f) << name << " did not squash";
+    EXPECT_NEAR(rect->screenRect().y, at.y, 0.01f) << name << " did not land where it was";
+    EXPECT_GT(room.engine.audio().playLog().size(), soundsBefore) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, EveryMenu, ::testing::Values("MainMenu", "FirstMainMenu"));
 
 }  // namespace
