@@ -43,10 +43,11 @@ class ClipReader {
 
   std::shared_ptr<AnimationClip> read(const json& j) {
     if (!j.is_object()) fail("", "expected a clip object, got " + jsonTypeName(j));
-    checkKeys(j, {"name", "length", "loop", "curves", "events"}, "");
+    checkKeys(j, {"name", "length", "loop", "relative", "curves", "events"}, "");
     auto clip = std::make_shared<AnimationClip>();
     clip->name = j.contains("name") ? string(j["name"], "name") : std::filesystem::path(file_).stem().string();
     clip->loop = j.contains("loop") ? boolean(j["loop"], "loop") : false;
+    clip->relative = j.contains("relative") ? boolean(j["relative"], "relative") : false;
     if (j.contains("curves")) readCurves(j["curves"], *clip);
     if (j.contains("events")) readEvents(j["events"], *clip);
     clip->length = j.contains("length") ? number(j["length"], "length") : latestTime(*clip);

@@ -8,7 +8,13 @@
 //     "events": [ { "time": 0.8, "operation": "MedticToolWork", "argument": 2 } ] }
 //
 // Top-level keys: "name" (the state name; default: the file name without its extension), "length" (seconds;
-// default: the latest key or event time), "loop" (default false), "curves", "events". Unknown keys are errors.
+// default: the latest key or event time), "loop" (default false), "relative" (default false), "curves",
+// "events". Unknown keys are errors.
+//
+// A relative clip moves its targets from the pose each had when the playback started, so one clip serves
+// objects standing anywhere: localPosition and rotation keys are added to that pose, localScale keys multiply
+// it (a key of [0, 0] or 1 leaves the target where it stood); colour, alpha, sprite and active keys write their
+// values as in any clip.
 //
 // A curve: "path" (a descendant of the animated object, "Child/Grandchild"; "" or absent for the object
 // itself), "property" and "keys", a list of [time, value] with times from 0 to the length, in order.
@@ -69,6 +75,7 @@ class AnimationClip {
   std::string name;
   float length = 1;
   bool loop = false;
+  bool relative = false;  // keys are offsets from the pose at the playback's start (above)
   std::vector<AnimationCurve> curves;
   std::vector<AnimationEvent> events;  // in time order
 

@@ -56,7 +56,9 @@ void writeSprite(GameObject& target, const std::shared_ptr<Sprite>& sprite) {
   for (Paintable* p : target.getComponents<Paintable>()) p->showSprite(sprite);
 }
 
-void writeCurve(const AnimationCurve& curve, GameObject& target, float t) {
+// `from` (a relative clip's starting pose of the target) turns the keys into offsets: added to its position and
+// turn, multiplying its scale.
+void writeCurve(const AnimationCurve& curve, GameObject& target, float t, const ClipPlayback::Pose* from) {
   if (curve.property == Property::Sprite) {
     writeSprite(target, curve.keys[keyAtOrBefore(curve.keys, t)].sprite);
     return;
@@ -68,6 +70,11 @@ void writeCurve(const AnimationCurve& curve, GameObject& target, float t) {
   }
   float v[4];
   interpolate(curve, t, v);
+  if (from && curve.property == Property::LocalPosition)
+    v[0] += from->position.x, v[1] += from->position.y, v[2] += from->position.z;
+  if (from && curve.property == Property::LocalScale)
+    v[0] *= from->scale.x, v[1] *= from->scale.y, v[2] *= from->scale.z;
+  if (from && curve.property == Property::Rotation) v[0] += from->rotation;
   switch (curve.property) {
     case Property::LocalPosition: target.setLocalPosition(masked(target.localPosition(), v, curve.mask)); break;
     case Property::LocalScale: target.setLocalScale(masked(target.localScale(), v, curve.mask)); break;
@@ -83,6 +90,7 @@ void writeCurve(const AnimationCurve& curve, GameObject& target, float t) {
 
 void ClipPlayback::start(std::shared_ptr<AnimationClip> clip) {
   clip_ = std::move(clip);
+  from_.clear();
   time_ = 0;
   running_ = clip_ != nullptr;
   passOpen_ = true;
@@ -148,11 +156,20 @@ void ClipPlayback::callOnObject(GameObject& object, const AnimationEvent& event,
                  object.name() + "\" has that operation");
 }
 
-void ClipPlayback::sample(GameObject& root) const {
+void ClipPlayback::sample(GameObject& root) {
   if (!clip_) return;
-  for (const AnimationCurve& curve : clip_->curves) {
-    GameObject* target = curve.path.empty() ? &root : root.find(curve.path);
-    if (target && !curve.keys.empty()) writeCurve(curve, *target, time_);
+  const auto& curves = clip_->curves;
+  auto targetOf = [&root](const AnimationCurve& curve) {
+    return curve.path.empty() ? &root : root.find(curve.path);
+  };
+  if (clip_->relative && from_.empty())
+    for (const AnimationCurve& curve : curves) {
+      GameObject* target = targetOf(curve);
+      from_.push_back(target ? Pose{target->localPosition(), target->localScale(), target->localRotation()} : Pose{});
+    }
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    GameObject* target = targetOf(curves[i]);
+    if (target && !curves[i].keys.empty()) writeCurve(curves[i], *target, time_, clip_->relative ? &from_[i] : nullptr);
   }
 }
 

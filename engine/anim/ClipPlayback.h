@@ -12,6 +12,7 @@
 // plays another state), switches the owner off or destroys it, the rest of that advance is dropped.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 
@@ -22,6 +23,12 @@ class GameObject;
 
 class ClipPlayback {
  public:
+  // Where a relative clip's target stood when the playback started.
+  struct Pose {
+    Vec3 position, scale;
+    float rotation = 0;
+  };
+
   void start(std::shared_ptr<AnimationClip> clip);
   void stop() { running_ = false; }
 
@@ -34,8 +41,9 @@ class ClipPlayback {
   // Moves the time on by `dt` seconds and fires the events passed. False when the owner went away or was
   // switched off during an event (nothing more may be written for it this frame).
   bool advance(float dt, Component& owner);
-  // Writes the clip's values at the current time onto `root` (the animated object) and its descendants.
-  void sample(GameObject& root) const;
+  // Writes the clip's values at the current time onto `root` (the animated object) and its descendants. A
+  // relative clip's first sample after start() takes each target's pose as the one its keys move from.
+  void sample(GameObject& root);
 
  private:
   // Fires the events in [from, to] (from excluded unless includeFrom). False when advancing must stop.
@@ -43,6 +51,7 @@ class ClipPlayback {
   static void callOnObject(GameObject& object, const AnimationEvent& event, const std::string& clipName);
 
   std::shared_ptr<AnimationClip> clip_;
+  std::vector<Pose> from_;  // a relative clip's starting pose, by curve (empty until its first sample)
   float time_ = 0;
   bool running_ = false;
   bool passOpen_ = false;  // events at exactly time_ are still due

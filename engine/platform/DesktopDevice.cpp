@@ -91,6 +91,14 @@ void DesktopDevice::keepScreenAwake() {
   if (!headless_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
 }
 
+float DesktopDevice::pixelsPerCentimetre() const {
+  if (density_ > 0 || headless_ || !SDL_WasInit(SDL_INIT_VIDEO)) return saneDensity(density_);
+  float diagonalDpi = 0;
+  if (SDL_GetDisplayDPI(0, &diagonalDpi, nullptr, nullptr) != 0) return 0;
+  constexpr float kCentimetresPerInch = 2.54f;
+  return saneDensity(diagonalDpi / kCentimetresPerInch);
+}
+
 void DesktopDevice::update() {
   launcher_->reap();
   // The window may come up after the request; keep the wish in force.

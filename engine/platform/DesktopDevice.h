@@ -34,6 +34,10 @@ class DesktopDevice : public Device {
   // the engine's configuration instead).
   ScreenInsets safeAreaInsets() const override { return safeArea_; }
   void setSafeAreaInsets(ScreenInsets insets) { safeArea_ = insets; }
+  // In a window, the display's diagonal density from SDL (of the first display), unless set; headless, only
+  // what is set (0 unless set: the reference layout stands for a phone). Set values pass saneDensity too.
+  float pixelsPerCentimetre() const override;
+  void setPixelsPerCentimetre(float pixels) { density_ = pixels; }
   void update() override;
 
   // True when a network interface other than loopback is up and running with an IPv4 or IPv6 address.
@@ -50,6 +54,7 @@ class DesktopDevice : public Device {
   std::function<void()> quitHandler_;
   std::optional<bool> networkOverride_;
   ScreenInsets safeArea_;
+  float density_ = 0;  // set by hand; 0: ask the display (in a window)
   bool screenKeptAwake_ = false;
   bool hapticTried_ = false;
   bool hapticReady_ = false;  // the SDL haptic subsystem was started here

@@ -29,6 +29,11 @@ std::string printable(const std::string& text) {
 
 }  // namespace
 
+float Device::saneDensity(float pixelsPerCentimetre) {
+  const bool sane = pixelsPerCentimetre >= kMinPixelsPerCentimetre && pixelsPerCentimetre <= kMaxPixelsPerCentimetre;
+  return sane ? pixelsPerCentimetre : 0;  // NaN fails both comparisons
+}
+
 bool Device::isOpenableAddress(const std::string& address) {
   if (address.size() > kMaxAddressLength) return false;
   for (char c : address)

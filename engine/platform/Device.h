@@ -31,12 +31,19 @@ class Device {
   // pixels (none by default). The engine asks every frame, so a device that turns or learns its insets late
   // is followed; it keeps each inset within a quarter of the screen (ScreenInsets::fittedTo).
   virtual ScreenInsets safeAreaInsets() const { return {}; }
+  // How many screen pixels make a centimetre on this screen, or 0 when the device cannot tell; then the game
+  // sizes by its layout's reference pixels alone (106 of 720 make a centimetre on a 6.5-inch phone).
+  virtual float pixelsPerCentimetre() const { return 0; }
   // Once per frame (collects finished helper programs).
   virtual void update() {}
 
   // An address that may be opened: scheme http, https or market (any case) followed by "//" and more, of
   // printable ASCII without spaces, at most 2048 characters.
   static bool isOpenableAddress(const std::string& address);
+  // A density a screen may have: 20 to 1000 pixels a centimetre (about 50 to 2500 dots an inch) passes as it
+  // is; anything else (a display that reports nothing, or nonsense) reads as 0, unknown.
+  static float saneDensity(float pixelsPerCentimetre);
+  static constexpr float kMinPixelsPerCentimetre = 20, kMaxPixelsPerCentimetre = 1000;
 
  protected:
   // isOpenableAddress, with a warning naming the refused address (its printable part).

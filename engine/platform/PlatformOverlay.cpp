@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/AdsSdk.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/LinkGate.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RatePrompt.h"
@@ -162,9 +163,9 @@ OverlayRect PlatformOverlay::fullScreenPanelRect(int w, int h) {
   return {w * 0.1f, h * 0.1f, w * 0.8f, h * 0.8f};
 }
 
-OverlayRect PlatformOverlay::fullScreenCloseRect(int w, int h) {
+OverlayRect PlatformOverlay::fullScreenCloseRect(int w, int h, float pixelsPerCentimetre) {
   // Over the panel's top-right corner, so it is the one thing that stands out of the advert.
-  const float side = kAdvertCloseSide * unit(h);
+  const float side = std::max(kAdvertCloseSide * unit(h), kAdvertCloseCentimetres * pixelsPerCentimetre);
   OverlayRect p = fullScreenPanelRect(w, h);
   return {p.x + p.w - side * 0.7f, p.y + p.h - side * 0.7f, side, side};
 }
@@ -203,7 +204,7 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
     return true;
   }
   if (fullScreenAdUp(ads)) {
-    if (fullScreenCloseRect(w, h).contains(screen)) {
+    if (fullScreenCloseRect(w, h, platform.device().pixelsPerCentimetre()).contains(screen)) {
       if (ads.isInterstitialShowing()) ads.closeInterstitial();
       else ads.closeRewarded();
     }
@@ -223,7 +224,7 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
 
 std::optional<OverlayRect> PlatformOverlay::closeRect(Platform& platform, int w, int h) {
   if (platform.linkGate().isShowing()) return dialogCloseRect(w, h);
-  if (fullScreenAdUp(platform.ads())) return fullScreenCloseRect(w, h);
+  if (fullScreenAdUp(platform.ads())) return fullScreenCloseRect(w, h, platform.device().pixelsPerCentimetre());
   if (platform.ratePrompt().isShowing()) return dialogCloseRect(w, h);
   return std::nullopt;
 }
@@ -269,7 +270,7 @@ void drawGate(const LinkGate& gate, DrawList& out, int w, int h) {
 }
 
 // A full-screen advert a child can look at without reading: a sunny picture and the close button.
-void drawAdvert(bool rewarded, DrawList& out, int w, int h) {
+void drawAdvert(bool rewarded, float pixelsPerCentimetre, DrawList& out, int w, int h) {
   const float u = unit(h);
   fill(out, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kShade, h);
   OverlayRect p = PlatformOverlay::fullScreenPanelRect(w, h);
@@ -277,7 +278,7 @@ void drawAdvert(bool rewarded, DrawList& out, int w, int h) {
   rounded(out, {p.x + 8 * u, p.y + 8 * u, p.w - 16 * u, p.h * 0.25f}, 30 * u, kHill, h);
   disc(out, {p.x + p.w / 2, p.y + p.h * 0.58f}, 110 * u, kSun, h);
   if (rewarded) star(out, p.x + p.w / 2, p.y + p.h * 0.58f, 70 * u, {1, 1, 1, 1}, h);
-  closeButton(out, PlatformOverlay::fullScreenCloseRect(w, h), h);
+  closeButton(out, PlatformOverlay::fullScreenCloseRect(w, h, pixelsPerCentimetre), h);
 }
 
 void drawRatePrompt(const RatePrompt& prompt, DrawList& out, int w, int h) {
@@ -306,7 +307,7 @@ void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
     fill(out, {b.x, b.y, b.w, 6}, kBannerStripe, h);
     label(out, "Test banner advert", static_cast<int>(b.h * 0.5f), b.x + b.w / 2, b.y + b.h / 2 + 3, {1, 1, 1, 1}, h);
   }
-  if (fullScreenAdUp(ads)) drawAdvert(ads.isRewardedShowing(), out, w, h);
+  if (fullScreenAdUp(ads)) drawAdvert(ads.isRewardedShowing(), platform.device().pixelsPerCentimetre(), out, w, h);
   else if (prompt.isShowing()) drawRatePrompt(prompt, out, w, h);
   if (platform.linkGate().isShowing()) drawGate(platform.linkGate(), out, w, h);
 }

@@ -10,8 +10,10 @@
 // width, just below the top inset (Camera::safeArea); the game keeps its controls out of that strip.
 // Everything else is sized in pixels of the 1280 x 720 layout times the screen height over 720 (about 106 of
 // them make a centimetre on a 6.5-inch phone): the close buttons are round, the
-// advert's kAdvertCloseSide across (1.5 cm and more) over its panel's top-right corner, a dialog's
+// advert's kAdvertCloseSide across (1.5 cm and more on that phone) over its panel's top-right corner, a dialog's
 // kDialogCloseSide over the dialog's; the rate dialog's five stars are kStarSide squares across its middle.
+// Where the device knows its screen's density (Device::pixelsPerCentimetre), the advert's close button is also
+// at least kAdvertCloseCentimetres across on the glass, so it holds on a screen denser than that phone.
 // The full-screen advert carries no words: a child never has to read to leave it.
 #include <optional>
 
@@ -42,13 +44,15 @@ class PlatformOverlay {
   static void submit(Platform& platform, DrawList& out, int screenWidth, int screenHeight);
 
   static constexpr float kAdvertCloseSide = 170;
+  static constexpr float kAdvertCloseCentimetres = 1.5f;
   static constexpr float kDialogCloseSide = 120;
   static constexpr float kStarSide = 112;
   static constexpr int kStars = 5;
 
   static OverlayRect bannerRect(int screenWidth, int screenHeight, ScreenInsets safeArea);
   static OverlayRect fullScreenPanelRect(int screenWidth, int screenHeight);
-  static OverlayRect fullScreenCloseRect(int screenWidth, int screenHeight);
+  // `pixelsPerCentimetre`: the screen's density (0: unknown, the layout alone sizes the button).
+  static OverlayRect fullScreenCloseRect(int screenWidth, int screenHeight, float pixelsPerCentimetre = 0);
   static OverlayRect dialogRect(int screenWidth, int screenHeight);
   static OverlayRect dialogCloseRect(int screenWidth, int screenHeight);
   // Star `star` (0 to 4, left to right) of the rate dialog; a press on it rates with star + 1 stars.

@@ -7,7 +7,6 @@
 #include "engine/api/Core.h"
 #include "engine/api/Render.h"
 #include "engine/api/Systems.h"
-#include "engine/api/Tween.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/PulseHint.h"
 #include "game/foundation/SoundManager.h"
@@ -19,9 +18,6 @@ namespace {
 
 using Ref = eng::Handle<eng::GameObject>;
 
-constexpr float kHopHeight = 0.6f;  // world units
-constexpr int kHops = 2;
-constexpr float kHopSeconds = 0.9f;
 constexpr float kCheerAt = 0.35f;  // the cheer comes in after the end's own chime has begun
 // Confetti: soft colours of the game's palette, one emitter each, spread over the top of the view.
 constexpr eng::Color kConfetti[] = {
@@ -30,9 +26,35 @@ constexpr int kConfettiStrips = 8;
 constexpr const char* kConfettiLayer = "Drag_Layer";
 constexpr int kConfettiOrder = 45;  // over the end's stars
 
-void hop(const std::vector<Ref>& animal) {
+// The animal's cheer clip: the one named kCheerClip that a part's AnimationPlayer holds (the scene puts it on
+// the first part), or none.
+std::shared_ptr<eng::AnimationClip> cheerOf(const std::vector<Ref>& animal) {
   for (const Ref& part : animal)
-    if (part) eng::Tween::jumpLocal(*part, part->localPosition(), kHopHeight, kHops, kHopSeconds);
+    if (part)
+      if (auto* player = part->getComponent<eng::AnimationPlayer>())
+        for (const auto& clip : player->clips)
+          if (clip && clip->name == ActivityEnd::kCheerClip) return clip;
+  return nullptr;
+}
+
+// Every part plays the cheer (a relative clip: each leaps from where it stands and lands there), so parts that
+// are separate objects move as one.
+void cheer(const std::vector<Ref>& animal) {
+  std::shared_ptr<eng::AnimationClip> clip = cheerOf(animal);
+  if (!clip) {
+    eng::Log::warning(std::string("Happy end: the animal has no \"") + ActivityEnd::kCheerClip + "\" clip");
+    return;
+  }
+  for (const Ref& part : animal) {
+    if (!part) continue;
+    auto* player = part->getComponent<eng::AnimationPlayer>();
+    if (!player) {
+      player = part->addComponent<eng::AnimationPlayer>();
+      player->playOnStart = false;
+    }
+    player->clip = clip;
+    player->play();
+  }
 }
 
 void confetti() {
@@ -106,7 +128,7 @@ eng::Handle<eng::GameObject> ActivityEnd::Find(const char* name) { return eng::s
 
 void ActivityEnd::Celebrate(eng::Component& owner, const std::vector<Ref>& animal, const Ref& nextButton) {
   if (nextButton) nextButton->setActive(false);  // it comes in when the celebration is over
-  hop(animal);
+  cheer(animal);
   confetti();
   owner.startSequence(celebration(nextButton));
 }

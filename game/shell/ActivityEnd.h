@@ -4,8 +4,9 @@
 // carry a tick; replaying an earlier activity moves the progress back to it. The next button then goes back
 // to the selection screen through the loading screen.
 //
-// Every happy end celebrates here, the same in each activity (Celebrate): the animal's parts hop together,
-// confetti falls over the scene and the cheer sounds; kCelebrationSeconds later the next button comes in and
+// Every happy end celebrates here, the same in each activity (Celebrate): the animal cheers (its parts play
+// its "Cheer" clip together, a relative clip its scene puts on the first part's AnimationPlayer), confetti
+// falls over the scene and the cheer sounds; kCelebrationSeconds later the next button comes in and
 // pulses, and only then is the rate-the-app service asked (RateRequest), so nothing covers the celebration.
 #include <vector>
 
@@ -20,6 +21,7 @@ class ActivityEnd {
   static constexpr float kLeaveDelay = 0.5f;  // between the button's sound and the scene change
   static constexpr float kCelebrationSeconds = 2;
   static constexpr const char* kCheerSound = "sounds/celebrate.wav";
+  static constexpr const char* kCheerClip = "Cheer";
 
   static void WriteProgress(Activity finished);
   // The running activity's progress; a number outside 0 to 14 writes nothing.
@@ -31,8 +33,8 @@ class ActivityEnd {
   // (a timed sequence of `owner`, so it goes with the scene), BackToHub.
   static void Leave(eng::Component& owner);
 
-  // The happy end's celebration: `animal` (the parts of the animal, hopping as one; empty ones are skipped)
-  // cheers, confetti falls, the cheer sounds; then `nextButton` (may be empty) shows and pulses, the log says
+  // The happy end's celebration: `animal` (the parts of the animal, moving as one; empty ones are skipped)
+  // cheers with its clip, confetti falls, the cheer sounds; then `nextButton` (may be empty) shows and pulses, the log says
   // "Happy end: celebrated" and the rate prompt is asked. The steps are a timed sequence of `owner`.
   // The first object of the running scenes with that name (an animal's part the script holds no field for).
   static eng::Handle<eng::GameObject> Find(const char* name);

@@ -56,7 +56,7 @@ def animal(kind, picture):
         for i, (path, offset) in enumerate(dress_art.layout(kind)[cat]):
             children.append(sprite(f"{WORN_NAME[cat]}{i}", path, pos=offset, order=ORDER[cat], active=False))
     return sprite("Animal", picture, pos=ANIMAL_AT, order=1, scale=[ANIMAL_SCALE, ANIMAL_SCALE, 1],
-                  extra=[scenekit.giggle()], children=children)
+                  extra=[scenekit.giggle(), scenekit.cheer(kind.capitalize())], children=children)
 
 
 def effects():

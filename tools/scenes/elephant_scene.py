@@ -85,6 +85,7 @@ POUR = [ANIMS + "MedicinePourAnim.json"]
 def write_clips():
     for file_name, c in CLIPS:
         write_clip(c, file_name)
+    scenekit.write_cheer("Elephant")
 
 
 def spot_fading():
@@ -108,7 +109,7 @@ def elephant():
     at = ELE_AT
     return [
         sprite("ElephantBody", ELE + "elephant_body.svg", pos=at, order=O_BODY, scale=ELE_SCALE,
-               extra=[scenekit.giggle("ElephantBody", "ElephantSad", "HAppyElephant")]),
+               extra=[scenekit.giggle("ElephantBody", "ElephantSad", "HAppyElephant"), scenekit.cheer("Elephant")]),
         sprite("ElephantSad", ELE + "elephant_face_sad.svg", pos=at, order=O_FACE, scale=ELE_SCALE),
         sprite("HAppyElephant", ELE + "elephant_face_happy.svg", pos=at, order=O_FACE, scale=ELE_SCALE,
                active=False),

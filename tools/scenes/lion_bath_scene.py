@@ -44,7 +44,7 @@ def lion():
     return [
         sprite("TubBack", LION + "bathtub_back.svg", pos=TUB_AT, order=1, scale=TUB_SCALE),
         sprite("Elephant", LION + "lion_body.svg", pos=LION_AT, order=2, scale=LION_SCALE,
-               extra=[scenekit.giggle("Elephant", "SadLook", "HappyLook", "AllMudObj")]),
+               extra=[scenekit.giggle("Elephant", "SadLook", "HappyLook", "AllMudObj"), scenekit.cheer("Lion")]),
         look("SadLook", "lion_face_sad.svg", True),
         look("HappyLook", "lion_face_happy.svg", False),
         obj("AllMudObj", children=muds),

@@ -1,7 +1,7 @@
 """What the lion's teeth, bath and hair scenes share: their tools (an idle wiggle, a box to take them by,
 waiting off the right edge until their step), the clips those tools play and the scene frame around them."""
 
-from scenekit import backdrop, next_button, obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
+from scenekit import write_cheer, backdrop, next_button, obj, comp, camera, sprite, box, canvas, button, sound_service, music, event_system, \
     settings_popup, idle_hint, back_key, write_scene, write_clips
 from lion_scene import ANIMS, DRAG, UI, clip, curve, wiggle
 
@@ -40,3 +40,4 @@ def care_scene(name, script, script_type, background, world, camera_colour, soun
 
 if __name__ == "__main__":
     write_clips(SHARED_CLIPS)
+    write_cheer("Lion")

@@ -24,7 +24,7 @@ def lion():
     bow = sprite("Bow", LION + "bow.svg", pos=(HEAD_AT[0] + 1.3, HEAD_AT[1] + 1.7), order=4)
     return [
         sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE,
-               extra=[scenekit.giggle("LionBody", "NormalLion", "HappyLion", "TangledHair")]),
+               extra=[scenekit.giggle("LionBody", "NormalLion", "HappyLion", "TangledHair"), scenekit.cheer("Lion")]),
         look("NormalLion", "lion_face_sad.svg", True),
         look("HappyLion", "lion_face_happy.svg", False, [bow]),
         sprite("TangledHair", LION + "tangled_mane.svg", pos=LION_AT, order=3, scale=LION_SCALE,

@@ -125,7 +125,7 @@ def lion():
     tooth = sprite("BrokenTeath", LION + "broken_tooth.svg", pos=BROKEN_TOOTH_AT, order=3, scale=0.6)
     return [
         sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE,
-               extra=[scenekit.giggle("LionBody", "SadLook", "HappyLook")]),
+               extra=[scenekit.giggle("LionBody", "SadLook", "HappyLook"), scenekit.cheer("Lion")]),
         # `broken`: the worried face and the broken tooth; `NormalMouth`: the happy face of the end.
         obj("SadLook", pos=[0, 0], children=[
             sprite("SadFace", LION + "lion_face_sad.svg", pos=LION_AT, order=1, scale=LION_SCALE), tooth]),

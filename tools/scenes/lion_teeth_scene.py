@@ -102,7 +102,7 @@ def lion():
     mouth_at = (LION_AT[0], LION_AT[1] - 0.1)  # the muzzle, where the closed mouth's box lies
     return [
         sprite("LionBody", LION + "lion_body.svg", pos=LION_AT, order=0, scale=LION_SCALE,
-               extra=[scenekit.giggle("LionBody", "SadMouth", "HappyMouth", "TeethBtn")]),
+               extra=[scenekit.giggle("LionBody", "SadMouth", "HappyMouth", "TeethBtn"), scenekit.cheer("Lion")]),
         look("SadMouth", "lion_face_sad.svg", True),
         look("HappyMouth", "lion_face_happy.svg", False),
         # Drawn in the face's frame; its box (in that frame) covers the muzzle.

@@ -119,7 +119,9 @@ def pony():
     hair = ["hair_messy", "hair_curls", "hair_braids", "hair_rainbow"]
     shoes = ["shoes_old", "shoes_gold", "shoes_hearts", "shoes_mint"]
     return obj("HOrse", pos=PONY_AT, scale=PONY_SCALE, comps=[
-        comp("Animator", clips=[ANIMS + "PonyIdleAnim.json", ANIMS + "PonyHappyAnim.json"])], children=[
+        comp("Animator", clips=[ANIMS + "PonyIdleAnim.json", ANIMS + "PonyHappyAnim.json"]),
+        # after the animator, so the cheer wins over its clip while it plays
+        scenekit.cheer("Pony")], children=[
         layer("Body", "pony_body", O_BODY, extra=[scenekit.giggle("HOrse")]),
         obj("Shoes", children=[layer("Shoes%d" % i, s, O_SHOES, active=(i == 0)) for i, s in enumerate(shoes)]),
         layer("HorseSad", "pony_head_sad", O_HEAD),
@@ -315,4 +317,5 @@ def scene():
 
 if __name__ == "__main__":
     write_clips(CLIPS)
+    scenekit.write_cheer("Pony")
     scene()

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadClip{R"({ "loop": true, "events": [ { "time": 0, "operation": "A" } ] })",
                 "a looping clip must last at least 0.01 s"},
         BadClip{R"({ "loop": true, "length": 1e-40, "events": [ { "time": 0, "operation": "A" } ] })",
-                "a looping clip must last at least 0.01 s"}));
+                "a looping clip must last at least 0.01 s"},
+        BadClip{R"({ "relative": 1, "length": 1 })", "relative: expected true or false"}));
 
 TEST_F(ClipLoadingTest, AMissingClipFileFails) {
   std::string error;

@@ -1,6 +1,7 @@
 // Curves written by a playing clip, and events firing exactly once per pass.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/anim/AnimWorld.h"
@@ -68,6 +69,56 @@ TEST_F(ClipPlaybackTest, AnEnabledAnimatorOverridesOtherWritesToWhatItAnimates) 
   o.setLocalPosition({5, 7, 0});
   frames(1);
   EXPECT_EQ(o.localPosition().x, 5) << "a disabled animator writes nothing";
+}
+
+// One relative clip moves objects standing anywhere from their own pose and puts each back exactly there; a
+// replay starts from wherever the object stands by then, and colour keys still write their values.
+TEST_F(ClipPlaybackTest, ARelativeClipMovesEachObjectFromItsOwnPoseAndLandsThere) {
+  auto leap = clip("anims/Leap.json", R"({ "relative": true, "length": 0.5, "curves": [
+      { "property": "localPosition", "keys": [[0, [0, 0]], [0.25, [1, 2]], [0.5, [0, 0]]] },
+      { "property": "localScale", "keys": [[0, 1], [0.25, [2, 0.5]], [0.5, 1]] },
+      { "property": "rotation", "keys": [[0, 0], [0.25, 10], [0.5, 0]] },
+      { "property": "alpha", "keys": [[0, 1], [0.25, 0.5], [0.5, 1]] } ] })");
+  struct Stand {
+    Vec3 position, scale;
+    float rotation;
+  };
+  const Stand stands[] = {{{3, -1, 2}, {0.5f, 0.5f, 1}, 30}, {{-4, 6, 0}, {2, 1, 1}, 0}};
+  std::vector<eng::AnimationPlayer*> players;
+  std::vector<eng::GameObject*> objects;
+  for (const Stand& s : stands) {
+    eng::GameObject& o = object("Part");
+    o.setLocalPosition(s.position);
+    o.setLocalScale(s.scale);
+    o.setLocalRotation(s.rotation);
+    o.addComponent<eng::SpriteRenderer>();
+    auto* player = o.addComponent<eng::AnimationPlayer>();
+    player->clips = {leap};
+    player->playOnStart = false;
+    players.push_back(player);
+    objects.push_back(&o);
+  }
+  frames(1);
+  for (auto* p : players) p->play("Leap");
+  frames(2);  // t = 0.25, the top
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const Stand& s = stands[i];
+    EXPECT_EQ(objects[i]->localPosition(), (Vec3{s.position.x + 1, s.position.y + 2, s.position.z})) << i;
+    EXPECT_EQ(objects[i]->localScale(), (Vec3{s.scale.x * 2, s.scale.y * 0.5f, s.scale.z})) << i;
+    EXPECT_EQ(objects[i]->localRotation(), s.rotation + 10) << i;
+    EXPECT_EQ(objects[i]->getComponent<eng::SpriteRenderer>()->color.a, 0.5f) << "alpha is not relative";
+  }
+  frames(3);
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    EXPECT_EQ(objects[i]->localPosition(), stands[i].position) << i;
+    EXPECT_EQ(objects[i]->localScale(), stands[i].scale) << i;
+    EXPECT_EQ(objects[i]->localRotation(), stands[i].rotation) << i;
+  }
+
+  objects[0]->setLocalPosition({10, 10, 0});
+  players[0]->play();
+  frames(2);
+  EXPECT_EQ(objects[0]->localPosition(), (Vec3{11, 12, 0})) << "a replay leaps from where it stands now";
 }
 
 // Clip of 0.5 s, frames of 0.125 s: the clip ends (or wraps) on frames 4, 8, ...

@@ -2,9 +2,12 @@
 // press while it is up goes nowhere, and with nothing shown the game gets its presses.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/runtime/Engine.h"
 #include "engine/platform/BuiltInAdsSdk.h"
 #include "engine/platform/BuiltInRatePrompt.h"
+#include "engine/platform/DesktopDevice.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LinkGate.h"
 #include "engine/platform/Platform.h"
@@ -54,6 +57,33 @@ TEST(PlatformOverlay, FullScreenAdvertTakesEveryPressAndClosesOnItsButton) {
   EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, o.centre(eng::PlatformOverlay::fullScreenCloseRect(o.w, o.h))));
   o.sdk.update(0);
   EXPECT_FALSE(o.sdk.isInterstitialShowing());
+}
+
+// On a screen denser than the phone the layout stands for, the advert's close button still measures 1.5 cm,
+// and a press on the part it grew by closes the advert. Headless, the device knows no density until told.
+TEST(PlatformOverlay, OnADenseScreenTheAdvertsCloseButtonStaysOneAndAHalfCentimetres) {
+  OverlayWorld o;
+  auto& device = dynamic_cast<eng::DesktopDevice&>(o.platform.device());
+  EXPECT_EQ(device.pixelsPerCentimetre(), 0);
+  const eng::OverlayRect layout = eng::PlatformOverlay::fullScreenCloseRect(o.w, o.h);
+  constexpr float kDense = 200;  // about 510 dots an inch, and 720 lines only 3.6 cm high
+  device.setPixelsPerCentimetre(kDense);
+  auto ad = o.showInterstitial();
+  const eng::OverlayRect grown = *eng::PlatformOverlay::closeRect(o.platform, o.w, o.h);
+  EXPECT_GE(grown.w, eng::PlatformOverlay::kAdvertCloseCentimetres * kDense);
+  const eng::Vec2 onTheGrownPart{grown.x + 2, grown.y + 2};
+  ASSERT_FALSE(layout.contains(onTheGrownPart));
+  EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, onTheGrownPart));
+  o.sdk.update(0);
+  EXPECT_FALSE(o.sdk.isInterstitialShowing());
+}
+
+TEST(Device, ADensityOutsideWhatAScreenMayHaveReadsAsUnknown) {
+  struct Case {
+    float reported, read;
+  } cases[] = {{0, 0}, {19.9f, 0}, {20, 20}, {159.5f, 159.5f}, {1000, 1000}, {1000.5f, 0}, {-40, 0},
+               {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 0}};
+  for (const Case& c : cases) EXPECT_EQ(eng::Device::saneDensity(c.reported), c.read) << c.reported;
 }
 
 TEST(PlatformOverlay, RateDialogClosesOnItsButton) {

@@ -2,8 +2,10 @@
 // progress each scene's next button writes and the way back to the selection screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -87,6 +89,31 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EachDressUp,
                                            SceneCase{"ElePhantDressScene", "BackToScene1", 10, 10},
                                            SceneCase{"PonyDressingScene", "BackToScene2", 14, 15}),
                          [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.scene); });
+
+// Each dress-up's animal (a lion, an elephant, a pony: one cheer clip each) leaps during its celebration and
+// stands exactly where it stood, at its own size, when the next button comes.
+TEST_P(EachDressUp, TheAnimalCheersWithItsClipAndLandsWhereItStood) {
+  DressScene s(GetParam().scene);
+  ASSERT_NE(s.dress, nullptr);
+  eng::GameObject* animal = s.engine.scenes().find("Animal");
+  ASSERT_NE(animal, nullptr);
+  const eng::Vec3 at = animal->localPosition(), size = animal->localScale();
+  for (int press = 1; press <= 5; ++press) s.dress->AllTypeBtnClick(2);
+  s.engine.frame();
+  auto* player = animal->getComponent<eng::AnimationPlayer>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(player->clip->name, vet::ActivityEnd::kCheerClip);
+  float highest = at.y;
+  for (int f = 0; f < static_cast<int>(vet::ActivityEnd::kCelebrationSeconds * 60) + 3; ++f) {
+    s.engine.frame();
+    highest = std::max(highest, animal->localPosition().y);
+  }
+  EXPECT_GT(highest, at.y + 0.3f) << "the animal did not leap";
+  EXPECT_TRUE(s.dress->nextBtn->activeSelf());
+  EXPECT_EQ(animal->localPosition(), at);
+  EXPECT_EQ(animal->localScale(), size);
+}
 
 TEST(DressUp, FivePressesOfOneCategoryShowTheNextButtonAndOnlyTheFifthCelebrates) {
   DressScene s("LionDressScene");
