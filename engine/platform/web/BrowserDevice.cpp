@@ -9,11 +9,28 @@ namespace {
 
 constexpr int kVibrateMilliseconds = 200;
 
-// A new tab without a way back to this page; false when the browser refused it (a pop-up blocker).
+// A new tab without a way back to this page. A browser opens one only within a few seconds of a touch, a click
+// or a key (its pop-up blocker), and a grown-up who reads the gate's sum and holds the answer for three seconds
+// takes longer: then the tab opens at the next lift of a finger (the one leaving the answer), a click or a key.
+// 0 when the browser refused it (a pop-up blocker that refuses even then).
 EM_JS(int, browserOpenTab, (const char* address), {
-  const tab = window.open(UTF8ToString(address), "_blank");
-  if (!tab) return 0;
-  tab.opener = null;
+  const open = (url) => {
+    const tab = window.open(url, "_blank");
+    if (tab) tab.opener = null;
+    return tab !== null;
+  };
+  const url = UTF8ToString(address);
+  if (!navigator.userActivation || navigator.userActivation.isActive) return open(url) ? 1 : 0;
+  if (!Module.tabToOpen) {
+    const later = () => {
+      const waiting = Module.tabToOpen;
+      Module.tabToOpen = null;
+      for (const type of ["touchend", "click", "keyup"]) removeEventListener(type, later, true);
+      if (waiting && !open(waiting)) console.warn("the browser did not open " + waiting);
+    };
+    for (const type of ["touchend", "click", "keyup"]) addEventListener(type, later, true);
+  }
+  Module.tabToOpen = url;
   return 1;
 });
 
@@ -50,6 +67,15 @@ EM_JS(void, browserSafeArea, (int* out), {
   [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].forEach((css, i) => {
     HEAP32[(out >> 2) + i] = Math.round((parseFloat(css) || 0) * scale);
   });
+});
+
+// Browsers tell no screen's real size: they lay pages out in CSS pixels of about 1/160 inch on phones and
+// tablets (a coarse pointer: a finger) and 1/96 inch on computers. That, in the canvas's pixels.
+EM_JS(double, browserPixelsPerCentimetre, (), {
+  const perInch = matchMedia("(pointer: coarse)").matches ? 160 : 96;
+  const canvas = Module.canvas;
+  const shown = canvas.getBoundingClientRect().width;
+  return (perInch / 2.54) * (shown > 0 ? canvas.width / shown : 1);
 });
 
 EM_JS(void, browserLeave, (), {
@@ -90,6 +116,10 @@ ScreenInsets BrowserDevice::safeAreaInsets() const {
   int sides[4] = {};
   browserSafeArea(sides);
   return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+float BrowserDevice::pixelsPerCentimetre() const {
+  return headless_ ? 0 : saneDensity(static_cast<float>(browserPixelsPerCentimetre()));
 }
 
 void BrowserDevice::quit() {

@@ -41,7 +41,9 @@ export async function launch() {
   ];
   // Chromium's sandbox cannot start as root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: findChromium(), headless: true, args, protocolTimeout: 300_000 });
+  // The pop-up blocker stays on, as in the browser a child's parent uses.
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, args, protocolTimeout: 300_000,
+    ignoreDefaultArgs: ['--disable-popup-blocking'] });
 }
 
 const types = {

@@ -50,14 +50,14 @@ export class Touch {
     }
   }
 
-  // The fingers IDS (default: all) lift.
-  async end(ids = [...this.down.keys()]) {
+  // The fingers IDS (default: all) lift. Then the game has seen the lift before anything looks at what it
+  // did, unless SEEN is false (a page in the background draws no frames).
+  async end(ids = [...this.down.keys()], { seen = true } = {}) {
     // The protocol compares each event's points with the last: a finger missing from a touchMove is lifted, and
     // touchEnd (which carries no points) lifts the last ones.
     for (const id of ids) this.down.delete(id);
     await this.send(this.down.size ? 'touchMove' : 'touchEnd');
-    // The game has seen the lift before anything looks at what it did.
-    await this.frames();
+    if (seen) await this.frames();
   }
 
   async tap(p) {
