@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/foundation/ActivityCatalogue.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int run(const vet::AppOptions& o) {
   }
   eng::Log::setEcho(o.verbose || !o.headless);
   eng::Engine engine(config);
+  vet::ActivityCatalogue::Get();  // a bad catalogue is a content error at launch, as a bad scene list is
   std::unique_ptr<vet::PromoServer> promo;
   if (o.promoServer) {
     std::string why;
@@ -103,7 +105,7 @@ int run(const vet::AppOptions& o) {
     // The server is on this machine: it is reachable even where no other network is up.
     engine.platform().device().setNetworkOverride(true);
   }
-  if (!o.scene.empty() && !engine.scenes().hasScene(o.scene)) {
+  if (!o.scene.empty() && !engine.scenes().canOpen(o.scene)) {
     std::fprintf(stderr, "no scene %s in the scene list\n", o.scene.c_str());
     return kExitUsage;
   }

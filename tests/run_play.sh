@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs play scripts one after the other on one fresh data folder, as successive launches of the game:
 #   run_play.sh VETGAME OUTDIR SCRIPT [SCRIPT...]
+# PLAY_SIZE (WxH), when set, is the picture's size.
 set -u
 game=$1 out=$2
 shift 2
@@ -8,7 +9,7 @@ rm -rf "$out" && mkdir -p "$out/data"
 status=0
 for script in "$@"; do
   echo "== $(basename "$script")"
-  "$game" --headless --play "$script" --data-dir "$out/data" --out "$out" || status=$?
+  "$game" --headless --play "$script" --data-dir "$out/data" --out "$out" ${PLAY_SIZE:+--size "$PLAY_SIZE"} || status=$?
   [ $status -eq 0 ] || exit $status
 done
 exit $status

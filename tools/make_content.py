@@ -37,10 +37,14 @@ GENERATORS = [
     "tools/scenes/world_scene.py",
     "tools/scenes/rooms_scene.py",
 ]
+# Any other scene writer (a new activity's tools/scenes/<name>_scene.py) runs after these, in name order.
+GENERATORS += sorted(f"tools/scenes/{name}" for name in os.listdir(os.path.join(ROOT, "tools", "scenes"))
+                     if name.endswith("_scene.py") and f"tools/scenes/{name}" not in GENERATORS)
 
 # Files of content/ that no generator makes, and why.
 HANDWRITTEN = {
-    "scenes.json": "the scene list: the order is the scenes' build positions, which the game loads by number",
+    "activities.json": "the activity catalogue: every activity's scene, card and progress moment, one row each "
+                       "(the selection screen and the scene list are made from it)",
     "layers.json": "the sorting and physics layer names, configuration the scene files refer to",
     "platform.json": "the platform stand-ins' settings (adverts, rate prompt), configuration",
     "sounds/lets_play.wav": "a recording (make_sounds.py --voice records it anew with espeak-ng and sox)",

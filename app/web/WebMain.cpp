@@ -26,6 +26,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/foundation/ActivityCatalogue.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ int start(const Options& o) {
     page->script = std::move(parsed.script);
   }
   page->engine = std::make_unique<eng::Engine>(config);
-  if (!o.scene.empty() && !page->engine->scenes().hasScene(o.scene)) {
+  vet::ActivityCatalogue::Get();  // a bad catalogue is a content error at launch, as a bad scene list is
+  if (!o.scene.empty() && !page->engine->scenes().canOpen(o.scene)) {
     std::fprintf(stderr, "no scene %s in the scene list\n", o.scene.c_str());
     return kExitUsage;
   }

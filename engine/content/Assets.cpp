@@ -40,18 +40,28 @@ std::size_t Assets::releaseUnused() {
   dropPrepared();
   std::vector<std::map<Key, Entry>::iterator> released;
   for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-    if (it->second.asset.use_count() > 1) it->second.lastUsed = changes_;
-    else released.push_back(it);
+    if (it->second.asset.use_count() > 1) {
+      it->second.lastUsed = changes_;
+      it->second.kept = false;
+    } else {
+      released.push_back(it);
+    }
   }
   std::stable_sort(released.begin(), released.end(),
                    [](const auto& a, const auto& b) { return a->second.lastUsed > b->second.lastUsed; });
   keptBytes_ = 0;
   std::size_t freed = 0;
   for (const auto& it : released) {
-    const std::size_t cost = std::max(it->second.bytes, kMinAssetBytes);
+    Entry& entry = it->second;
+    if (!entry.kept) {
+      entry.kept = true;
+      if (auto keep = keeps_.find(it->first.second); keep != keeps_.end()) entry.bytes = keep->second(entry.asset.get());
+    }
+    const std::size_t cost = std::max(entry.bytes, kMinAssetBytes);
     if (cost <= keepBudget_ - keptBytes_) {
       keptBytes_ += cost;
     } else {
+      noteCached(it->first, false);
       cache_.erase(it);
       ++freed;
     }
@@ -83,7 +93,6 @@ struct Assets::Preparation {
   struct Job {
     std::string name;
     std::vector<Kind> kinds;
-    std::set<Key> cached;  // what the cache held when the scene was queued
     // how far it has gone (step)
     bool begun = false;
     std::vector<std::string> files;               // the scene's file, then the ones it names, parsed in order
@@ -103,7 +112,7 @@ struct Assets::Preparation {
   // Without threads: one piece of the queued work, on the main thread; false when none is left.
   bool sliceStep();
   // Marks `key` in hand unless it is cached, prepared or in hand already; under mutex.
-  bool claim(const Key& key, const std::set<Key>& cached);
+  bool claim(const Key& key);
   void publish(const Key& key, Made made);
 
   Assets view;  // what the loaders are given: the folder and the picture scale; no cache, never preparing
@@ -114,6 +123,7 @@ struct Assets::Preparation {
   std::deque<Job> jobs;
   bool busy = false;              // the worker is on a job
   bool handAbandonable = true;    // the piece in hand may be left to finish alone at exit
+  std::set<Key> cached;           // what the cache holds (the main thread keeps it up to date)
   std::set<Key> inHand;           // listed and not yet made
   std::map<Key, Made> prepared;   // made, not yet taken
   bool stopping = false;
@@ -123,10 +133,12 @@ struct Assets::Preparation {
 };
 
 void Assets::prepareScene(const std::string& name, std::vector<Kind> kinds) {
-  Preparation::Job job{name, std::move(kinds), {}};
+  Preparation::Job job{name, std::move(kinds)};
   if (stopped_) return;
-  for (const auto& entry : cache_) job.cached.insert(entry.first);
-  if (!prep_) prep_ = std::make_shared<Preparation>(root_);
+  if (!prep_) {
+    prep_ = std::make_shared<Preparation>(root_);
+    for (const auto& entry : cache_) prep_->cached.insert(entry.first);  // no worker yet
+  }
   Preparation& p = *prep_;
   std::lock_guard lock(p.mutex);
   if (p.stopping) return;
@@ -168,7 +180,7 @@ bool Assets::Preparation::sliceStep() {
   return current || !jobs.empty();
 }
 
-bool Assets::Preparation::claim(const Key& key, const std::set<Key>& cached) {
+bool Assets::Preparation::claim(const Key& key) {
   if (cached.count(key) || prepared.count(key) || inHand.count(key) || view.fullPath(key.first).empty()) return false;
   inHand.insert(key);
   return true;
@@ -209,10 +221,10 @@ bool Assets::Preparation::step(Job& job) {
       // Claimed before the file is handed over, so a load that reads it finds what it names in hand.
       std::lock_guard lock(mutex);
       for (const std::string& p : named)
-        if (claim({p, kJson}, job.cached)) job.files.push_back(p);
+        if (claim({p, kJson})) job.files.push_back(p);
       for (std::size_t k = 0; k < job.kinds.size(); ++k)
         for (const std::string& p : assets[k])
-          if (claim({p, job.kinds[k].type}, job.cached)) job.paths[k].push_back(p);
+          if (claim({p, job.kinds[k].type})) job.paths[k].push_back(p);
       made.asset = std::move(doc);
     } catch (const ContentError&) {
       // the load reads the file itself and reports it
@@ -244,7 +256,7 @@ bool Assets::Preparation::step(Job& job) {
   return true;
 }
 
-std::shared_ptr<void> Assets::takePrepared(const std::string& path, std::type_index type) {
+std::shared_ptr<void> Assets::takePrepared(const std::string& path, std::type_index type, bool hold) {
   if (!prep_) return nullptr;
   Preparation& p = *prep_;
   const Key key{path, type};
@@ -254,10 +266,20 @@ std::shared_ptr<void> Assets::takePrepared(const std::string& path, std::type_in
   std::unique_lock lock(p.mutex);
   p.changed.wait(lock, [&] { return p.stopping || !p.inHand.count(key); });
   auto it = p.prepared.find(key);
-  if (it == p.prepared.end()) return nullptr;
+  if (it == p.prepared.end()) {
+    if (hold && !p.stopping) p.inHand.insert(key);
+    return nullptr;
+  }
   std::shared_ptr<void> made = std::move(it->second.asset);
   p.prepared.erase(it);
   return made;
+}
+
+void Assets::doneLoading(const std::string& path, std::type_index type) {
+  if (!prep_) return;
+  std::lock_guard lock(prep_->mutex);
+  prep_->inHand.erase({path, type});
+  prep_->changed.notify_all();
 }
 
 void Assets::adoptPrepared(const std::function<bool(std::type_index, void*)>& ready) {
@@ -277,6 +299,7 @@ void Assets::adoptPrepared(const std::function<bool(std::type_index, void*)>& re
     if (cache_.count(key)) continue;  // loaded meanwhile
     void* asset = made.asset.get();
     cache_[key] = Entry{std::move(made.asset), made.bytes, changes_};
+    noteCached(key, true);
     if (!ready(key.second, asset)) return;
   }
 }
@@ -337,6 +360,21 @@ std::shared_ptr<void> Assets::cached(const std::string& path, std::type_index ty
 
 void Assets::store(const std::string& path, std::type_index type, std::shared_ptr<void> asset, std::size_t bytes) {
   cache_[{path, type}] = Entry{std::move(asset), bytes, changes_};
+  noteCached({path, type}, true);
+}
+
+void Assets::clear() {
+  cache_.clear();
+  if (!prep_) return;
+  std::lock_guard lock(prep_->mutex);
+  prep_->cached.clear();
+}
+
+void Assets::noteCached(const Key& key, bool held) {
+  if (!prep_) return;
+  std::lock_guard lock(prep_->mutex);
+  if (held) prep_->cached.insert(key);
+  else prep_->cached.erase(key);
 }
 
 std::shared_ptr<void> loadAssetErased(Assets& assets, const std::string& path, const std::type_info& type,
@@ -347,9 +385,14 @@ std::shared_ptr<void> loadAssetErased(Assets& assets, const std::string& path, c
     error = "asset paths are relative to the content folder and stay inside it";
     return nullptr;
   }
-  auto loaded = assets.takePrepared(path, type);
-  if (!loaded) loaded = load(assets, path, error);
-  if (loaded) assets.store(path, type, loaded, bytes(loaded.get()));
+  auto loaded = assets.takePrepared(path, type, /*hold=*/true);
+  if (!loaded) {
+    loaded = load(assets, path, error);
+    if (loaded) assets.store(path, type, loaded, bytes(loaded.get()));
+    assets.doneLoading(path, type);
+  } else {
+    assets.store(path, type, loaded, bytes(loaded.get()));
+  }
   return loaded;
 }
 

@@ -9,7 +9,9 @@
 // screen between activities) is decoded once per launch, while memory stays bounded by what the running
 // scene uses plus the budget. Recency counts scene changes: an asset is as recent as the last scene that held
 // it (ties go in path order, so what is kept does not depend on timing). An asset's cost is its
-// memoryBytes() (a picture: width x height x 4), at least kMinAssetBytes, so small assets are bounded too.
+// memoryBytes() (a picture: width x height x 4), at least kMinAssetBytes, so small assets are bounded too; a
+// type with a keep (setKeep) shrinks as it goes into the keep and costs what it holds then (a packed picture,
+// a small part of its size, so every picture of the game fits and none is decoded twice).
 //
 // Preparing a scene: prepareScene() queues a scene for the worker thread, which reads and parses the scene
 // file, the JSON files it names (clips, templates) and makes the assets of the kinds it is given (pictures,
@@ -85,11 +87,15 @@ class Assets {
 
   std::shared_ptr<void> cached(const std::string& path, std::type_index type) const;
   void store(const std::string& path, std::type_index type, std::shared_ptr<void> asset, std::size_t bytes = 0);
-  void clear() { cache_.clear(); }
+  void clear();
   // After a scene change: keeps the most recently used assets that nothing but the cache holds, up to the
   // budget, and forgets the rest, with what a preparation made that the scene did not take. Returns how many
   // assets went.
   std::size_t releaseUnused();
+  // Assets of `type` going into the keep are handed to `keep`, which may let go of what it can make again
+  // cheaply (a picture packs itself); it returns what the asset holds then, its cost in the keep.
+  using Keep = std::function<std::size_t(void* asset)>;
+  void setKeep(std::type_index type, Keep keep) { keeps_[type] = std::move(keep); }
   std::size_t keepBudget() const { return keepBudget_; }
   void setKeepBudget(std::size_t bytes) { keepBudget_ = bytes; }
   // What the released assets that are kept cost, as of the last releaseUnused().
@@ -100,7 +106,10 @@ class Assets {
   // or in hand are skipped. Unknown scenes and bad files prepare nothing.
   void prepareScene(const std::string& name, std::vector<Kind> kinds);
   // What a preparation made for (path, type), waiting while it is still being made; nullptr when it made none.
-  std::shared_ptr<void> takePrepared(const std::string& path, std::type_index type);
+  // With `hold`, when it made none the path is held as in hand until doneLoading(): the caller loads it
+  // itself, and the worker, meeting it meanwhile, leaves it to the caller rather than make it a second time.
+  std::shared_ptr<void> takePrepared(const std::string& path, std::type_index type, bool hold = false);
+  void doneLoading(const std::string& path, std::type_index type);
   // Main thread: moves assets the worker has finished into the cache (as released ones, so get() finds them
   // and the keep counts them), calling `ready` on each; stops when `ready` returns false or none is left.
   // (The engine sends finished pictures to the renderer here, a few a frame, so a change's frame has none
@@ -122,6 +131,7 @@ class Assets {
     std::shared_ptr<void> asset;
     std::size_t bytes = 0;      // what it costs in the keep
     std::uint64_t lastUsed = 0;  // the last scene change at which something besides the cache held it
+    bool kept = false;           // handed to its type's keep since it was last held
   };
 
   std::string root_;
@@ -130,6 +140,7 @@ class Assets {
   std::uint64_t changes_ = 0;  // releaseUnused() calls so far
   std::size_t keepBudget_ = kDefaultKeepBudget;
   std::size_t keptBytes_ = 0;
+  std::map<std::type_index, Keep> keeps_;
 
   // The queue and what the worker made, shared with the worker so that an abandoned one can finish alone.
   struct Preparation;
@@ -138,6 +149,8 @@ class Assets {
   void stop(bool abandon);
   // Frees what a preparation made that nothing took (on this thread).
   void dropPrepared();
+  // Tells the worker what the cache holds: it never prepares that.
+  void noteCached(const Key& key, bool held);
 };
 
 }  // namespace eng

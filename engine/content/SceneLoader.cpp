@@ -263,6 +263,19 @@ std::vector<std::string> SceneLoader::readSceneList(const std::string& contentDi
   return names;
 }
 
+std::vector<std::string> SceneLoader::readFixtures(const std::string& contentDir) {
+  std::vector<std::string> all = readSceneList(contentDir);  // a fixture is no name of the list
+  json doc = readJsonFile(contentDir + "/scenes.json", "scenes.json");
+  LoadContext ctx("scenes.json", nullptr);
+  std::vector<std::string> names;
+  if (!doc.contains("fixtures")) return names;
+  ctx.fieldName = "fixtures";
+  FieldCodec<std::vector<std::string>>::read(doc["fixtures"], names, ctx);
+  all.insert(all.end(), names.begin(), names.end());
+  refuseRepeats(all, ctx);
+  return names;
+}
+
 void SceneLoader::readLayers(const std::string& contentDir) {
   json doc = readJsonFile(contentDir + "/layers.json", "layers.json");
   LoadContext ctx("layers.json", nullptr);

@@ -39,8 +39,10 @@ class SceneLoader {
   static nlohmann::json readJsonFile(const std::string& path, const std::string& shownName);
   static nlohmann::json parseJson(const std::string& text, const std::string& shownName);
 
-  // content/scenes.json: { "scenes": ["MainMenu", ...] }; content/layers.json: physics and sorting layers.
+  // content/scenes.json: { "scenes": ["MainMenu", ...], "fixtures": ["Probe", ...] } (fixtures optional: scenes
+  // only tests open, by name; SceneManager::setFixtures); content/layers.json: physics and sorting layers.
   static std::vector<std::string> readSceneList(const std::string& contentDir);
+  static std::vector<std::string> readFixtures(const std::string& contentDir);
   static void readLayers(const std::string& contentDir);
 };
 

@@ -22,6 +22,10 @@ bool SceneManager::hasScene(const std::string& name) const {
   return std::find(sceneList_.begin(), sceneList_.end(), name) != sceneList_.end();
 }
 
+bool SceneManager::canOpen(const std::string& name) const {
+  return hasScene(name) || std::find(fixtures_.begin(), fixtures_.end(), name) != fixtures_.end();
+}
+
 void SceneManager::goHomeInstead(const std::string& why) {
   if (sceneList_.empty()) {
     Log::error(why);

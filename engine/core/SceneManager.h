@@ -29,6 +29,11 @@ class SceneManager {
   void setSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
   const std::vector<std::string>& sceneList() const { return sceneList_; }
   bool hasScene(const std::string& name) const;
+  // Test fixtures: scenes that play scripts and the command line open by name (loadNow after canOpen), which
+  // have no position in the list and which the game's own changes (load) never reach.
+  void setFixtures(std::vector<std::string> names) { fixtures_ = std::move(names); }
+  // In the scene list or a fixture.
+  bool canOpen(const std::string& name) const;
 
   // Requests a change at the end of this frame. An unknown name or position is logged and the first scene of
   // the list (the home menu) opens instead, so no screen that is waiting to move on is left waiting for ever.
@@ -97,6 +102,7 @@ class SceneManager {
   SceneBuilder builder_;
   ScenePreparer preparer_;
   std::vector<std::string> sceneList_;
+  std::vector<std::string> fixtures_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::string pending_;

@@ -39,9 +39,9 @@ OverlayRect LinkGate::answerRect(int slot, int w, int h) {
   return {left + static_cast<float>(slot) * (side + gap), d.y + d.h * 0.24f, side, side};
 }
 
-void LinkGate::press(Vec2 screen, int w, int h) {
+void LinkGate::press(Vec2 screen, int w, int h, float pixelsPerCentimetre) {
   if (!showing_) return;
-  if (PlatformOverlay::dialogCloseRect(w, h).contains(screen)) return end(Outcome::Closed);
+  if (PlatformOverlay::dialogCloseRect(w, h, pixelsPerCentimetre).contains(screen)) return end(Outcome::Closed);
   for (int slot = 0; slot < kAnswers; ++slot) {
     if (!answerRect(slot, w, h).contains(screen)) continue;
     if (slot != right_) return end(Outcome::Refused);

@@ -53,8 +53,8 @@ class LinkGate {
   static OverlayRect answerRect(int slot, int screenWidth, int screenHeight);
 
   // ---- overlay: a press at `screen` while showing; where the pressed pointer is in each later frame; the
-  // pointer lifting; the time of each frame.
-  void press(Vec2 screen, int screenWidth, int screenHeight);
+  // pointer lifting; the time of each frame. `pixelsPerCentimetre` sizes the close button (dialogCloseRect).
+  void press(Vec2 screen, int screenWidth, int screenHeight, float pixelsPerCentimetre = 0);
   void held(Vec2 screen, int screenWidth, int screenHeight);
   void release();
   void update(float realDelta);

@@ -176,9 +176,9 @@ OverlayRect PlatformOverlay::dialogRect(int w, int h) {
   return {(w - dw) / 2, (h - dh) / 2, dw, dh};
 }
 
-OverlayRect PlatformOverlay::dialogCloseRect(int w, int h) {
+OverlayRect PlatformOverlay::dialogCloseRect(int w, int h, float pixelsPerCentimetre) {
   OverlayRect d = dialogRect(w, h);
-  const float side = kDialogCloseSide * unit(h);
+  const float side = std::max(kDialogCloseSide * unit(h), kDialogCloseCentimetres * pixelsPerCentimetre);
   return {d.x + d.w - side * 0.75f, d.y + d.h - side * 0.75f, side, side};
 }
 
@@ -199,19 +199,20 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
   AdsSdk& ads = platform.ads();
   RatePrompt& prompt = platform.ratePrompt();
   int w = Camera::screenWidth(), h = Camera::screenHeight();
+  const float density = platform.device().pixelsPerCentimetre();
   if (platform.linkGate().isShowing()) {
-    platform.linkGate().press(screen, w, h);
+    platform.linkGate().press(screen, w, h, density);
     return true;
   }
   if (fullScreenAdUp(ads)) {
-    if (fullScreenCloseRect(w, h, platform.device().pixelsPerCentimetre()).contains(screen)) {
+    if (fullScreenCloseRect(w, h, density).contains(screen)) {
       if (ads.isInterstitialShowing()) ads.closeInterstitial();
       else ads.closeRewarded();
     }
     return true;
   }
   if (prompt.isShowing()) {
-    if (dialogCloseRect(w, h).contains(screen)) {
+    if (dialogCloseRect(w, h, density).contains(screen)) {
       prompt.close();
       return true;
     }
@@ -223,9 +224,10 @@ bool PlatformOverlay::handlePress(Platform& platform, Vec2 screen) {
 }
 
 std::optional<OverlayRect> PlatformOverlay::closeRect(Platform& platform, int w, int h) {
-  if (platform.linkGate().isShowing()) return dialogCloseRect(w, h);
-  if (fullScreenAdUp(platform.ads())) return fullScreenCloseRect(w, h, platform.device().pixelsPerCentimetre());
-  if (platform.ratePrompt().isShowing()) return dialogCloseRect(w, h);
+  const float density = platform.device().pixelsPerCentimetre();
+  if (platform.linkGate().isShowing()) return dialogCloseRect(w, h, density);
+  if (fullScreenAdUp(platform.ads())) return fullScreenCloseRect(w, h, density);
+  if (platform.ratePrompt().isShowing()) return dialogCloseRect(w, h, density);
   return std::nullopt;
 }
 
@@ -247,7 +249,7 @@ void PlatformOverlay::handleRelease(Platform& platform) { platform.linkGate().re
 
 namespace {
 
-void drawGate(const LinkGate& gate, DrawList& out, int w, int h) {
+void drawGate(const LinkGate& gate, float pixelsPerCentimetre, DrawList& out, int w, int h) {
   const float u = unit(h);
   fill(out, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kShade, h);
   OverlayRect d = PlatformOverlay::dialogRect(w, h);
@@ -266,7 +268,7 @@ void drawGate(const LinkGate& gate, DrawList& out, int w, int h) {
   rounded(out, {first.x, y, width, track}, track / 2, {kInk.r, kInk.g, kInk.b, 0.15f}, h);
   if (gate.holdProgress() > 0)
     rounded(out, {first.x, y, std::max(track, width * gate.holdProgress()), track}, track / 2, kStarRim, h);
-  closeButton(out, PlatformOverlay::dialogCloseRect(w, h), h);
+  closeButton(out, PlatformOverlay::dialogCloseRect(w, h, pixelsPerCentimetre), h);
 }
 
 // A full-screen advert a child can look at without reading: a sunny picture and the close button.
@@ -281,7 +283,7 @@ void drawAdvert(bool rewarded, float pixelsPerCentimetre, DrawList& out, int w, 
   closeButton(out, PlatformOverlay::fullScreenCloseRect(w, h, pixelsPerCentimetre), h);
 }
 
-void drawRatePrompt(const RatePrompt& prompt, DrawList& out, int w, int h) {
+void drawRatePrompt(const RatePrompt& prompt, float pixelsPerCentimetre, DrawList& out, int w, int h) {
   const float u = unit(h);
   fill(out, {0, 0, static_cast<float>(w), static_cast<float>(h)}, kShade, h);
   OverlayRect d = PlatformOverlay::dialogRect(w, h);
@@ -293,7 +295,7 @@ void drawRatePrompt(const RatePrompt& prompt, DrawList& out, int w, int h) {
     star(out, cx, cy, radius + 6 * u, kStarRim, h);
     star(out, cx, cy, radius, i < prompt.stars() ? kStar : kStarDim, h);
   }
-  closeButton(out, PlatformOverlay::dialogCloseRect(w, h), h);
+  closeButton(out, PlatformOverlay::dialogCloseRect(w, h, pixelsPerCentimetre), h);
 }
 
 }  // namespace
@@ -301,15 +303,16 @@ void drawRatePrompt(const RatePrompt& prompt, DrawList& out, int w, int h) {
 void PlatformOverlay::submit(Platform& platform, DrawList& out, int w, int h) {
   const AdsSdk& ads = platform.ads();
   const RatePrompt& prompt = platform.ratePrompt();
+  const float density = platform.device().pixelsPerCentimetre();
   if (ads.isBannerVisible()) {
     OverlayRect b = bannerRect(w, h, Camera::safeArea());
     fill(out, b, kBanner, h);
     fill(out, {b.x, b.y, b.w, 6}, kBannerStripe, h);
     label(out, "Test banner advert", static_cast<int>(b.h * 0.5f), b.x + b.w / 2, b.y + b.h / 2 + 3, {1, 1, 1, 1}, h);
   }
-  if (fullScreenAdUp(ads)) drawAdvert(ads.isRewardedShowing(), platform.device().pixelsPerCentimetre(), out, w, h);
-  else if (prompt.isShowing()) drawRatePrompt(prompt, out, w, h);
-  if (platform.linkGate().isShowing()) drawGate(platform.linkGate(), out, w, h);
+  if (fullScreenAdUp(ads)) drawAdvert(ads.isRewardedShowing(), density, out, w, h);
+  else if (prompt.isShowing()) drawRatePrompt(prompt, density, out, w, h);
+  if (platform.linkGate().isShowing()) drawGate(platform.linkGate(), density, out, w, h);
 }
 
 }  // namespace eng

@@ -13,7 +13,8 @@
 // advert's kAdvertCloseSide across (1.5 cm and more on that phone) over its panel's top-right corner, a dialog's
 // kDialogCloseSide over the dialog's; the rate dialog's five stars are kStarSide squares across its middle.
 // Where the device knows its screen's density (Device::pixelsPerCentimetre), the advert's close button is also
-// at least kAdvertCloseCentimetres across on the glass, so it holds on a screen denser than that phone.
+// at least kAdvertCloseCentimetres across on the glass and a dialog's kDialogCloseCentimetres, so they hold on
+// a screen denser than that phone.
 // The full-screen advert carries no words: a child never has to read to leave it.
 #include <optional>
 
@@ -45,16 +46,17 @@ class PlatformOverlay {
 
   static constexpr float kAdvertCloseSide = 170;
   static constexpr float kAdvertCloseCentimetres = 1.5f;
+  static constexpr float kDialogCloseCentimetres = 1;
   static constexpr float kDialogCloseSide = 120;
   static constexpr float kStarSide = 112;
   static constexpr int kStars = 5;
 
   static OverlayRect bannerRect(int screenWidth, int screenHeight, ScreenInsets safeArea);
   static OverlayRect fullScreenPanelRect(int screenWidth, int screenHeight);
-  // `pixelsPerCentimetre`: the screen's density (0: unknown, the layout alone sizes the button).
+  // `pixelsPerCentimetre` (of the close buttons): the screen's density (0: unknown, the layout alone sizes them).
   static OverlayRect fullScreenCloseRect(int screenWidth, int screenHeight, float pixelsPerCentimetre = 0);
   static OverlayRect dialogRect(int screenWidth, int screenHeight);
-  static OverlayRect dialogCloseRect(int screenWidth, int screenHeight);
+  static OverlayRect dialogCloseRect(int screenWidth, int screenHeight, float pixelsPerCentimetre = 0);
   // Star `star` (0 to 4, left to right) of the rate dialog; a press on it rates with star + 1 stars.
   static OverlayRect starRect(int star, int screenWidth, int screenHeight);
   // The close button of what is up, the topmost first (the gate, a full-screen advert, the dialog); nothing

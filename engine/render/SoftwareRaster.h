@@ -57,6 +57,13 @@ class SoftwareRaster {
   static std::uint32_t packed(const std::uint8_t* rgba) {
     return std::uint32_t{rgba[3]} << 24 | std::uint32_t{rgba[0]} << 16 | std::uint32_t{rgba[1]} << 8 | rgba[2];
   }
+  // The raster's word as RGBA bytes at `rgba`.
+  static void unpacked(std::uint32_t word, std::uint8_t* rgba) {
+    rgba[0] = static_cast<std::uint8_t>(word >> 16);
+    rgba[1] = static_cast<std::uint8_t>(word >> 8);
+    rgba[2] = static_cast<std::uint8_t>(word);
+    rgba[3] = static_cast<std::uint8_t>(word >> 24);
+  }
 
   // How many quads went row by row and how many triangles through the general path (tests, benchmarks).
   struct Counts {

@@ -116,6 +116,11 @@ Vec2 Sprite::sheet() const {
 
 std::size_t Sprite::memoryBytes() const { return texture ? texture->memoryBytes() : 0; }
 
+std::size_t Sprite::keep() {
+  if (!texture) return 0;
+  return texture.use_count() == 1 ? texture->keep() : texture->memoryBytes();
+}
+
 std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> texture, PixelRect region, Vec2 pivot,
                                             float pixelsPerUnit) {
   auto sprite = std::make_shared<Sprite>();

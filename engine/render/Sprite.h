@@ -33,6 +33,8 @@ class Sprite {
 
   Vec2 size() const { return {region.w / pixelsPerUnit, region.h / pixelsPerUnit}; }  // world units
   std::size_t memoryBytes() const;  // its texture's
+  // Kept but not shown: its texture packs itself when nothing else holds it (Texture::keep); the bytes held then.
+  std::size_t keep();
   // The texture's size in sprite pixels: texture coordinates are sprite pixels divided by it.
   Vec2 sheet() const;
 

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/render/DeferredPicture.h"
+#include "engine/render/PackedWords.h"
 #include "engine/render/PictureInfo.h"
 
 namespace eng {
@@ -287,9 +288,23 @@ void Texture::releasePixelsOnceUploaded(Redecode redecode) { redecode_ = std::mo
 const std::vector<std::uint8_t>& Texture::restorePixels() const {
   settle();
   if (!released_) return pixels_;
-  std::shared_ptr<Texture> again = redecode_ ? redecode_() : nullptr;
-  if (again && again->width_ == width_ && again->height_ == height_) pixels_ = std::move(again->pixels_);
-  else pixels_.assign(memoryBytes(), 0);  // the file went or changed: transparent rather than a hole
+  // From the headless renderer's words or the packed ones when there are (nothing is decoded), else decoded.
+  const std::size_t count = pixelCount();
+  std::unique_ptr<std::uint32_t[]> unpacked;
+  const std::uint32_t* words = raster_ && gpuVersion_ == version_ ? raster_.get() : nullptr;
+  if (!words && !packed_.empty()) {
+    unpacked = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    if (PackedWords::unpack(packed_, unpacked.get(), count)) words = unpacked.get();
+  }
+  if (words) {
+    pixels_.resize(memoryBytes());
+    for (std::size_t i = 0; i < count; ++i) SoftwareRaster::unpacked(words[i], pixels_.data() + i * 4);
+  } else if (std::shared_ptr<Texture> again = redecode_ ? redecode_() : nullptr;
+             again && again->width_ == width_ && again->height_ == height_) {
+    pixels_ = std::move(again->pixels_);
+  } else {
+    pixels_.assign(memoryBytes(), 0);  // the file went or changed: transparent rather than a hole
+  }
   released_ = false;
   return pixels_;
 }
@@ -297,6 +312,28 @@ const std::vector<std::uint8_t>& Texture::restorePixels() const {
 void Texture::keepPixels() {
   restorePixels();
   redecode_ = nullptr;
+  std::vector<std::uint32_t>().swap(packed_);
+}
+
+std::size_t Texture::keep() {
+  if (deferred_) return 0;  // nothing decoded yet
+  if (!redecode_ || gpu_) return memoryBytes();
+  const std::size_t count = pixelCount();
+  if (packed_.empty()) {
+    if (raster_ && gpuVersion_ == version_) {
+      packed_ = PackedWords::pack(raster_.get(), count);
+    } else if (!released_) {
+      auto words = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+      for (std::size_t i = 0; i < count; ++i) words[i] = SoftwareRaster::packed(pixels_.data() + i * 4);
+      packed_ = PackedWords::pack(words.get(), count);
+    } else {
+      return 0;  // released with no renderer-side copy: it holds nothing
+    }
+  }
+  dropGpu();
+  std::vector<std::uint8_t>().swap(pixels_);
+  released_ = true;
+  return packed_.size() * sizeof(std::uint32_t);
 }
 
 std::uint8_t* Texture::mutablePixels() {
@@ -373,7 +410,7 @@ void Texture::refreshedRenderer(const Rect& sent) {
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
   settle();
-  if ((gpu_ && gpuOwner_ != renderer) || !raster_.empty()) dropGpu();
+  if ((gpu_ && gpuOwner_ != renderer) || raster_) dropGpu();
   if (!gpu_) {
     // A picture that lets go of its pixels does not change: a static texture keeps no CPU copy of its own.
     const int access = redecode_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
@@ -400,36 +437,38 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
 const RasterPicture& Texture::rasterPicture() {
   settle();
   if (gpu_) dropGpu();
-  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  if (raster_.size() != count) {
-    if (raster_.empty()) texturesOnGpu().push_back(this);  // the headless renderer's: owner null
-    raster_.assign(count, 0u);
+  const std::size_t count = pixelCount();
+  if (!raster_) {
+    texturesOnGpu().push_back(this);  // the headless renderer's: owner null
+    raster_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
     gpuVersion_ = 0;
   }
   if (gpuVersion_ != version_) {
     Rect r = staleForRenderer();
-    if (!r.empty()) {
+    // A kept picture comes back from its packed words, without its pixels.
+    const bool unpacked = gpuVersion_ == 0 && released_ && PackedWords::unpack(packed_, raster_.get(), count);
+    if (!r.empty() && !unpacked) {
       restorePixels();
       for (int y = r.y; y < r.y + r.height; ++y) {
         const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(r.x);
         const std::uint8_t* from = pixels_.data() + at * 4;
-        for (std::uint32_t* to = raster_.data() + at, *end = to + r.width; to != end; ++to, from += 4)
+        for (std::uint32_t* to = raster_.get() + at, *end = to + r.width; to != end; ++to, from += 4)
           *to = SoftwareRaster::packed(from);
       }
     }
     refreshedRenderer(r);
   }
-  rasterView_ = {raster_.data(), width_, height_, opaque_};
+  rasterView_ = {raster_.get(), width_, height_, opaque_};
   return rasterView_;
 }
 
 void Texture::dropGpu() {
-  if (!gpu_ && raster_.empty()) return;
+  if (!gpu_ && !raster_) return;
   if (gpu_) SDL_DestroyTexture(gpu_);
   gpu_ = nullptr;
   gpuOwner_ = nullptr;
   gpuVersion_ = 0;
-  std::vector<std::uint32_t>().swap(raster_);
+  raster_.reset();
   auto& list = texturesOnGpu();
   if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
     *it = list.back();

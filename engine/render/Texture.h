@@ -106,6 +106,10 @@ class Texture {
   void releasePixelsOnceUploaded(Redecode redecode);
   // Whether the CPU pixels are there now (false between a release and the next read).
   bool holdsPixels() const { return !released_; }
+  // Kept but not shown (the cache's keep): a picture that lets go of its pixels and has no GPU-side copy packs
+  // itself (PackedWords) and lets go of its pixels and of the headless renderer's words; drawn or read again,
+  // it is unpacked, never decoded again. Returns the bytes it holds afterwards. Any write drops the packed copy.
+  std::size_t keep();
 
   // Replaces every pixel from an RGBA buffer of width*height*4 bytes (streaming upload); false on a size mismatch.
   bool upload(const std::uint8_t* rgba, std::size_t size);
@@ -148,8 +152,9 @@ class Texture {
   Texture::Rect staleForRenderer() const;
   // After a refresh of the renderer-side copy: counted, and the CPU pixels released when they may be.
   void refreshedRenderer(const Rect& sent);
-  // The CPU pixels, decoded again first when they were released.
+  // The CPU pixels, unpacked or decoded again first when they were released.
   const std::vector<std::uint8_t>& restorePixels() const;
+  std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
   // Before a write: the pixels are there and stay (they will no longer match what redecode gives).
   void keepPixels();
   // Decodes a deferred picture now (or takes what the worker made).
@@ -171,8 +176,10 @@ class Texture {
   SDL_Renderer* gpuOwner_ = nullptr;
   std::uint64_t gpuVersion_ = 0;  // of the renderer-side copy: the GPU texture or the raster words
   Rect gpuStale_;  // what changed since the renderer-side copy was refreshed (rows from the top)
-  std::vector<std::uint32_t> raster_;
+  // The headless renderer's copy: width x height words, or null. Not zero-filled: it is always written whole.
+  std::unique_ptr<std::uint32_t[]> raster_;
   RasterPicture rasterView_;
+  std::vector<std::uint32_t> packed_;  // the picture's words packed, while kept (keep())
 };
 
 }  // namespace eng

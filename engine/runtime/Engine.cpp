@@ -95,6 +95,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   });
   scenes_->setBuilder([this](const std::string& name) { return SceneLoader::load(*assets_, name); });
   scenes_->sceneLoaded.subscribe([this](const std::string&) { assets_->releaseUnused(); });
+  assets_->setKeep(typeid(Sprite), [](void* sprite) { return static_cast<Sprite*>(sprite)->keep(); });
   // A worker reads the scene's files and makes its pictures and sounds ahead of its load: both only read
   // files and make new objects once the backend is known (the sounds' is read here, on the main thread).
   // At exit a picture in hand is left to finish alone; a sound the mixer decodes is waited for (the mixer
@@ -116,6 +117,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   if (config_.loadSceneList && !config_.contentDir.empty()) {
     SceneLoader::readLayers(config_.contentDir);
     scenes_->setSceneList(SceneLoader::readSceneList(config_.contentDir));
+    scenes_->setFixtures(SceneLoader::readFixtures(config_.contentDir));
   }
 }
 

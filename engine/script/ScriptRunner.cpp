@@ -266,7 +266,7 @@ void ScriptRunner::setGame(const ScriptCommand& c) {
 }
 
 void ScriptRunner::load(const ScriptCommand& c) {
-  if (!engine_.scenes().hasScene(c.name)) {
+  if (!engine_.scenes().canOpen(c.name)) {
     report(c, "no scene " + c.name + " in the scene list");
     return;
   }

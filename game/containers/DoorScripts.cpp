@@ -5,9 +5,9 @@
 #include "engine/api/Render.h"
 #include "game/containers/StoredObjects.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/LoadingRoute.h"
 #include "game/foundation/MainScript.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
 #include "game/shell/SplashController.h"
 
 namespace vet {
@@ -79,7 +79,7 @@ void DoorScripts::GoToNextScene() {
 
 eng::Sequence DoorScripts::leave() {
   co_await eng::WaitSeconds{kLeaveSeconds};
-  LoadingMenuScene::GoTo(nextSceneName);
+  LoadingRoute::GoTo(nextSceneName);
 }
 
 }  // namespace vet

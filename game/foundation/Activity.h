@@ -1,7 +1,9 @@
 #pragma once
-// Activity: the fifteen activities by name, in selection-screen order. The number of an activity is its
-// button's index on the selection screen, the value of GameManager.CatergorySelection while it runs and the
-// unit of the progress fields; play scripts and scenes keep using the number, code compares names.
+// Activity: the code's names for the fifteen activities of the catalogue (content/activities.json, read by
+// ActivityCatalogue), each the position of its row there. The number of an activity is its button's index on
+// the selection screen, the value of GameManager.CatergorySelection while it runs and the unit of the progress
+// fields; play scripts and scenes keep using the number, code compares names. How many activities there are
+// is the catalogue's: a new activity names itself in its own files (Activity{its row}).
 #include "game/foundation/GameManager.h"
 
 namespace vet {
@@ -24,12 +26,10 @@ enum class Activity : int {
   PonyDress = 14,
 };
 
-inline constexpr int kActivityCount = 15;
-
 constexpr int Code(Activity a) { return static_cast<int>(a); }
 
-// The activity the vet scene runs. A number outside 0 to 14 (a play script may set one) names no activity
-// and matches no row.
+// The activity the vet scene runs. A number outside the catalogue (a play script may set one) names no
+// activity and matches no row.
 inline Activity RunningActivity() { return static_cast<Activity>(GameManager::Instance().CatergorySelection); }
 
 }  // namespace vet

@@ -10,9 +10,9 @@ class GameManager {
   bool ForUI = false;                     // a modal panel owns the input; world and tool handlers ignore it
   bool ForMiniGame = false;               // a mini game has the screen (nothing sets it)
   bool HandlingInstrumentSounds = false;  // silence the music instruments while true
-  int SelectedLevel = 0;                  // highest open activity (0 to 14)
-  int CatergorySelection = 0;             // the activity the vet scene runs (0 to 14)
-  int addcount = 0;                       // how many activities carry a tick (0 to 15)
+  int SelectedLevel = 0;                  // highest open activity (0 to the last)
+  int CatergorySelection = 0;             // the activity the vet scene runs (its number)
+  int addcount = 0;                       // how many activities carry a tick (0 to all)
 
  private:
   GameManager() = default;

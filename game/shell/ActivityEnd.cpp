@@ -7,6 +7,7 @@
 #include "engine/api/Core.h"
 #include "engine/api/Render.h"
 #include "engine/api/Systems.h"
+#include "game/foundation/ActivityCatalogue.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/PulseHint.h"
 #include "game/foundation/SoundManager.h"
@@ -103,18 +104,31 @@ eng::Sequence leaveAfterDelay() {
   ActivityEnd::BackToHub();
 }
 
+// Writes the progress of the activity ending here when the catalogue writes it at that moment.
+void writeProgressAt(bool finale) {
+  const std::optional<Activity> ending = ActivityEnd::Ending();
+  const ActivityCatalogue::Row* row = ending ? ActivityCatalogue::Get().row(Code(*ending)) : nullptr;
+  if (row && row->progressAtFinale == finale) ActivityEnd::WriteProgress(*ending);
+}
+
 }  // namespace
 
 void ActivityEnd::WriteProgress(Activity finished) {
   const int k = Code(finished);
   GameManager& game = GameManager::Instance();
-  game.SelectedLevel = std::min(k + 1, kActivityCount - 1);
+  game.SelectedLevel = std::min(k + 1, ActivityCatalogue::Get().count() - 1);
   game.addcount = k + 1;
 }
 
-void ActivityEnd::WriteRunningProgress() {
-  const int k = GameManager::Instance().CatergorySelection;
-  if (k >= 0 && k < kActivityCount) WriteProgress(static_cast<Activity>(k));
+std::optional<Activity> ActivityEnd::Ending() {
+  const eng::Scene* scene = eng::system<eng::SceneManager>().active();
+  if (!scene) return std::nullopt;
+  return ActivityCatalogue::Get().endingIn(scene->name(), GameManager::Instance().CatergorySelection);
+}
+
+void ActivityEnd::Finish(eng::Component& owner) {
+  writeProgressAt(false);
+  Leave(owner);
 }
 
 void ActivityEnd::BackToHub() { LoadingMenuScene::GoTo(kHubScene); }
@@ -127,6 +141,7 @@ void ActivityEnd::Leave(eng::Component& owner) {
 eng::Handle<eng::GameObject> ActivityEnd::Find(const char* name) { return eng::system<eng::SceneManager>().find(name); }
 
 void ActivityEnd::Celebrate(eng::Component& owner, const std::vector<Ref>& animal, const Ref& nextButton) {
+  writeProgressAt(true);
   if (nextButton) nextButton->setActive(false);  // it comes in when the celebration is over
   cheer(animal);
   confetti();

@@ -9,7 +9,6 @@
 
 namespace vet {
 
-std::string LoadingMenuScene::sceneName;
 int LoadingMenuScene::AdsCounter = 0;
 
 ENG_COMPONENT(LoadingMenuScene) {
@@ -18,11 +17,6 @@ ENG_COMPONENT(LoadingMenuScene) {
   t.field("Loading", &LoadingMenuScene::Loading);
   t.field("LoadingAdd", &LoadingMenuScene::LoadingAdd);
   t.field("LoadingNext", &LoadingMenuScene::LoadingNext);
-}
-
-void LoadingMenuScene::GoTo(const std::string& scene) {
-  sceneName = scene;
-  eng::system<eng::SceneManager>().load("LoadingMenu");
 }
 
 void LoadingMenuScene::onStart() {

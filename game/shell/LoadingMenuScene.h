@@ -1,6 +1,6 @@
 #pragma once
-// LoadingMenuScene: the loading screen by name. Callers store the next scene in `sceneName` and load
-// "LoadingMenu"; the bar fills to a half in 2 s, an interstitial is asked for on every second visit, the bar
+// LoadingMenuScene: the loading screen by name. Callers go through it with LoadingRoute::GoTo (the next
+// scene is `sceneName`, which is LoadingRoute::next), which loads "LoadingMenu"; the bar fills to a half in 2 s, an interstitial is asked for on every second visit, the bar
 // fills up in 2 s more and the named scene loads. A scene without its bar keeps the same timing (logged), so the
 // screen always goes on.
 #include <memory>
@@ -10,12 +10,13 @@
 #include "engine/api/Render.h"
 #include "engine/api/Tween.h"
 #include "engine/api/Ui.h"
+#include "game/foundation/LoadingRoute.h"
 
 namespace vet {
 
 class LoadingMenuScene : public eng::Component {
  public:
-  static std::string sceneName;
+  static inline std::string& sceneName = LoadingRoute::next;
   static int AdsCounter;
 
   eng::Handle<eng::Image> fillBar;
@@ -23,8 +24,7 @@ class LoadingMenuScene : public eng::Component {
   std::shared_ptr<eng::Sprite> LoadingAdd;
   std::shared_ptr<eng::Sprite> LoadingNext;
 
-  // The two steps every caller takes to change scene through this screen.
-  static void GoTo(const std::string& scene);
+  static void GoTo(const std::string& scene) { LoadingRoute::GoTo(scene); }
 
   void onStart() override;
   void FillBarFilling();

@@ -1,11 +1,10 @@
 #include "game/shell/SelectionScript.h"
 
-#include <array>
-
 #include "engine/api/Content.h"
 #include "engine/api/Core.h"
 #include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
+#include "game/foundation/ActivityCatalogue.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/LoadingMenuScene.h"
@@ -13,17 +12,10 @@
 namespace vet {
 namespace {
 
-const std::array<std::string, SelectionScript::kActivities> kScenes = {
-    "LionWorkingScene", "LionTeathTreatmentScene", "LionBathScene", "LionHairClean", "LionDressScene",
-    "ElephantWork",     "ElephantWork",            "ElephantWork",  "ElephantWork",  "ElePhantDressScene",
-    "HorsePonyWorkingScene", "HorsePonyWorkingScene", "HorsePonyWorkingScene", "HorsePonyWorkingScene",
-    "PonyDressingScene"};
-
-// The progress contract's places: each animal's dress-up, and the last activity.
+// The progress contract's places: each animal's dress-up (the last activity and the count are the catalogue's).
 constexpr int kLionDress = Code(Activity::LionDress);
 constexpr int kElephantDress = Code(Activity::ElephantDress);
 constexpr int kPonyDress = Code(Activity::PonyDress);
-constexpr int kLast = SelectionScript::kActivities - 1;
 
 }  // namespace
 
@@ -52,11 +44,13 @@ ENG_COMPONENT(SelectionScript) {
   t.op("HorseHairFunction", &SelectionScript::HorseHairFunction);
   t.op("HorseBathFunction", &SelectionScript::HorseBathFunction);
   t.op("HorseDressFunction", &SelectionScript::HorseDressFunction);
+  t.op("Choose", &SelectionScript::Choose);
 }
 
 const std::string& SelectionScript::ActivityScene(int activity) {
   static const std::string none;
-  return activity >= 0 && activity < kActivities ? kScenes[static_cast<std::size_t>(activity)] : none;
+  const ActivityCatalogue::Row* row = ActivityCatalogue::Get().row(activity);
+  return row ? row->scene : none;
 }
 
 eng::Image* SelectionScript::overlay(int index) const {
@@ -70,7 +64,7 @@ void SelectionScript::setPicture(eng::GameObject* button, const std::shared_ptr<
 }
 
 void SelectionScript::openButtons(int level) {
-  if (level < 0 || level >= kActivities) return;
+  if (level < 0 || level >= ActivityCatalogue::Get().count()) return;
   for (int k = 0; k <= level && k < static_cast<int>(AllBtn.size()); ++k)
     if (auto* b = AllBtn[static_cast<std::size_t>(k)].get()) b->interactable = true;
 }
@@ -100,24 +94,26 @@ void SelectionScript::onStart() {
     });
   }
   GameManager& gm = GameManager::Instance();
+  const int all = ActivityCatalogue::Get().count();
+  const int last = all - 1;
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowBanner();
   openButtons(gm.SelectedLevel);
-  if (gm.SelectedLevel >= kLionDress + 1 && gm.SelectedLevel <= kLast) setPicture(LionDressBtn.get(), LionClean);
-  if (gm.SelectedLevel >= kElephantDress && gm.SelectedLevel <= kLast) setPicture(ElephantDressBtn.get(), ElephantClean);
-  if (gm.addcount >= 1 && gm.addcount <= kLast) tick(0, gm.addcount - 1);
+  if (gm.SelectedLevel >= kLionDress + 1 && gm.SelectedLevel <= last) setPicture(LionDressBtn.get(), LionClean);
+  if (gm.SelectedLevel >= kElephantDress && gm.SelectedLevel <= last) setPicture(ElephantDressBtn.get(), ElephantClean);
+  if (gm.addcount >= 1 && gm.addcount <= last) tick(0, gm.addcount - 1);
   if (gm.SelectedLevel == kLionDress) setPicture(LionDressBtn.get(), LionClean);
   if (gm.SelectedLevel == kElephantDress) setPicture(ElephantDressBtn.get(), ElephantClean);
-  if (gm.SelectedLevel >= 0 && gm.SelectedLevel < kActivities)
+  if (gm.SelectedLevel >= 0 && gm.SelectedLevel < all)
     if (eng::Image* o = overlay(gm.SelectedLevel)) o->setEnabled(false);
   if (gm.SelectedLevel == kPonyDress) setPicture(PonyDressBtn.get(), PonyClean);
-  if (gm.addcount == kActivities) {  // every activity done
-    if (eng::Image* o = overlay(kLast)) {
+  if (gm.addcount == all) {  // every activity done
+    if (eng::Image* o = overlay(last)) {
       o->setEnabled(true);
       o->sprite = Tick;
     }
     setPicture(LionDressBtn.get(), LionClean);
     setPicture(ElephantDressBtn.get(), ElephantClean);
-    tick(0, kLast - 1);
+    tick(0, last - 1);
   }
 }
 
@@ -152,5 +148,9 @@ void SelectionScript::HorseTreatFunction() { choose(Activity::PonyTreatment); }
 void SelectionScript::HorseHairFunction() { choose(Activity::PonyHair); }
 void SelectionScript::HorseBathFunction() { choose(Activity::PonyBath); }
 void SelectionScript::HorseDressFunction() { choose(Activity::PonyDress); }
+
+void SelectionScript::Choose(int activity) {
+  if (ActivityCatalogue::Get().row(activity)) choose(static_cast<Activity>(activity));
+}
 
 }  // namespace vet

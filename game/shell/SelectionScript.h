@@ -1,8 +1,9 @@
 #pragma once
-// SelectionScript: the activity selection screen. Each time it opens it works out, from the progress in
-// GameManager, which of the fifteen buttons can be pressed, which overlays carry a tick and which dress-up
-// buttons show the clean animal. Its button operations record the chosen activity and go to its scene through
-// the loading screen. A locked card that is tapped shakes with a padlock's rattle (kRattleSound), so no tap
+// SelectionScript: the activity selection screen, one card for each activity of the catalogue
+// (ActivityCatalogue). Each time it opens it works out, from the progress in GameManager, which cards can be
+// pressed, which overlays carry a tick and which dress-up buttons show the clean animal. Its button operations
+// (one named operation for each of the fifteen, Choose(number) for any other) record the chosen activity and
+// go to its catalogue scene through the loading screen. A locked card that is tapped shakes with a padlock's rattle (kRattleSound), so no tap
 // goes unanswered.
 #include <memory>
 #include <string>
@@ -17,7 +18,6 @@ namespace vet {
 
 class SelectionScript : public eng::Component {
  public:
-  static constexpr int kActivities = kActivityCount;
   static constexpr const char* kRattleSound = "sounds/rattle.wav";
   static constexpr float kRattleDegrees = 7;
   static constexpr float kRattleSwing = 0.06f;  // seconds from the middle to one side
@@ -46,8 +46,10 @@ class SelectionScript : public eng::Component {
   void HorseHairFunction();
   void HorseBathFunction();
   void HorseDressFunction();
+  // The card of activity `activity` of the catalogue; a number outside it does nothing.
+  void Choose(int activity);
 
-  // The scene each activity's button leads to, by activity number.
+  // The scene each activity's button leads to, by activity number ("" outside the catalogue).
   static const std::string& ActivityScene(int activity);
 
  private:

@@ -93,12 +93,9 @@ class HubScript : public eng::Component, public Published<Self> {
     if (S* s = stage<S>()) (s->*operation)(std::forward<Args>(args)...);
   }
 
-  // The next button: the progress of the running activity when this hub hosts it, then the return to the
-  // selection screen (ActivityEnd::Leave).
-  void backToHub() {
-    if (hosts()) ActivityEnd::WriteProgress(activity_);
-    ActivityEnd::Leave(*this);
-  }
+  // The next button: the progress of the running activity when this hub's scene plays it, then the return to
+  // the selection screen (ActivityEnd::Finish).
+  void backToHub() { ActivityEnd::Finish(*this); }
 
  private:
   Activity activity_ = static_cast<Activity>(-1);  // none until openStage

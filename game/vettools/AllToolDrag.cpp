@@ -7,8 +7,8 @@
 #include "engine/api/Systems.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/ToolReactionTable.h"
-#include "game/vettools/VetActions.h"
 
 namespace vet {
 
@@ -72,7 +72,7 @@ void AllToolDrag::RemoveFrom(eng::GameObject& tool) {
     drag->removed_ = true;
     eng::destroy(drag);
   }
-  VetActions::DestroyCollider(tool);
+  ObjectSteps::DestroyCollider(tool);
 }
 
 bool AllToolDrag::InStep(const eng::GameObject* tool) {

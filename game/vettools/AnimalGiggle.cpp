@@ -1,5 +1,6 @@
 #include "game/vettools/AnimalGiggle.h"
 
+#include "engine/api/Anim.h"
 #include "engine/api/Content.h"
 #include "engine/api/Core.h"
 #include "engine/api/Input.h"
@@ -40,11 +41,19 @@ bool AnimalGiggle::hopping() const {
   return false;
 }
 
+bool AnimalGiggle::playingAClip() const {
+  for (const auto& part : parts)
+    if (part)
+      if (auto* player = part->getComponent<eng::AnimationPlayer>(); player && player->isPlaying()) return true;
+  return false;
+}
+
 void AnimalGiggle::Giggle() {
   SoundManager::EffectNamed(kSound);
-  if (hopping()) return;
-  hops_.clear();
   if (parts.empty()) parts.emplace_back(&gameObject());
+  // A hop begun during the cheer would land where the cheer had lifted the part, after the cheer set it down.
+  if (hopping() || playingAClip()) return;
+  hops_.clear();
   for (const auto& part : parts)
     if (part)
       hops_.push_back({part, part->localPosition(),

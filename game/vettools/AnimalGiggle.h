@@ -3,12 +3,13 @@
 // body (whose sprite bounds are where a tap counts) and hops `parts` together (default: the body alone), so a
 // face drawn as a sibling of the body moves with it. A press counts only when nothing else takes it: not the
 // platform overlay, not the UI, not a collider under the finger (tools, spots and germs keep their presses),
-// not while a pop-up holds the game (GameManager.ForUI). A tap during a hop is answered by the giggle alone.
+// not while a pop-up holds the game (GameManager.ForUI). A tap during a hop, or while a part plays a clip (the
+// happy end's cheer), is answered by the giggle alone.
 //
 // It needs no collider of its own, so no tool ever touches it.
 #include "engine/api/Core.h"
 #include "engine/api/Tween.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 
@@ -25,6 +26,7 @@ class AnimalGiggle : public eng::Component {
   // The answer itself: the hop (unless one is running) and the giggle.
   void Giggle();
   bool hopping() const;
+  bool playingAClip() const;  // a part's AnimationPlayer plays (the cheer)
 
  private:
   bool tapped() const;

@@ -10,7 +10,7 @@
 #include "engine/api/Systems.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/ContactRows.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 
@@ -41,7 +41,7 @@ class GermPicker : public eng::Component {
     if (picker.childCount() > 0 || !germ) co_return;
     germ->setParent(&picker, true);
     germ->setLocalPosition(Self::kCarryAt);
-    VetActions::DestroyCollider(picker);
+    ObjectSteps::DestroyCollider(picker);
     if (auto* body = picker.getComponent<eng::Rigidbody>()) eng::destroy(body);
     ContactRows<Self>::Run(self(), germ.get(), ContactPhase::Done);
     eng::destroy(this);

@@ -4,7 +4,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/ContactRows.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 
@@ -13,7 +13,7 @@ ENG_COMPONENT(NoseDown) {}
 void NoseDown::onPointerDown(const eng::PointerEvent&) {
   if (GameManager::Instance().ForUI) return;
   SoundManager::Effect(&SoundManager::buttonClick);
-  VetActions::DestroyCollider(gameObject());
+  ObjectSteps::DestroyCollider(gameObject());
   ContactRows<NoseDown>::Run(*this, nullptr, ContactPhase::Tap);
 }
 

@@ -4,7 +4,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/ContactRows.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 
@@ -17,7 +17,7 @@ void RainBowDown::onPointerDown(const eng::PointerEvent&) {
 
 void RainBowDown::Answer() {
   SoundManager::Effect(&SoundManager::buttonClick);
-  VetActions::DestroyCollider(gameObject());
+  ObjectSteps::DestroyCollider(gameObject());
 }
 
 }  // namespace vet

@@ -10,7 +10,7 @@
 #include "engine/api/Core.h"
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/AllToolDrag.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 
@@ -25,16 +25,16 @@ class ToolSteps {
 
   template <class Script>
   static ToolStep Show(eng::Handle<eng::GameObject> Script::*hint) {
-    return [hint](AllToolDrag&) { With<Script>([hint](Script& s) { VetActions::Show(s.*hint); }); };
+    return [hint](AllToolDrag&) { With<Script>([hint](Script& s) { ObjectSteps::Show(s.*hint); }); };
   }
   template <class Script>
   static ToolStep Hide(eng::Handle<eng::GameObject> Script::*hint) {
-    return [hint](AllToolDrag&) { With<Script>([hint](Script& s) { VetActions::Hide(s.*hint); }); };
+    return [hint](AllToolDrag&) { With<Script>([hint](Script& s) { ObjectSteps::Hide(s.*hint); }); };
   }
   // A particle effect of the script plays or stops (the hose's water while it is held).
   template <class Script>
   static ToolStep Play(eng::Handle<eng::ParticleSystem> Script::*effect) {
-    return [effect](AllToolDrag&) { With<Script>([effect](Script& s) { VetActions::Play(s.*effect); }); };
+    return [effect](AllToolDrag&) { With<Script>([effect](Script& s) { ObjectSteps::Play(s.*effect); }); };
   }
   template <class Script>
   static ToolStep Stop(eng::Handle<eng::ParticleSystem> Script::*effect) {
@@ -44,30 +44,30 @@ class ToolSteps {
       });
     };
   }
-  // A tool's beam of the script on or off, the beam staying active (the laser's light; VetActions::SetBeamShown).
+  // A tool's beam of the script on or off, the beam staying active (the laser's light; ObjectSteps::SetBeamShown).
   template <class Script>
   static ToolStep ShowBeam(eng::Handle<eng::GameObject> Script::*beam, bool shown) {
-    return [beam, shown](AllToolDrag&) { With<Script>([&](Script& s) { VetActions::SetBeamShown(s.*beam, shown); }); };
+    return [beam, shown](AllToolDrag&) { With<Script>([&](Script& s) { ObjectSteps::SetBeamShown(s.*beam, shown); }); };
   }
   // Play clip `clip` on one object of the script.
   template <class Script>
   static ToolStep PlayClip(eng::Handle<eng::GameObject> Script::*object, std::string clip) {
     return [object, clip = std::move(clip)](AllToolDrag&) {
-      With<Script>([&](Script& s) { VetActions::PlayClip(s.*object, clip); });
+      With<Script>([&](Script& s) { ObjectSteps::PlayClip(s.*object, clip); });
     };
   }
   // Highlight a list: play `clip` on every object of it, in list order.
   template <class Script>
   static ToolStep Highlight(ObjectList Script::*list, std::string clip) {
     return [list, clip = std::move(clip)](AllToolDrag&) {
-      With<Script>([&](Script& s) { VetActions::PlayClipOnEach(s.*list, clip); });
+      With<Script>([&](Script& s) { ObjectSteps::PlayClipOnEach(s.*list, clip); });
     };
   }
   // Play `clip` on the first object of a list (skipped when the list is empty).
   template <class Script>
   static ToolStep PlayClipOnFirst(ObjectList Script::*list, std::string clip) {
     return [list, clip = std::move(clip)](AllToolDrag&) {
-      With<Script>([&](Script& s) { VetActions::PlayClipOnFirst(s.*list, clip); });
+      With<Script>([&](Script& s) { ObjectSteps::PlayClipOnFirst(s.*list, clip); });
     };
   }
   // Calls `step` of the script once the tool's local position is strictly closer than `distance` to the

@@ -4,8 +4,8 @@
 #include "engine/api/Physics.h"
 #include "engine/api/Systems.h"
 #include "game/vettools/ContactRows.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/SpotProgress.h"
-#include "game/vettools/VetActions.h"
 
 namespace vet {
 
@@ -19,7 +19,7 @@ void TrimCollision::onCollisionStay(const eng::Contact& contact) {
     return;
   }
   ContactRows<TrimCollision>::Run(*this, &tuft, ContactPhase::Done);
-  VetActions::DestroyCollider(tuft);
+  ObjectSteps::DestroyCollider(tuft);
   eng::destroy(&tuft);
 }
 

@@ -7,8 +7,8 @@
 #include "game/foundation/SoundManager.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/ContactRows.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/SpotProgress.h"
-#include "game/vettools/VetActions.h"
 
 namespace vet {
 
@@ -33,7 +33,7 @@ void WashCollision::soap(eng::GameObject& bubble) {
   AllToolDrag::RemoveFrom(gameObject());
   eng::Handle<WashCollision> self(this);
   eng::Handle<eng::GameObject> spot(&bubble);
-  VetActions::MoveOut(gameObject()).onComplete([self, spot] {
+  ObjectSteps::MoveOut(gameObject()).onComplete([self, spot] {
     if (self) ContactRows<WashCollision>::Run(*self, spot.get(), ContactPhase::Done);
   });
   eng::Log::info("Doe");

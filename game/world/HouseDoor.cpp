@@ -1,8 +1,8 @@
 #include "game/world/HouseDoor.h"
 
 #include "engine/api/Content.h"
+#include "game/foundation/LoadingRoute.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
 
 namespace vet {
 
@@ -20,7 +20,7 @@ void HouseDoor::GoIn() {
 
 eng::Sequence HouseDoor::wait() {
   co_await eng::WaitSeconds{kDelay};
-  LoadingMenuScene::GoTo(sceneName);
+  LoadingRoute::GoTo(sceneName);
 }
 
 }  // namespace vet

@@ -76,7 +76,16 @@ void PlacingObjectData::onStart() {
   if (isLoopType) myAudioSource = world::addLoopSource(gameObject(), ClipVolume);
 }
 
+bool PlacingObjectData::holdsAnything() const {
+  for (std::size_t i = 0; i < arrayOfPoints.size(); ++i)
+    if (pointOccupied(i)) return true;
+  return false;
+}
+
 void PlacingObjectData::onUpdate() {
+  // A loop placement sound lasts while the area holds something: the last thing taken away stops it.
+  if (isLoopType && myAudioSource && myAudioSource->isPlaying() && !arrayOfPoints.empty() && !holdsAnything())
+    StopLoopSound();
   if (!UseAnimattorOfParent || pointOccupied(0) || ForOnceTimeCalling) return;
   eng::Log::info("Calling From Placing Area");
   ForOnceTimeCalling = true;

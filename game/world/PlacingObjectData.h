@@ -3,6 +3,9 @@
 // inside it; with points (child objects, in priority order, each holding at most one object: a point with a
 // child is occupied) the object snaps to the nearest free one. Its collider is made a trigger.
 //
+// Loop areas (isLoopType): the placement sound loops on the area's own source while any of its points holds
+// something, and stops when the last one is emptied.
+//
 // Holding areas (UseAnimattorOfParent): a hand whose owner plays clipToPlay while point 0 holds something;
 // when point 0 is emptied the owner goes back to its idle clip and may change animation again.
 #include <memory>
@@ -60,6 +63,7 @@ class PlacingObjectData : public eng::Component {
 
  private:
   void ownerHolds(bool holding) const;
+  bool holdsAnything() const;
 };
 
 }  // namespace vet

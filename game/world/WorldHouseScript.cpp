@@ -8,9 +8,9 @@
 #include "engine/api/Tween.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/LoadingRoute.h"
 #include "game/foundation/MainScript.h"
 #include "game/foundation/SoundManager.h"
-#include "game/shell/LoadingMenuScene.h"
 #include "game/world/CameraController.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/HandlingTwoItems.h"
@@ -61,6 +61,9 @@ void WorldHouseScript::onStart() {
     viewBottom_ = y - camera->orthographicSize;
   }
   if (penDesk) deskSubscription_ = penDesk->OnObjectPlaced.subscribe([this](eng::GameObject* p) { TakeOutPen(p); });
+  // Every way out of a room (its doors, the home button, the back key) leads through the loading screen: its
+  // art is made while the room shows, not in the frame that leaves.
+  eng::system<eng::SceneManager>().prepare("LoadingMenu");
 }
 
 void WorldHouseScript::onDisable() {
@@ -82,7 +85,7 @@ void WorldHouseScript::GoHome() {
   SoundManager::Effect(&SoundManager::buttonClick);
   GameManager::Instance().ForUI = false;
   eng::Time::setTimeScale(1);
-  LoadingMenuScene::GoTo(homeScene);
+  LoadingRoute::GoTo(homeScene);
 }
 
 void WorldHouseScript::TakeOutPen(eng::GameObject* point) {

@@ -77,14 +77,13 @@ MENU_FLOWERS = ("coral", "pink", "yellow")
 
 def tall_flower(colour):
     """A flower on its stem with two leaves, in a 140 x 220 frame, the stem's foot at the bottom middle."""
-    petal = colour
+    heart = "coral" if colour == "yellow" else "yellow"
     out = [stroke_path("M 70,216 Q 62,160 70,96", dark("mint", 0.8), 12),
            path("M 68,176 Q 30,150 18,164 Q 34,192 68,184 Z", dark("mint", 0.9), dark("mint", 0.7), 4),
            path("M 70,150 Q 110,122 124,136 Q 108,164 70,158 Z", "mint", dark("mint", 0.7), 4)]
-    out += [circle(70 + 30 * cos(a * 2 * pi / 5 - pi / 2), 66 + 30 * sin(a * 2 * pi / 5 - pi / 2), 24, petal,
-                   dark(petal), 5) for a in range(5)]
-    out += [circle(70, 66, 19, "yellow" if colour != "yellow" else "coral",
-                   dark("yellow" if colour != "yellow" else "coral"), 5), circle(63, 58, 6, "white", opacity=0.6)]
+    out += [circle(70 + 30 * cos(a * 2 * pi / 5 - pi / 2), 66 + 30 * sin(a * 2 * pi / 5 - pi / 2), 24, colour,
+                   dark(colour), 5) for a in range(5)]
+    out += [circle(70, 66, 19, heart, dark(heart), 5), circle(63, 58, 6, "white", opacity=0.6)]
     return out
 
 

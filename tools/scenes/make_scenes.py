@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shell scenes of the game: main menus, loading screens and the selection screen.
 Run from anywhere: python3 tools/scenes/make_scenes.py"""
+import json
 import os
 import sys
 
@@ -8,9 +9,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import scenery_art  # noqa: E402
 import ui_art  # noqa: E402
-from scenekit import (backdrop, obj, comp, camera, sprite, canvas, image, button, text, dim, sound_service,  # noqa: E402
-                      music, event_system, settings_popup, write_scene, rect, back_key, clip, curve, write_clips,
-                      answer, binding, box, sparkle_burst, SFX)
+from scenekit import (CONTENT, backdrop, obj, comp, camera, sprite, canvas, image, button, text, dim,  # noqa: E402
+                      sound_service, music, event_system, settings_popup, write_scene, rect, back_key, clip, curve,
+                      write_clips, answer, binding, box, sparkle_burst, SFX)
 
 UI = "sprites/ui/"
 SEL = "sprites/selection/"
@@ -223,31 +224,66 @@ def loading():
     write_scene("Loading", objects)
 
 
-ACTIVITIES = [
-    ("lion_infection", "LionInfectionFunction"), ("lion_teeth", "LionTreatmentFunction"),
-    ("lion_bath", "LionBathFunction"), ("lion_hair", "LionHairFunction"),
-    ("lion_dress_dirty", "LionDressFunction"),
-    ("elephant_infection", "ElephantInfectionFunction"), ("elephant_ants", "ElephantAntFunction"),
-    ("elephant_treatment", "ElephantTreamtmentFunction"), ("elephant_bath", "ElephantBathFunction"),
-    ("elephant_dress_dirty", "ElephantDressingFunction"),
-    ("pony_check", "HorseWorkingFunction"), ("pony_treatment", "HorseTreatFunction"),
-    ("pony_hair", "HorseHairFunction"), ("pony_bath", "HorseBathFunction"),
-    ("pony_dress_dirty", "HorseDressFunction"),
-]
+def read_catalogue():
+    """The activity catalogue, content/activities.json: one row per activity, in selection-screen order."""
+    with open(os.path.join(CONTENT, "activities.json")) as f:
+        return json.load(f)["activities"]
 
+
+ACTIVITIES = read_catalogue()
 
 CARDS_A_ROW = 5  # one animal's activities a row
-CARD_STEP = (200, 175)  # canvas pixels from one card's centre to the next, across and down
+CARD_ROWS = 3  # the rows the screen holds at full size; more rows shrink every card to fit the same band
+CARD_STEP = (200, 175)  # canvas pixels from one card's centre to the next, across and down, at full size
+CARD_SIZE = 160
+GRID_MIDDLE_Y = -45  # the middle of the card band
+
+
+def whole(x):
+    """A canvas measure, written as a whole number when it is one."""
+    return int(x) if float(x).is_integer() else round(x, 3)
+
+
+def card_position(k, rows, shrink):
+    row, col = divmod(k, CARDS_A_ROW)
+    return (whole((col - (CARDS_A_ROW - 1) // 2) * CARD_STEP[0] * shrink),
+            whole(GRID_MIDDLE_Y + ((rows - 1) / 2 - row) * CARD_STEP[1] * shrink))
+
+
+def card_named(name):
+    """The selection-screen card of the activity called `name` in the catalogue."""
+    return "UI/Cards/Activity%d" % [a["name"] for a in ACTIVITIES].index(name)
+
+
+# The scene list, content/scenes.json: the menus and loading screens, every catalogue scene (once, in catalogue
+# order), the rest of the game; position 1 is the selection screen (the main menu loads it by number). The
+# fixtures are scenes the tests open by name (play scripts, --scene); they have no place in the game's list.
+SHELL_SCENES = ["MainMenu", "SelectionScene", "LoadingMenu", "Loading"]
+OTHER_SCENES = ["FirstMainMenu", "WorldHouse", "Kitchen", "Garden", "PartyRoom"]
+FIXTURE_SCENES = ["MaskFixture", "MaskFingers"]
+
+
+def scene_list():
+    scenes = list(SHELL_SCENES)
+    for a in ACTIVITIES:
+        if a["scene"] not in scenes:
+            scenes.append(a["scene"])
+    with open(os.path.join(CONTENT, "scenes.json"), "w") as f:
+        json.dump({"scenes": scenes + OTHER_SCENES, "fixtures": FIXTURE_SCENES}, f, indent=2)
+        f.write("\n")
 
 
 def selection():
     cards = []
-    for k, (picture, operation) in enumerate(ACTIVITIES):
-        row, col = divmod(k, CARDS_A_ROW)
-        pos = ((col - (CARDS_A_ROW - 1) // 2) * CARD_STEP[0], 130 - row * CARD_STEP[1])
-        cards.append(button("Activity%d" % k, SEL + picture + ".svg", pos, (160, 160), "UI", "SelectionScript",
-                            operation, interactable=False, children=[
-                                image("Overlay", UI + "lock_overlay.svg", size=(160, 160), raycast=False)]))
+    rows = -(-len(ACTIVITIES) // CARDS_A_ROW)
+    shrink = min(1, CARD_ROWS / rows)
+    size = (whole(CARD_SIZE * shrink), whole(CARD_SIZE * shrink))
+    for k, a in enumerate(ACTIVITIES):
+        # A card without a named operation of its own passes its number to SelectionScript.Choose.
+        operation, argument = (a["button"], None) if "button" in a else ("Choose", k)
+        cards.append(button("Activity%d" % k, SEL + a["card"] + ".svg", card_position(k, rows, shrink), size, "UI",
+                            "SelectionScript", operation, argument, interactable=False, children=[
+                                image("Overlay", UI + "lock_overlay.svg", size=size, raycast=False)]))
     ui = [obj("Cards", comps=[rect((0, 0), stretch=True)], children=cards)]
     objects = common("sprites/ui/selection_background.svg", ui, home=True, back=False)
     objects.append(back_key("MainMenu"))
@@ -257,7 +293,8 @@ def selection():
         AllBtn=["UI/Cards/Activity%d" % k for k in range(len(ACTIVITIES))],
         Tick=UI + "tick.svg", LionClean=SEL + "lion_dress_clean.svg",
         ElephantClean=SEL + "elephant_dress_clean.svg", PonyClean=SEL + "pony_dress_clean.svg",
-        LionDressBtn="UI/Cards/Activity4", ElephantDressBtn="UI/Cards/Activity9", PonyDressBtn="UI/Cards/Activity14"))
+        LionDressBtn=card_named("LionDress"), ElephantDressBtn=card_named("ElephantDress"),
+        PonyDressBtn=card_named("PonyDress")))
     write_scene("SelectionScene", objects)
 
 
@@ -268,3 +305,4 @@ if __name__ == "__main__":
     loading_menu()
     loading()
     selection()
+    scene_list()

@@ -277,7 +277,8 @@ def player(clips, current, play_on_start=True):
 
 # ---- the cheer at every happy end: a relative clip per animal (ActivityEnd plays it on each part of the
 # animal, so each leaps from where it stands and lands exactly there). Hops: (start, seconds, height, sway),
-# world units; parts that are separate objects (a body and its face) only move, so they never come apart.
+# world units. Cheers only move: parts that are separate objects (a body and its face) never come apart, and
+# a size a pop has not finished with is never kept.
 
 CHEER = "Cheer"  # the clip's name, which ActivityEnd plays
 CHEER_HOPS = {
@@ -285,7 +286,6 @@ CHEER_HOPS = {
     "Elephant": [(0.15, 0.7, 0.55, 0), (1.0, 0.25, 0.12, -0.15), (1.3, 0.25, 0.12, 0.15)],  # a heavy leap, stomps
     "Pony": [(0.05, 0.35, 0.4, 0.12), (0.45, 0.35, 0.4, -0.12), (0.85, 0.35, 0.4, 0.12), (1.25, 0.4, 0.5, 0)],
 }
-CHEER_SQUASH = {"Pony": (1.08, 0.92)}  # one piece: it squashes as it lands the last hop
 CHEER_STEPS = (0, 0.15, 0.3, 0.5, 0.7, 0.85, 1)  # points of each hop's arc
 
 
@@ -295,12 +295,7 @@ def cheer_clip(animal):
     for start, seconds, height, sway in hops:
         keys += [[round(start + seconds * u, 4), [round(sway * math.sin(math.pi * u), 4), round(4 * height * u * (1 - u), 4)]]
                  for u in CHEER_STEPS]
-    land = hops[-1][0] + hops[-1][1]
-    curves = [curve("localPosition", keys)]
-    if animal in CHEER_SQUASH:
-        sx, sy = CHEER_SQUASH[animal]
-        curves.append(curve("localScale", [[0, [1, 1]], [land, [1, 1]], [land + 0.07, [sx, sy]], [land + 0.2, [1, 1]]]))
-    c = clip(CHEER, round(land + 0.2, 4), curves)
+    c = clip(CHEER, round(hops[-1][0] + hops[-1][1] + 0.05, 4), [curve("localPosition", keys)])
     c["relative"] = True
     return c
 

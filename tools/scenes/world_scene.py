@@ -140,11 +140,11 @@ def shelf(name, at, holding):
                          answer(KNOCK, wiggleDegrees=2.5)])
 
 
-def seat(name, path, at, size, box_size, box_offset, positions, tap=None, clip=SIT, **fields):
+def seat(name, path, at, size, box_size, box_offset, positions, tap=None, clip=SIT, sounds=POP, **fields):
     kids, paths = spots(name, "Seat", positions)
     return sprite(name, W + path, pos=at, order=FURNITURE, children=kids,
                   extra=[box(box_size, box_offset, trigger=True),
-                         area_comp(paths, name, clipToPlay=clip, arrayOfObjectPlacedSounds=POP, **fields),
+                         area_comp(paths, name, clipToPlay=clip, arrayOfObjectPlacedSounds=sounds, **fields),
                          tap or answer(KNOCK, wiggleDegrees=4)])
 
 
@@ -391,7 +391,9 @@ def world():
         obj("LeftStop", pos=[-ROOM_HALF_W + 0.7, 0]), obj("RightStop", pos=[ROOM_HALF_W - 0.7, 0]),
         # bedroom
         seat("Bed", "bed.svg", (-20, -2.2), (4.6, 3.0), (4.2, 1.8), (0, 0), [(-0.9, 0.45), (0.9, 0.45)],
-             tap=answer(BOING, squash=0.06), clip=LIE, ResetHandItemsOnPlace=True),
+             tap=answer(BOING, squash=0.06), clip=LIE, ResetHandItemsOnPlace=True,
+             # a music box plays a lullaby while a friend lies in the bed
+             sounds=[SFX + "lullaby.wav"], isLoopType=True, ClipVolume=0.4),
         seat("Chair1", "chair.svg", (-14, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)],
              ResetHandItemsOnPlace=True),
         seat("Chair2", "chair.svg", (-11.4, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)]),

@@ -573,6 +573,24 @@ def music_loop():
     return loop
 
 
+# A music box's lullaby for a friend asleep in bed: slow, soft bells in 3/4, a seamless 6 s loop.
+LULLABY_BEAT = 0.5
+LULLABY = [(0, "E5", 1), (1, "G5", 1), (2, "C6", 1), (3, "B5", 2), (5, "G5", 1),
+           (6, "A5", 1), (7, "G5", 1), (8, "E5", 1), (9, "D5", 2), (11, "G4", 1)]
+
+
+def lullaby():
+    seconds = 12 * LULLABY_BEAT
+    out = [0.0] * samples(seconds)
+    for beat, name, beats in LULLABY:
+        mix_into(out, bell(note_freq(name), beats * LULLABY_BEAT + 0.6, 0.35, 0.15), beat * LULLABY_BEAT, 0.35,
+                 wrap=True)
+    for bar in range(4):
+        mix_into(out, bell(note_freq(("C4", "G3", "F3", "G3")[bar]), 1.2, 0.5, 0.05), bar * 3 * LULLABY_BEAT, 0.2,
+                 wrap=True)
+    return out
+
+
 # ------------------------------------------------------------------ voice
 
 VOICE_TEXT = "Let's play!"
@@ -665,6 +683,7 @@ def main():
     levels["lets_play"] = (loudest_window_rms(voice), max(abs(v) for v in voice), len(voice) / RATE)
     music = level(music_loop(), MUSIC_RMS, MUSIC_PEAK)
     write_wav("music_loop", music)
+    write_wav("lullaby", level(lullaby(), MUSIC_RMS, MUSIC_PEAK))
     for name, (r, p, d) in levels.items():
         print(f"{name:14s} {d:5.2f} s  rms {r:.3f}  peak {p:.3f}")
     print(f"{'music_loop':14s} {len(music) / RATE:5.2f} s  rms {loudest_window_rms(music):.3f}  "

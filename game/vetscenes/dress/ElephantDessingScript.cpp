@@ -74,10 +74,10 @@ void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
   eng::GameObject* pressed = eng::system<eng::UiSystem>().selected();
 
   for (int i = 0; i < static_cast<int>(AllObjectTypes.size()); ++i) {
-    VetActions::Hide(AllObjectTypes[static_cast<std::size_t>(i)]);
+    ObjectSteps::Hide(AllObjectTypes[static_cast<std::size_t>(i)]);
     if (auto* rest = rectOf(AllDecorationBtn, i)) rest->setAnchoredPosition({kButtonRestX, rest->anchoredPosition().y});
   }
-  VetActions::Show(AllObjectTypes[static_cast<std::size_t>(BtnValue)]);
+  ObjectSteps::Show(AllObjectTypes[static_cast<std::size_t>(BtnValue)]);
 
   // The pressed button is found by its place among its siblings. Called with no category button selected
   // (from code, or while another control is), the category's own button stands out.
@@ -88,9 +88,9 @@ void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
   if (auto* out = rectOf(AllDecorationBtn, standing); out && own)
     out->setAnchoredPosition({kButtonOutX, own->anchoredPosition().y});
 
-  VetActions::Hide(Hint);
+  ObjectSteps::Hide(Hint);
   if (Count == kPressesToFinish) {
-    VetActions::Play(TaskComplete);
+    ObjectSteps::Play(TaskComplete);
     SoundManager::Effect(&SoundManager::winSound);
     ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kAnimal)}, nextBtn);
   }
@@ -102,10 +102,10 @@ void ElephantDessingScript::wear(const ObjectList& items, int index, const char*
     return;
   }
   SoundManager::Effect(&SoundManager::NormalButtonSound);
-  VetActions::Play(winParticle);
-  for (const Ref& item : items) VetActions::Hide(item);
+  ObjectSteps::Play(winParticle);
+  for (const Ref& item : items) ObjectSteps::Hide(item);
   const Ref& chosen = items[static_cast<std::size_t>(index)];
-  VetActions::Show(chosen);
+  ObjectSteps::Show(chosen);
   if (chosen) pop(chosen->parent());
 }
 
@@ -127,19 +127,18 @@ void ElephantDessingScript::AllDressesTypeBtnClick(int BtnValue) { wear(AllDress
 void ElephantDessingScript::AllGlassesTypeBtnClick(int BtnValue) { wear(AllGlasses, BtnValue, "glasses"); }
 void ElephantDessingScript::AllShoesTypeBtnClick(int BtnValue) { wear(AllShoes, BtnValue, "shoes"); }
 
-bool ElephantDessingScript::finish(Activity finished) {
+bool ElephantDessingScript::finish() {
   if (leaving_) return false;
   leaving_ = true;
-  ActivityEnd::WriteProgress(finished);
-  ActivityEnd::Leave(*this);
+  ActivityEnd::Finish(*this);
   return true;
 }
 
-void ElephantDessingScript::BackToScene() { finish(Activity::LionDress); }
-void ElephantDessingScript::BackToScene1() { finish(Activity::ElephantDress); }
+void ElephantDessingScript::BackToScene() { finish(); }
+void ElephantDessingScript::BackToScene1() { finish(); }
 
 void ElephantDessingScript::BackToScene2() {
-  if (finish(Activity::PonyDress)) eng::Log::info(std::to_string(GameManager::Instance().addcount));
+  if (finish()) eng::Log::info(std::to_string(GameManager::Instance().addcount));
 }
 
 }  // namespace vet

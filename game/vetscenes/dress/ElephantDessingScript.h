@@ -3,14 +3,14 @@
 // category buttons opens one category panel at a time (caps, decorations, dresses, glasses, shoes); an item
 // button of the open panel puts that item on the animal in place of the category's earlier one. The fifth
 // category press (presses, not distinct categories) shows the next button; each scene binds its next button
-// to the return operation that writes its own progress and goes back to the selection screen.
+// to one of the return operations (all three alike: the scene's own activity's progress, from the catalogue)
+// and goes back to the selection screen.
 #include <vector>
 
 #include "engine/api/Core.h"
 #include "engine/api/Tween.h"
-#include "game/foundation/Activity.h"
 #include "game/foundation/Published.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;
@@ -45,7 +45,7 @@ class ElephantDessingScript : public eng::Component, public Published<ElephantDe
   void AllGlassesTypeBtnClick(int BtnValue);
   void AllShoesTypeBtnClick(int BtnValue);
 
-  // The next buttons of the lion, elephant and pony scenes.
+  // The next buttons of the lion, elephant and pony scenes (the names their scenes bind).
   void BackToScene();
   void BackToScene1();
   void BackToScene2();
@@ -53,9 +53,9 @@ class ElephantDessingScript : public eng::Component, public Published<ElephantDe
  private:
   // Shows items[index] and hides the rest of its category; an index outside the list changes nothing.
   void wear(const ObjectList& items, int index, const char* category);
-  // Writes the progress of finishing `finished` and goes back to the selection screen. Only the first press
-  // of a next button counts; false for the later ones.
-  bool finish(Activity finished);
+  // Writes the scene's activity's progress and goes back to the selection screen (ActivityEnd::Finish). Only
+  // the first press of a next button counts; false for the later ones.
+  bool finish();
 
   // The animal wearing the items (their parent) pops a little at each change, from the scale it had at start.
   void pop(eng::GameObject* animal);

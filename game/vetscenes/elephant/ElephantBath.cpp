@@ -7,8 +7,8 @@
 #include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/SpotProgress.h"
-#include "game/vettools/VetActions.h"
 
 namespace vet {
 
@@ -16,9 +16,9 @@ using Hub = GeneralElephantWork;
 
 void ElephantBath::Start() {
   // The mud and the (still invisible) foam belong to the bath alone.
-  VetActions::Show(hub.AllMudObj);
-  VetActions::Show(hub.bubble);
-  VetActions::Show(hub.MOuse);
+  ObjectSteps::Show(hub.AllMudObj);
+  ObjectSteps::Show(hub.bubble);
+  ObjectSteps::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
   startSequence(hub.BringTool(hub.Sponge, Hub::kToolIn, hub.bubble));
 }
@@ -28,13 +28,13 @@ void ElephantBath::Soaped() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
   IdleHint::Stop();
   startSequence(hub.BringTool(hub.Pipe, kPipeIn, hub.bubble));
-  for (const auto& mud : hub.AllMuds) VetActions::AddCollider(mud);
-  VetActions::Show(hub.MOuse);
+  for (const auto& mud : hub.AllMuds) ObjectSteps::AddCollider(mud);
+  ObjectSteps::Show(hub.MOuse);
 }
 
 void ElephantBath::Rinsed() {
-  VetActions::Hide(hub.AllMudObj);
-  VetActions::Hide(hub.bubble);
+  ObjectSteps::Hide(hub.AllMudObj);
+  ObjectSteps::Hide(hub.bubble);
   if (hub.Pipe) AllToolDrag::RemoveFrom(*hub.Pipe);
   IdleHint::Stop();
   hub.Celebrate();
@@ -47,15 +47,15 @@ eng::Sequence ElephantBath::pipeForTowel() {
   // The hose's finger never lifted, so its release did not stop the water: it stops here.
   if (hub.WaterParticle) hub.WaterParticle->stop();
   eng::TweenRef towelIn = Hub::MoveTo(hub.towel, kTowelIn);
-  VetActions::Show(hub.Drops);
+  ObjectSteps::Show(hub.Drops);
   co_await towelIn.finished();
   Hub::MakeDraggable(hub.towel);
   IdleHint::WaitForDrag(hub.towel, hub.Drops);
-  VetActions::Show(hub.MOuse);
+  ObjectSteps::Show(hub.MOuse);
 }
 
 void ElephantBath::Dried() {
-  VetActions::Hide(hub.Drops);
+  ObjectSteps::Hide(hub.Drops);
   if (hub.towel) AllToolDrag::RemoveFrom(*hub.towel);
   IdleHint::Stop();
   hub.Celebrate();

@@ -11,8 +11,8 @@
 #include "game/foundation/SoundManager.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/TrimCollision.h"
-#include "game/vettools/VetActions.h"
 
 namespace vet {
 
@@ -21,7 +21,7 @@ using Hub = GeneralElephantWork;
 void ElephantInfection::Start() {
   SoundManager::Effect(&SoundManager::ArrowSound);
   // The close-up waits, folded to nothing, for the end of the examination.
-  VetActions::Show(hub.Pop);
+  ObjectSteps::Show(hub.Pop);
   startSequence(hub.BringTool(hub.MAgnify, Hub::kToolIn, hub.PLaceArea));
 }
 
@@ -31,7 +31,7 @@ void ElephantInfection::PopUpWork() {
   AllToolDrag::RemoveFrom(glass);
   IdleHint::Stop();
   eng::Tween::moveLocal(glass, kGlassExamining, Hub::kMove).ease(eng::Ease::OutBounce);
-  VetActions::Hide(hub.Arrow2);
+  ObjectSteps::Hide(hub.Arrow2);
   if (glass.childCount() > 0) glass.child(0)->setActive(true);
   startSequence(wait());
 }
@@ -42,16 +42,16 @@ eng::Sequence ElephantInfection::wait() {
   hub.Celebrate();
   SoundManager::Effect(&SoundManager::ArrowSound);
   co_await Hub::MoveTo(hub.MAgnify, Hub::kToolOut).finished();
-  VetActions::ScaleTo(hub.Pop, 1, Hub::kMove, eng::Ease::OutBounce);
-  VetActions::Show(hub.Hand1);
-  VetActions::Show(hub.Hand2);
-  VetActions::Play(hub.NoseParticle);
+  ObjectSteps::ScaleTo(hub.Pop, 1, Hub::kMove, eng::Ease::OutBounce);
+  ObjectSteps::Show(hub.Hand1);
+  ObjectSteps::Show(hub.Hand2);
+  ObjectSteps::Play(hub.NoseParticle);
   WaitForBubble();
 }
 
 void ElephantInfection::TrimmerComes() {
   if (hub.count != kBubbles) return;
-  VetActions::Show(hub.MOuse);
+  ObjectSteps::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
   startSequence(trimmerIn());
 }

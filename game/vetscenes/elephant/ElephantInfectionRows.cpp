@@ -10,10 +10,10 @@
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/NoseDown.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/SpotProgress.h"
 #include "game/vettools/ToolReactionTable.h"
 #include "game/vettools/TrimCollision.h"
-#include "game/vettools/VetActions.h"
 
 namespace vet {
 namespace {
@@ -47,8 +47,8 @@ Hub* hub() { return Hub::instance.get(); }
 
 // A sequence of the hub: the bubble swells, then pops to nothing, and counts.
 eng::Sequence swellAndPop(Hub& h, eng::Handle<eng::GameObject> bubble) {
-  co_await VetActions::ScaleTo(bubble, kBubbleSwell, kBubbleSeconds, eng::Ease::InOutBounce).finished();
-  co_await VetActions::ScaleTo(bubble, 0, kBubbleSeconds, eng::Ease::InOutBounce).finished();
+  co_await ObjectSteps::ScaleTo(bubble, kBubbleSwell, kBubbleSeconds, eng::Ease::InOutBounce).finished();
+  co_await ObjectSteps::ScaleTo(bubble, 0, kBubbleSeconds, eng::Ease::InOutBounce).finished();
   ++h.count;
   eng::Log::info("Count:" + std::to_string(h.count));
   h.TrimmerComes();
@@ -57,7 +57,7 @@ eng::Sequence swellAndPop(Hub& h, eng::Handle<eng::GameObject> bubble) {
 void popBubble(Encounter<NoseDown>& t, Hub::Ref Hub::*hand) {
   Hub* h = hub();
   if (!h) return;
-  VetActions::Hide(h->*hand);
+  ObjectSteps::Hide(h->*hand);
   if (auto* infection = h->stage<ElephantInfection>()) infection->WaitForBubble();
   h->startSequence(swellAndPop(*h, eng::Handle<eng::GameObject>(&t.own())));
 }
@@ -86,7 +86,7 @@ void popBubble(Encounter<NoseDown>& t, Hub::Ref Hub::*hand) {
        h->TrimmerBAck();
        eng::Log::info("Trim Count:" + std::to_string(Hub::TrimCount));
        SpotProgress::StopAllLoops();
-       VetActions::Hide(h->MOuse);
+       ObjectSteps::Hide(h->MOuse);
        eng::Log::info("ASAs");
      }},
 });

@@ -8,8 +8,8 @@
 #include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/elephant/GeneralElephantWork.h"
 #include "game/vettools/AllToolDrag.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/SpotProgress.h"
-#include "game/vettools/VetActions.h"
 
 namespace vet {
 namespace {
@@ -24,8 +24,8 @@ void fadeEach(const ObjectList& objects, float to, float seconds) {
 // A finished spot leaves its list and stops taking contacts; true when it was the last one pending (only the
 // contact that empties the list finishes the kind, so a stray one in the same physics step cannot do it twice).
 bool finishSpot(ObjectList& pending, eng::GameObject& spot, int& counter) {
-  const bool wasPending = VetActions::Contains(pending, &spot);
-  VetActions::Remove(pending, &spot);
+  const bool wasPending = ObjectSteps::Contains(pending, &spot);
+  ObjectSteps::Remove(pending, &spot);
   if (auto* box = spot.getComponent<eng::BoxCollider>()) box->setEnabled(false);
   ++counter;
   return wasPending && pending.empty();
@@ -34,33 +34,33 @@ bool finishSpot(ObjectList& pending, eng::GameObject& spot, int& counter) {
 }  // namespace
 
 void ElephantTreatment::Start() {
-  VetActions::Show(hub.Hand3);
-  VetActions::ScaleTo(hub.GreenRedBtn, 1, Hub::kMove, eng::Ease::OutBounce);
+  ObjectSteps::Show(hub.Hand3);
+  ObjectSteps::ScaleTo(hub.GreenRedBtn, 1, Hub::kMove, eng::Ease::OutBounce);
   IdleHint::WaitForTap(hub.GreenRedBtn, hub.Hand3);
 }
 
 void ElephantTreatment::PainDotsPopUp() {
-  VetActions::Hide(hub.Hand3);
+  ObjectSteps::Hide(hub.Hand3);
   IdleHint::Stop();
-  if (hub.GreenRedBtn) VetActions::DestroyCollider(*hub.GreenRedBtn);
+  if (hub.GreenRedBtn) ObjectSteps::DestroyCollider(*hub.GreenRedBtn);
   SoundManager::Effect(&SoundManager::buttonClick);
   startSequence(bottleIn());
 }
 
 // The button pops away, the close-up opens and the medicine bottle comes to be tapped.
 eng::Sequence ElephantTreatment::bottleIn() {
-  co_await VetActions::ScaleTo(hub.GreenRedBtn, 0, Hub::kMove, eng::Ease::InBounce).finished();
-  VetActions::Show(hub.GreenPop);
-  VetActions::Play(hub.winParticle);
+  co_await ObjectSteps::ScaleTo(hub.GreenRedBtn, 0, Hub::kMove, eng::Ease::InBounce).finished();
+  ObjectSteps::Show(hub.GreenPop);
+  ObjectSteps::Play(hub.winParticle);
   co_await Hub::MoveTo(hub.MedicBottle, kBottleIn).finished();
-  VetActions::Show(hub.Hand4);
-  IdleHint::WaitForTap(VetActions::FirstChild(hub.MedicBottle), hub.Hand4);
+  ObjectSteps::Show(hub.Hand4);
+  IdleHint::WaitForTap(ObjectSteps::FirstChild(hub.MedicBottle), hub.Hand4);
 }
 
 void ElephantTreatment::MedicineOut() {
-  VetActions::Show(hub.MedicToolDrag);
-  VetActions::PlayClip(hub.MedicToolDrag, "KnifeAnim");
-  VetActions::Hide(hub.Hand4);
+  ObjectSteps::Show(hub.MedicToolDrag);
+  ObjectSteps::PlayClip(hub.MedicToolDrag, "KnifeAnim");
+  ObjectSteps::Hide(hub.Hand4);
   waitForSpot(hub.MedicToolDrag, hub.elephantBlueliquid);
 }
 
@@ -71,13 +71,13 @@ void ElephantTreatment::waitForSpot(const eng::Handle<eng::GameObject>& tool, co
 
 void ElephantTreatment::Medicine(eng::GameObject& spot, eng::GameObject& tool, float dt) {
   if (!SpotProgress::Raise(spot, kMedicineRate, kMedicineDone, dt)) return;
-  VetActions::PlayClip(&spot, "FadeIdelAnim");
+  ObjectSteps::PlayClip(&spot, "FadeIdelAnim");
   const bool last = finishSpot(hub.elephantBlueliquid, spot, hub.MedicCount);
   waitForSpot(hub.MedicToolDrag, hub.elephantBlueliquid);
   if (!last) return;
   AllToolDrag::RemoveFrom(tool);
-  if (hub.MedicBottle) VetActions::MoveOut(*hub.MedicBottle);
-  VetActions::MoveOut(tool);
+  if (hub.MedicBottle) ObjectSteps::MoveOut(*hub.MedicBottle);
+  ObjectSteps::MoveOut(tool);
   hub.Celebrate();
   startSequence(elephantMedicWork());
 }
@@ -87,12 +87,12 @@ eng::Sequence ElephantTreatment::elephantMedicWork() {
   co_await eng::WaitSeconds{1};
   fadeEach(hub.AllObjectOFF, 0, 0.3f);
   co_await eng::WaitSeconds{0.2f};
-  VetActions::Hide(hub.ObjectOFF);
-  VetActions::Show(hub.ObjectOn);
+  ObjectSteps::Hide(hub.ObjectOFF);
+  ObjectSteps::Show(hub.ObjectOn);
   fadeEach(hub.AllObjectON, kRashShown, Hub::kMove);
   co_await Hub::MoveTo(hub.SaprayToolDrag, kSprayIn).finished();
   Hub::MakeDraggable(hub.SaprayToolDrag);
-  VetActions::Show(hub.MOuse);
+  ObjectSteps::Show(hub.MOuse);
   waitForSpot(hub.SaprayToolDrag, hub.elephantBlueRed);
 }
 
@@ -102,15 +102,15 @@ void ElephantTreatment::Spray(eng::GameObject& spot, eng::GameObject& tool, floa
   waitForSpot(hub.SaprayToolDrag, hub.elephantBlueRed);
   if (!last) return;
   AllToolDrag::RemoveFrom(tool);
-  VetActions::Play(hub.winParticle);
+  ObjectSteps::Play(hub.winParticle);
   SpotProgress::StopAllLoops();
-  VetActions::MoveOut(tool);
+  ObjectSteps::MoveOut(tool);
   startSequence(End());
 }
 
 eng::Sequence ElephantTreatment::End() {
   co_await eng::WaitSeconds{0.5f};
-  VetActions::Hide(hub.GreenPop);
+  ObjectSteps::Hide(hub.GreenPop);
   hub.ShowHappyEnd();
 }
 

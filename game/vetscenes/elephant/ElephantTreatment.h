@@ -5,7 +5,7 @@
 // spray soothes away (opacity down), and the happy elephant shows.
 #include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 

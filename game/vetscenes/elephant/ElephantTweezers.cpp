@@ -13,7 +13,7 @@
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/GemsCollision.h"
 #include "game/vettools/NoseGems.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 
@@ -39,26 +39,26 @@ void ElephantTweezers::BringIn(bool forAnts) { hub_.startSequence(bringIn(forAnt
 
 // The tweezers come in and become a tool; then the tray follows.
 eng::Sequence ElephantTweezers::bringIn(bool forAnts) {
-  co_await VetActions::MoveLocalTo(hub_.TweeserObj, kTweezersIn, Hub::kMove, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(hub_.TweeserObj, kTweezersIn, Hub::kMove, eng::Ease::OutBounce).finished();
   if (forAnts) SoundManager::Effect(&SoundManager::ArrowSound);
   if (eng::GameObject* tweezers = hub_.TweeserObj.get()) {
-    VetActions::PlayClip(tweezers, "TweeserAnim0");
+    ObjectSteps::PlayClip(tweezers, "TweeserAnim0");
     AllToolDrag::AddTo(*tweezers);
     auto* box = tweezers->getComponent<eng::BoxCollider>();
     if (!box) box = tweezers->addComponent<eng::BoxCollider>();
     box->size = kBoxSize;
     box->offset = kBoxOffset;
   }
-  if (forAnts) VetActions::Play(hub_.winParticle);
-  VetActions::MoveLocalTo(hub_.Tray, hub_.TrayIn, Hub::kMove, eng::Ease::OutBounce);
+  if (forAnts) ObjectSteps::Play(hub_.winParticle);
+  ObjectSteps::MoveLocalTo(hub_.Tray, hub_.TrayIn, Hub::kMove, eng::Ease::OutBounce);
   waitForNext();
 }
 
 void ElephantTweezers::Take(eng::GameObject& germ) {
-  VetActions::PlayClip(hub_.TweeserObj, "TweeserPickAnim");
-  VetActions::PlayClipOnEach(hub_.elephantGerms, "FadeIdelAnim");
-  VetActions::Remove(hub_.elephantGerms, &germ);
-  VetActions::Show(hub_.Arrow1);
+  ObjectSteps::PlayClip(hub_.TweeserObj, "TweeserPickAnim");
+  ObjectSteps::PlayClipOnEach(hub_.elephantGerms, "FadeIdelAnim");
+  ObjectSteps::Remove(hub_.elephantGerms, &germ);
+  ObjectSteps::Show(hub_.Arrow1);
   IdleHint::WaitForDrag(hub_.TweeserObj, hub_.Tray, hub_.GermObj);
   // An ant stops scuttling once it is held.
   if (hub_.activity() == Activity::ElephantAnts)
@@ -67,7 +67,7 @@ void ElephantTweezers::Take(eng::GameObject& germ) {
 
 void ElephantTweezers::Drop(CollisionForTray& tray, eng::GameObject& germ, int batch) {
   germ.setParent(nullptr, true);
-  VetActions::Hide(hub_.Arrow1);
+  ObjectSteps::Hide(hub_.Arrow1);
   if (hub_.GemsPos.empty()) {
     eng::Log::warning("CollisionForTray: GeneralElephantWork.GemsPos is empty");
   } else {
@@ -75,13 +75,13 @@ void ElephantTweezers::Drop(CollisionForTray& tray, eng::GameObject& germ, int b
     germ.setPosition(slot);
     eng::Tween::jump(germ, slot, 0.5f, 1, 0.5f);
   }
-  VetActions::DestroyCollider(germ);
-  VetActions::PlayClip(hub_.TweeserObj, "TweeserDropAnim");
-  if (hub_.activity() == Activity::ElephantInfection) VetActions::PlayClipOnEach(hub_.elephantGerms, "FadeEffect");
+  ObjectSteps::DestroyCollider(germ);
+  ObjectSteps::PlayClip(hub_.TweeserObj, "TweeserDropAnim");
+  if (hub_.activity() == Activity::ElephantInfection) ObjectSteps::PlayClipOnEach(hub_.elephantGerms, "FadeEffect");
   if (hub_.GermObj) CollisionForTray::Rearm<NoseGems>(*hub_.GermObj);
   if (tray.count++ != batch - 1) return waitForNext();
   hub_.TweeserandTrayOutMethod();
-  VetActions::Hide(hub_.Arrow1);
+  ObjectSteps::Hide(hub_.Arrow1);
   tray.count = 0;
 }
 
@@ -94,12 +94,12 @@ void ElephantTweezers::Out() {
 
 // The tweezers leave; then the tray and what lay in the close-up are swept away and the elephant is happy.
 eng::Sequence ElephantTweezers::out() {
-  co_await VetActions::MoveLocalTo(hub_.TweeserObj, kTweezersOut, Hub::kMove, eng::Ease::InBounce).finished();
-  VetActions::MoveLocalTo(hub_.Tray, kSweptAway, 0.3f, eng::Ease::InBounce);
+  co_await ObjectSteps::MoveLocalTo(hub_.TweeserObj, kTweezersOut, Hub::kMove, eng::Ease::InBounce).finished();
+  ObjectSteps::MoveLocalTo(hub_.Tray, kSweptAway, 0.3f, eng::Ease::InBounce);
   const bool ants = hub_.activity() == Activity::ElephantAnts;
   for (const auto& picture : ants ? hub_.AllAnt : hub_.AllGerms)
-    VetActions::MoveLocalTo(picture, kSweptAway, Hub::kMove, eng::kDefaultEase);
-  VetActions::Hide(ants ? hub_.AntPopUp : hub_.Pop);
+    ObjectSteps::MoveLocalTo(picture, kSweptAway, Hub::kMove, eng::kDefaultEase);
+  ObjectSteps::Hide(ants ? hub_.AntPopUp : hub_.Pop);
   hub_.ShowHappyEnd();
   SoundManager::Effect(&SoundManager::winSound);
 }

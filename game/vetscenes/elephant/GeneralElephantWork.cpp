@@ -110,10 +110,10 @@ void GeneralElephantWork::MakeDraggable(const Ref& tool) {
 }
 
 eng::TweenRef GeneralElephantWork::MoveTo(const Ref& tool, eng::Vec3 to) {
-  return VetActions::MoveLocalTo(tool, to, kMove, eng::Ease::OutBounce);
+  return ObjectSteps::MoveLocalTo(tool, to, kMove, eng::Ease::OutBounce);
 }
 
-eng::TweenRef GeneralElephantWork::MoveOut(const Ref& tool) { return tool ? VetActions::MoveOut(*tool) : eng::TweenRef{}; }
+eng::TweenRef GeneralElephantWork::MoveOut(const Ref& tool) { return tool ? ObjectSteps::MoveOut(*tool) : eng::TweenRef{}; }
 
 eng::Sequence GeneralElephantWork::BringTool(Ref tool, eng::Vec3 to, Ref target) {
   co_await MoveTo(tool, to).finished();
@@ -122,14 +122,14 @@ eng::Sequence GeneralElephantWork::BringTool(Ref tool, eng::Vec3 to, Ref target)
 }
 
 void GeneralElephantWork::Celebrate() {
-  VetActions::Play(winParticle);
+  ObjectSteps::Play(winParticle);
   SoundManager::Effect(&SoundManager::winSound);
 }
 
 void GeneralElephantWork::ShowHappyEnd() {
-  VetActions::Hide(ElephantSad);
-  VetActions::Show(HAppyElephant);
-  VetActions::Play(TaskComplete);
+  ObjectSteps::Hide(ElephantSad);
+  ObjectSteps::Show(HAppyElephant);
+  ObjectSteps::Play(TaskComplete);
   ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HAppyElephant}, NextBtn);
 }
 

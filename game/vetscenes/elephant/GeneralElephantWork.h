@@ -16,7 +16,7 @@
 #include "engine/api/Core.h"
 #include "game/vetscenes/HubScript.h"
 #include "game/vetscenes/elephant/ElephantTweezers.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;
@@ -94,7 +94,7 @@ class GeneralElephantWork : public HubScript<GeneralElephantWork> {
 
   // Shared steps of the stages.
   static void MakeDraggable(const Ref& tool);
-  // An out-bounce move of `tool` to `to`, and the move of `tool` out to the right (VetActions::MoveOut), for a
+  // An out-bounce move of `tool` to `to`, and the move of `tool` out to the right (ObjectSteps::MoveOut), for a
   // stage's sequence to await; empty when the tool is missing.
   static eng::TweenRef MoveTo(const Ref& tool, eng::Vec3 to);
   static eng::TweenRef MoveOut(const Ref& tool);

@@ -105,7 +105,7 @@ void GeneralLionWorkingScript::onStart() {
   if (MagnifyGlass) {
     eng::Tween::moveLocal(*MagnifyGlass, {5, -2.21f, 0}, kStep).ease(eng::Ease::OutBounce).onComplete([this] {
       if (MagnifyGlass) AllToolDrag::AddTo(*MagnifyGlass);
-      VetActions::Hide(Arrow1);
+      ObjectSteps::Hide(Arrow1);
       IdleHint::WaitForDrag(MagnifyGlass, BrokenTeath);
     });
   }
@@ -118,7 +118,7 @@ void GeneralLionWorkingScript::MagnifyWorkMethod() {
   if (!MagnifyGlass) return;
   AllToolDrag::RemoveFrom(*MagnifyGlass);
   IdleHint::Stop();
-  VetActions::Hide(Arrow1);
+  ObjectSteps::Hide(Arrow1);
   eng::Tween::moveLocal(*MagnifyGlass, {2.22f, 0.1f, 0}, kStep).ease(eng::Ease::OutBounce);
   if (MagnifyGlass->childCount() > 0) MagnifyGlass->child(0)->setActive(true);
   startSequence(wait1());
@@ -126,12 +126,12 @@ void GeneralLionWorkingScript::MagnifyWorkMethod() {
 
 eng::Sequence GeneralLionWorkingScript::wait1() {
   co_await eng::WaitSeconds{2};
-  VetActions::Hide(Arrow1);
+  ObjectSteps::Hide(Arrow1);
   if (!MagnifyGlass) co_return;
   eng::Tween::moveLocal(*MagnifyGlass, {15.42f, -2.21f, 0}, kStep).ease(eng::Ease::OutBounce).onComplete([this] {
-    VetActions::Play(winParticle);
+    ObjectSteps::Play(winParticle);
     SoundManager::Effect(&SoundManager::winSound);
-    VetActions::Show(AnimalTeathPopUp);
+    ObjectSteps::Show(AnimalTeathPopUp);
     if (GumSawallowUpper) GumSawallowUpper->setLocalPosition({-3, 1.9f, 0});
     if (GumSawallowLower) GumSawallowLower->setLocalPosition({2.89f, -1.63f, 0});
     SoundManager::Effect(&SoundManager::ArrowSound);
@@ -144,13 +144,13 @@ void GeneralLionWorkingScript::bringTweezers() {
   if (!Tweeser) return;
   elastic(*Tweeser, {6.54f, -4.88f, 0}, eng::Ease::OutElastic).onComplete([this] {
     if (!Tweeser) return;
-    VetActions::PlayClip(Tweeser, "TweeserAnim0");
+    ObjectSteps::PlayClip(Tweeser, "TweeserAnim0");
     AllToolDrag::AddTo(*Tweeser);
     auto* box = Tweeser->getComponent<eng::BoxCollider>();
     if (!box) box = Tweeser->addComponent<eng::BoxCollider>();
     box->offset = {-1.36f, 1.27f};
     box->size = {2, 2};
-    for (const auto& germ : ToolPickerJunks) VetActions::AddCollider(germ);
+    for (const auto& germ : ToolPickerJunks) ObjectSteps::AddCollider(germ);
     HintNextGerm();
   });
 }
@@ -172,12 +172,12 @@ void GeneralLionWorkingScript::TweeserandTrayOutMethod() {
     });
   }
   SoundManager::Effect(&SoundManager::ArrowSound);
-  VetActions::Hide(Mouse);
+  ObjectSteps::Hide(Mouse);
   celebrate();
   if (!Knife) return;
   elastic(*Knife, kKnifeRest, eng::Ease::OutElastic).onComplete([this] {
     if (!Knife) return;
-    VetActions::PlayClip(Knife, "KnifeAnim");
+    ObjectSteps::PlayClip(Knife, "KnifeAnim");
     AllToolDrag::AddTo(*Knife);
     IdleHint::WaitForDrag(Knife, GumSawallowUpper);
   });
@@ -194,17 +194,17 @@ void GeneralLionWorkingScript::KnifeFirstMethod() {
     AllToolDrag::RemoveFrom(*Knife);
   }
   IdleHint::Stop();
-  VetActions::Hide(Arrow2);
-  VetActions::Show(Dots1);
+  ObjectSteps::Hide(Arrow2);
+  ObjectSteps::Show(Dots1);
   celebrate();
   startSequence(wait2());
 }
 
 eng::Sequence GeneralLionWorkingScript::wait2() {
   return openCut("KnifeCut1Anim", Dots1, OpenCut1, 0.1f, kKnifeRest, {-2.72f, 0.43f, 0}, [this] {
-    VetActions::Show(Hand1);
-    VetActions::SetColliderEnabled(GumSawallowLower, true);
-    IdleHint::WaitForTap(VetActions::FirstChild(OpenCut1), Hand1);  // the scar to tap
+    ObjectSteps::Show(Hand1);
+    ObjectSteps::SetColliderEnabled(GumSawallowLower, true);
+    IdleHint::WaitForTap(ObjectSteps::FirstChild(OpenCut1), Hand1);  // the scar to tap
   });
 }
 
@@ -213,10 +213,10 @@ eng::Sequence GeneralLionWorkingScript::wait2() {
 eng::Sequence GeneralLionWorkingScript::openCut(std::string clip, Ref dots, Ref cut, float pause, eng::Vec3 knifeTo,
                                                 eng::Vec3 bowlTo, std::function<void()> bowlThere) {
   co_await eng::NextFrame{};
-  VetActions::PlayClip(Knife, clip);
+  ObjectSteps::PlayClip(Knife, clip);
   co_await eng::WaitSeconds{0.5f};
-  VetActions::Hide(dots);
-  VetActions::Show(cut);
+  ObjectSteps::Hide(dots);
+  ObjectSteps::Show(cut);
   co_await eng::WaitSeconds{pause};
   if (Knife) elastic(*Knife, knifeTo, eng::Ease::InElastic);
   elasticThen(GreenBowl, bowlTo, std::move(bowlThere));
@@ -234,28 +234,28 @@ void GeneralLionWorkingScript::RestoreKnifeCollider() {
 void GeneralLionWorkingScript::KnifeSecondMethod() {
   if (Knife) AllToolDrag::RemoveFrom(*Knife);
   IdleHint::Stop();
-  VetActions::Show(Dots2);
-  VetActions::Hide(Arrow3);
+  ObjectSteps::Show(Dots2);
+  ObjectSteps::Hide(Arrow3);
   celebrate();
   startSequence(wait3());
 }
 
 eng::Sequence GeneralLionWorkingScript::wait3() {
-  if (GreenBowl) VetActions::Scale(*GreenBowl, kSecondBowlScale, kStep);
+  if (GreenBowl) ObjectSteps::Scale(*GreenBowl, kSecondBowlScale, kStep);
   return openCut("KnifeCut2Anim", Dots2, OpenCut2, 0.5f, {14.96f, -1.27f, 0}, kSecondBowlAt,
                  [this] {
-                   VetActions::Show(Hand2);
-                   IdleHint::WaitForTap(VetActions::FirstChild(OpenCut2), Hand2);
+                   ObjectSteps::Show(Hand2);
+                   IdleHint::WaitForTap(ObjectSteps::FirstChild(OpenCut2), Hand2);
                  });
 }
 
 // ---- step 10: back to the selection screen
 
 // The progress was written when the last scar was treated.
-void GeneralLionWorkingScript::BackToScene() { ActivityEnd::Leave(*this); }
+void GeneralLionWorkingScript::BackToScene() { ActivityEnd::Finish(*this); }
 
 void GeneralLionWorkingScript::celebrate() {
-  VetActions::Play(winParticle);
+  ObjectSteps::Play(winParticle);
   SoundManager::Effect(&SoundManager::winSound);
 }
 

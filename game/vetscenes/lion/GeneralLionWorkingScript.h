@@ -14,7 +14,7 @@
 #include "engine/api/Core.h"
 #include "engine/api/Render.h"
 #include "game/foundation/Published.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;
@@ -63,7 +63,7 @@ class GeneralLionWorkingScript : public eng::Component, public Published<General
   void TweeserandTrayOutMethod();
   void KnifeFirstMethod();
   void KnifeSecondMethod();
-  // The next button.
+  // The next button (ActivityEnd::Finish: this activity's happy end has written its progress).
   void BackToScene();
 
   // The knife loses its box collider at the first cut; the first drain gives it back with the drag

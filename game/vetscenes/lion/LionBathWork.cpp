@@ -32,9 +32,9 @@ ENG_COMPONENT(LionBathWork) {
 
 void LionBathWork::onStart() {
   publish();
-  VetActions::RequireName(*this, "LionBathWork", "Sponge", Sponge, "Sponge");
-  VetActions::RequireName(*this, "LionBathWork", "Pipe", Pipe, "Pipe");
-  VetActions::RequireName(*this, "LionBathWork", "towel", towel, "Towel");
+  ObjectSteps::RequireName(*this, "LionBathWork", "Sponge", Sponge, "Sponge");
+  ObjectSteps::RequireName(*this, "LionBathWork", "Pipe", Pipe, "Pipe");
+  ObjectSteps::RequireName(*this, "LionBathWork", "towel", towel, "Towel");
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   bringIn(&LionBathWork::Sponge, "Sponge", kSpongeRest, &LionBathWork::bubble, &LionBathWork::Soaped);
@@ -44,32 +44,32 @@ void LionBathWork::bringIn(Ref LionBathWork::*tool, const char* field, eng::Vec3
                            void (LionBathWork::*skip)()) {
   eng::GameObject* t = (this->*tool).get();
   if (!t) {
-    VetActions::ReportMissing(*this, "LionBathWork", field);
+    ObjectSteps::ReportMissing(*this, "LionBathWork", field);
     (this->*skip)();
     return;
   }
-  startSequence(comeIn(VetActions::EntryTween(*t, rest), tool, spots));
+  startSequence(comeIn(ObjectSteps::EntryTween(*t, rest), tool, spots));
 }
 
 eng::Sequence LionBathWork::comeIn(eng::TweenRef entry, Ref LionBathWork::*tool, Ref LionBathWork::*spots) {
   co_await entry.finished();
   if (eng::GameObject* arrived = (this->*tool).get()) AllToolDrag::AddTo(*arrived);
-  VetActions::Show(MOuse);
-  IdleHint::WaitForDrag(this->*tool, VetActions::FirstChild(this->*spots));
+  ObjectSteps::Show(MOuse);
+  IdleHint::WaitForDrag(this->*tool, ObjectSteps::FirstChild(this->*spots));
 }
 
 void LionBathWork::Soaped() {
   IdleHint::Stop();
   celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  for (const auto& mud : AllMuds) VetActions::AddCollider(mud);
+  for (const auto& mud : AllMuds) ObjectSteps::AddCollider(mud);
   bringIn(&LionBathWork::Pipe, "Pipe", kPipeRest, &LionBathWork::bubble, &LionBathWork::Rinsed);
 }
 
 void LionBathWork::Rinsed() {
   IdleHint::Stop();
-  VetActions::Hide(AllMudObj);
-  VetActions::Hide(bubble);
+  ObjectSteps::Hide(AllMudObj);
+  ObjectSteps::Hide(bubble);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
   celebrate();
   eng::TweenRef pipeOut;
@@ -77,46 +77,43 @@ void LionBathWork::Rinsed() {
     AllToolDrag::RemoveFrom(*Pipe);
     // The hose leaves while held: its release, which would turn the water off, never comes.
     if (WaterParticle) WaterParticle->stop();
-    pipeOut = VetActions::MoveOut(*Pipe);
+    pipeOut = ObjectSteps::MoveOut(*Pipe);
   }
   startSequence(towelComes(pipeOut));
 }
 
 eng::Sequence LionBathWork::towelComes(eng::TweenRef pipeOut) {
   co_await pipeOut.finished();
-  VetActions::Show(Drops);
-  VetActions::Play(winParticle);
+  ObjectSteps::Show(Drops);
+  ObjectSteps::Play(winParticle);
   bringIn(&LionBathWork::towel, "towel", kTowelRest, &LionBathWork::Drops, &LionBathWork::Dried);
 }
 
 void LionBathWork::Dried() {
   IdleHint::Stop();
-  VetActions::Hide(Drops);
+  ObjectSteps::Hide(Drops);
   SoundManager::Effect(&SoundManager::winSound);
   eng::TweenRef towelOut;
   if (towel) {
     AllToolDrag::RemoveFrom(*towel);
-    towelOut = VetActions::MoveOut(*towel);
+    towelOut = ObjectSteps::MoveOut(*towel);
   }
   startSequence(happyEnd(towelOut));
 }
 
 eng::Sequence LionBathWork::happyEnd(eng::TweenRef towelOut) {
   co_await towelOut.finished();
-  VetActions::Show(HAppyElephant);
-  VetActions::Hide(ElephantSad);
-  VetActions::Play(TaskComplete);
+  ObjectSteps::Show(HAppyElephant);
+  ObjectSteps::Hide(ElephantSad);
+  ObjectSteps::Play(TaskComplete);
   ActivityEnd::Celebrate(*this, {Elephant, HAppyElephant}, NextBtn);
 }
 
-void LionBathWork::BackToScene() {
-  ActivityEnd::WriteProgress(Activity::LionBath);
-  ActivityEnd::Leave(*this);
-}
+void LionBathWork::BackToScene() { ActivityEnd::Finish(*this); }
 
 void LionBathWork::celebrate() {
   SoundManager::Effect(&SoundManager::winSound);
-  VetActions::Play(winParticle);
+  ObjectSteps::Play(winParticle);
 }
 
 }  // namespace vet

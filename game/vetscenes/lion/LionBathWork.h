@@ -9,7 +9,7 @@
 // the bath still ends.
 #include "engine/api/Core.h"
 #include "game/foundation/Published.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;
@@ -45,7 +45,7 @@ class LionBathWork : public eng::Component, public Published<LionBathWork> {
   void Rinsed();
   void Dried();
 
-  // The next button: the progress is written (this is the only place it is) and the selection screen comes.
+  // The next button (ActivityEnd::Finish): the progress is written and the selection screen comes.
   void BackToScene();
 
  private:

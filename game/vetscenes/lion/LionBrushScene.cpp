@@ -10,7 +10,7 @@
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/HairCollision.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 
@@ -33,16 +33,16 @@ ENG_COMPONENT(LionBrushScene) {
 
 void LionBrushScene::onStart() {
   publish();
-  VetActions::RequireName(*this, "LionBrushScene", "Brush", Brush, "HairBrush");
+  ObjectSteps::RequireName(*this, "LionBrushScene", "Brush", Brush, "HairBrush");
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   if (!Brush) {
-    VetActions::ReportMissing(*this, "LionBrushScene", "Brush");
+    ObjectSteps::ReportMissing(*this, "LionBrushScene", "Brush");
     Brushed();
     return;
   }
   eng::Handle<LionBrushScene> self(this);
-  VetActions::EntryTween(*Brush, kBrushRest).onComplete([self] {
+  ObjectSteps::EntryTween(*Brush, kBrushRest).onComplete([self] {
     if (!self || !self->Brush) return;
     AllToolDrag::AddTo(*self->Brush);
     auto* hair = eng::system<eng::SceneManager>().findComponent<HairCollision>();
@@ -52,27 +52,24 @@ void LionBrushScene::onStart() {
 
 void LionBrushScene::Brushed() {
   IdleHint::Stop();
-  VetActions::Play(winParticle);
+  ObjectSteps::Play(winParticle);
   if (HairParticle) {
     HairParticle->stop();
     HairParticle->setEnabled(false);
   }
-  VetActions::Hide(Mouse);
+  ObjectSteps::Hide(Mouse);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
   if (Brush) {
     AllToolDrag::RemoveFrom(*Brush);
-    VetActions::MoveOut(*Brush);
+    ObjectSteps::MoveOut(*Brush);
   }
-  VetActions::Show(HappyLion);
-  VetActions::Hide(NormalLion);
-  VetActions::Play(TaskComplete);
+  ObjectSteps::Show(HappyLion);
+  ObjectSteps::Hide(NormalLion);
+  ObjectSteps::Play(TaskComplete);
   ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyLion}, NextBtn);
   SoundManager::Effect(&SoundManager::winSound);
 }
 
-void LionBrushScene::BackToScene() {
-  ActivityEnd::WriteProgress(Activity::LionHair);
-  ActivityEnd::Leave(*this);
-}
+void LionBrushScene::BackToScene() { ActivityEnd::Finish(*this); }
 
 }  // namespace vet

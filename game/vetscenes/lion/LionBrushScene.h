@@ -29,7 +29,7 @@ class LionBrushScene : public eng::Component, public Published<LionBrushScene> {
   void onStart() override;
   // The tangles are gone: the brush leaves and the happy lion and the next button show.
   void Brushed();
-  // The next button: the progress is written (this is the only place it is) and the selection screen comes.
+  // The next button (ActivityEnd::Finish): the progress is written and the selection screen comes.
   void BackToScene();
 };
 

@@ -17,10 +17,10 @@
 #include "game/vettools/CollisionForTray.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/GemsCollision.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/RainBowDown.h"
 #include "game/vettools/SawalloCollision.h"
 #include "game/vettools/ToolReactionTable.h"
-#include "game/vettools/VetActions.h"
 
 namespace vet {
 namespace {
@@ -41,7 +41,7 @@ const eng::Vec3 kBowlAway{-12.72f, 0.43f, 0};
 Lion* lion() { return Lion::instance.get(); }
 
 void scale(const Lion::Ref& o, float to, float seconds) {
-  if (o) VetActions::Scale(*o, to, seconds);
+  if (o) ObjectSteps::Scale(*o, to, seconds);
 }
 
 // ---- tools
@@ -71,9 +71,9 @@ void scale(const Lion::Ref& o, float to, float seconds) {
 void pickGerm(Encounter<GemsCollision>& t) {
   Lion* l = lion();
   if (!l) return;
-  VetActions::PlayClip(l->Tweeser, "TweeserPickAnim");
-  VetActions::PlayClipOnEach(l->ToolPickerJunks, "FadeIdelAnim");
-  VetActions::Remove(l->ToolPickerJunks, t.other);
+  ObjectSteps::PlayClip(l->Tweeser, "TweeserPickAnim");
+  ObjectSteps::PlayClipOnEach(l->ToolPickerJunks, "FadeIdelAnim");
+  ObjectSteps::Remove(l->ToolPickerJunks, t.other);
 }
 
 void dropGerm(Encounter<CollisionForTray>& t) {
@@ -82,7 +82,7 @@ void dropGerm(Encounter<CollisionForTray>& t) {
   eng::GameObject& germ = *t.other;
   CollisionForTray& tray = t.self;
   germ.setParent(nullptr, true);
-  VetActions::Hide(l->Arrow4);
+  ObjectSteps::Hide(l->Arrow4);
   if (l->GemsPos.empty()) {
     eng::Log::warning("CollisionForTray: GeneralLionWorkingScript.GemsPos is empty");
   } else {
@@ -90,16 +90,16 @@ void dropGerm(Encounter<CollisionForTray>& t) {
     germ.setPosition(slot);
     eng::Tween::jump(germ, slot, 0.5f, 1, 0.5f);
   }
-  VetActions::DestroyCollider(germ);
-  VetActions::PlayClip(l->Tweeser, "TweeserDropAnim");
-  VetActions::PlayClipOnEach(l->ToolPickerJunks, "FadeEffect");
+  ObjectSteps::DestroyCollider(germ);
+  ObjectSteps::PlayClip(l->Tweeser, "TweeserDropAnim");
+  ObjectSteps::PlayClipOnEach(l->ToolPickerJunks, "FadeEffect");
   if (l->GermObj) {
     l->stop = true;
     CollisionForTray::Rearm<GemsCollision>(*l->GermObj);
     l->stop = false;
   }
   if (++tray.count == kBatch) {
-    VetActions::Hide(l->Arrow4);
+    ObjectSteps::Hide(l->Arrow4);
     l->TweeserandTrayOutMethod();
     tray.count = 0;
   } else {
@@ -115,7 +115,7 @@ void dropGerm(Encounter<CollisionForTray>& t) {
      [](Encounter<GemsCollision>&) {
        Lion* l = lion();
        if (!l) return;
-       VetActions::Show(l->Arrow4);
+       ObjectSteps::Show(l->Arrow4);
        IdleHint::WaitForDrag(l->Tweeser, l->GemsTray, l->GermObj);
      }},
 });
@@ -130,8 +130,8 @@ void dropGerm(Encounter<CollisionForTray>& t) {
 void cut(Encounter<SawalloCollision>& t, void (Lion::*step)()) {
   Lion* l = lion();
   if (!l) return;
-  VetActions::PlayClipOnFirst(l->GumSawallow, "FadeIdelAnim");
-  VetActions::Remove(l->GumSawallow, &t.own());
+  ObjectSteps::PlayClipOnFirst(l->GumSawallow, "FadeIdelAnim");
+  ObjectSteps::Remove(l->GumSawallow, &t.own());
   (l->*step)();
 }
 
@@ -154,16 +154,16 @@ struct Drain {
 // bowl away (takeBowl). The second drain's swoosh sounds as the bowl sets off, the first one's after it has
 // gone (with the knife's return).
 eng::TweenRef fillBowl(Lion& l, const Drain& d) {
-  VetActions::HideAndSwitchOff(l.*d.hand);
+  ObjectSteps::HideAndSwitchOff(l.*d.hand);
   scale(l.*d.swelling, 0, 1);
   scale(l.*d.flow, 0.6f, 1);
-  return VetActions::ScaleTo(l.RainbowinBowl, d.bowlFill, 1, kDefault);
+  return ObjectSteps::ScaleTo(l.RainbowinBowl, d.bowlFill, 1, kDefault);
 }
 
 eng::TweenRef takeBowl(Lion& l, const Drain& d) {
   scale(l.*d.flow, 0, 0.5f);
   if (d.soundAsBowlLeaves) SoundManager::Effect(&SoundManager::ArrowSound);
-  return VetActions::MoveLocalTo(l.GreenBowl, kBowlAway, 1, eng::Ease::InBounce);
+  return ObjectSteps::MoveLocalTo(l.GreenBowl, kBowlAway, 1, eng::Ease::InBounce);
 }
 
 // The upper cut drains; the knife, a little bigger, is ready for the second cut. A sequence of the script.
@@ -173,15 +173,15 @@ eng::Sequence drainFirst(Lion& l) {
   co_await takeBowl(l, d).finished();
   scale(l.RainbowinBowl, 0, 0.1f);
   SoundManager::Effect(&SoundManager::ArrowSound);
-  co_await VetActions::ScaleTo(l.Knife, 0.5f, 0.5f, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::ScaleTo(l.Knife, 0.5f, 0.5f, eng::Ease::OutBounce).finished();
   if (l.Knife) {
     AllToolDrag::AddTo(*l.Knife);
     l.RestoreKnifeCollider();
   }
-  VetActions::PlayClip(l.Knife, "KnifeAnim");
-  VetActions::SetColliderEnabled(l.GumSawallowLower, true);
+  ObjectSteps::PlayClip(l.Knife, "KnifeAnim");
+  ObjectSteps::SetColliderEnabled(l.GumSawallowLower, true);
   if (l.RainbowinBowl) l.RainbowinBowl->setLocalScale({0, 0, 0});
-  VetActions::Show(l.Arrow3);
+  ObjectSteps::Show(l.Arrow3);
   IdleHint::WaitForDrag(l.Knife, l.GumSawallowLower);
 }
 
@@ -190,9 +190,9 @@ eng::Sequence drainSecond(Lion& l) {
   const Drain d{&Lion::Hand2, &Lion::GumSawallowLower, &Lion::RainbowFall2, 1, true};
   co_await fillBowl(l, d).finished();
   co_await takeBowl(l, d).finished();
-  co_await VetActions::MoveLocalTo(l.LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce).finished();
-  VetActions::Show(l.Hand3);
-  IdleHint::WaitForTap(VetActions::FirstChild(l.LiquidBottle), l.Hand3);
+  co_await ObjectSteps::MoveLocalTo(l.LiquidBottle, {-13.9f, -1.23f, 0}, 1, eng::Ease::OutBounce).finished();
+  ObjectSteps::Show(l.Hand3);
+  IdleHint::WaitForTap(ObjectSteps::FirstChild(l.LiquidBottle), l.Hand3);
 }
 
 void pour(Lion& l) {
@@ -200,9 +200,9 @@ void pour(Lion& l) {
   if (bottle) {
     if (auto* animator = bottle->getComponent<eng::Animator>()) animator->setEnabled(true);
   }
-  VetActions::HideAndSwitchOff(l.Hand3);
+  ObjectSteps::HideAndSwitchOff(l.Hand3);
   IdleHint::Stop();  // the bottle pours
-  if (bottle && bottle->childCount() > 0) VetActions::SetColliderEnabled(bottle->child(0), false);
+  if (bottle && bottle->childCount() > 0) ObjectSteps::SetColliderEnabled(bottle->child(0), false);
 }
 
 // The dropper's step: the scene has no hint of its own for it.
@@ -238,10 +238,10 @@ void startDrain(Lion& l) {
      [](Encounter<AniamtionHandler>&) {
        Lion* l = lion();
        if (!l) return;
-       VetActions::Show(l->MedicToolDrag);
-       VetActions::PlayClip(l->MedicToolDrag, "KnifeAnim");
-       VetActions::AddCollider(l->One, VetActions::kMinTarget);
-       VetActions::AddCollider(l->two, VetActions::kMinTarget);
+       ObjectSteps::Show(l->MedicToolDrag);
+       ObjectSteps::PlayClip(l->MedicToolDrag, "KnifeAnim");
+       ObjectSteps::AddCollider(l->One, ObjectSteps::kMinTarget);
+       ObjectSteps::AddCollider(l->two, ObjectSteps::kMinTarget);
        hintNextScar(*l);
      }},
 });
@@ -256,7 +256,7 @@ eng::Sequence finish(eng::TweenRef bottleAway) {
   Lion* l = lion();
   if (!l) co_return;
   // The patches fade once the dropper is away, while the end goes on.
-  VetActions::MoveLocalTo(l->MedicToolDrag, kAway, 0.5f, eng::Ease::InBack).onComplete([] {
+  ObjectSteps::MoveLocalTo(l->MedicToolDrag, kAway, 0.5f, eng::Ease::InBack).onComplete([] {
     Lion* ll = lion();
     if (!ll) return;
     for (const auto& patch : ll->Patches) {
@@ -269,11 +269,10 @@ eng::Sequence finish(eng::TweenRef bottleAway) {
   co_await eng::WaitSeconds{0.5f};
   l = lion();
   if (!l) co_return;
-  VetActions::Hide(l->AnimalTeathPopUp);
-  VetActions::Show(l->NormalMouth);
-  VetActions::Hide(l->broken);
-  ActivityEnd::WriteProgress(kThis);
-  VetActions::Play(l->TaskComplete);
+  ObjectSteps::Hide(l->AnimalTeathPopUp);
+  ObjectSteps::Show(l->NormalMouth);
+  ObjectSteps::Hide(l->broken);
+  ObjectSteps::Play(l->TaskComplete);
   SoundManager::Effect(&SoundManager::winSound);
   ActivityEnd::Celebrate(*l, {ActivityEnd::Find(kBody), l->NormalMouth}, l->NextBtn);
 }
@@ -282,16 +281,16 @@ void treatScar(Encounter<SawalloCollision>& t) {
   Lion* l = lion();
   if (!l || !t.other) return;
   eng::GameObject& scar = *t.other;
-  VetActions::DestroyCollider(scar);
+  ObjectSteps::DestroyCollider(scar);
   ++Lion::LiqCount;
   auto* look = scar.getComponent<eng::SpriteRenderer>();
   auto ran = static_cast<std::size_t>(l->Ran);
   if (look && ran < l->AllBlueLiq.size()) look->sprite = l->AllBlueLiq[ran];
-  VetActions::PlayClip(&scar, "FadeIdelAnim");
+  ObjectSteps::PlayClip(&scar, "FadeIdelAnim");
   // Only the contact that empties the list finishes the activity, so a stray contact in the same physics
   // step cannot finish it a second time.
-  bool wasPending = VetActions::Contains(l->BlueScare, &scar);
-  VetActions::Remove(l->BlueScare, &scar);
+  bool wasPending = ObjectSteps::Contains(l->BlueScare, &scar);
+  ObjectSteps::Remove(l->BlueScare, &scar);
   if (!wasPending) return;
   SoundManager::EffectNamed(kDabSound);
   if (!l->BlueScare.empty()) {
@@ -302,8 +301,8 @@ void treatScar(Encounter<SawalloCollision>& t) {
 
   AllToolDrag::RemoveFrom(t.own());
   SoundManager::Effect(&SoundManager::winSound);
-  VetActions::Hide(l->Mouse);
-  t.self.startSequence(finish(VetActions::MoveLocalTo(l->LiquidBottle, kAway, 0.5f, eng::Ease::InBack)));
+  ObjectSteps::Hide(l->Mouse);
+  t.self.startSequence(finish(ObjectSteps::MoveLocalTo(l->LiquidBottle, kAway, 0.5f, eng::Ease::InBack)));
 }
 
 [[maybe_unused]] const bool kMouth = ContactRows<SawalloCollision>::Add({

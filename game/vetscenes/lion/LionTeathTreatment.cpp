@@ -89,14 +89,14 @@ constexpr std::pair<const char*, const char*> kFits[] = {{"Tooth1Drag", "Plastic
 void LionTeathTreatment::onStart() {
   publish();
   const char* type = "LionTeathTreatment";
-  VetActions::RequireName(*this, type, "DecayTool", DecayTool, "DecayTool");
-  VetActions::RequireName(*this, type, "TeethToolDrag", TeethToolDrag, "MedicToolDrag");
-  VetActions::RequireName(*this, type, "WhiteTeethToolDrag", WhiteTeethToolDrag, "LaserMachineDrag");
-  VetActions::RequireName(*this, type, "TeethBrushToolDrag", TeethBrushToolDrag, "ToothBrushDrag");
-  VetActions::Show(Hand1);
+  ObjectSteps::RequireName(*this, type, "DecayTool", DecayTool, "DecayTool");
+  ObjectSteps::RequireName(*this, type, "TeethToolDrag", TeethToolDrag, "MedicToolDrag");
+  ObjectSteps::RequireName(*this, type, "WhiteTeethToolDrag", WhiteTeethToolDrag, "LaserMachineDrag");
+  ObjectSteps::RequireName(*this, type, "TeethBrushToolDrag", TeethBrushToolDrag, "ToothBrushDrag");
+  ObjectSteps::Show(Hand1);
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   if (!TeethBtn) {
-    VetActions::ReportMissing(*this, "LionTeathTreatment", "TeethBtn");
+    ObjectSteps::ReportMissing(*this, "LionTeathTreatment", "TeethBtn");
     TeethPopsMethod();
     return;
   }
@@ -106,8 +106,8 @@ void LionTeathTreatment::onStart() {
 // ---- open the mouth
 
 void LionTeathTreatment::TeethPopsMethod() {
-  if (TeethBtn) VetActions::DestroyCollider(*TeethBtn);
-  VetActions::Hide(Hand1);
+  if (TeethBtn) ObjectSteps::DestroyCollider(*TeethBtn);
+  ObjectSteps::Hide(Hand1);
   IdleHint::Stop();
   SoundManager::Effect(&SoundManager::buttonClick);
   startSequence(openMouth());
@@ -115,15 +115,15 @@ void LionTeathTreatment::TeethPopsMethod() {
 
 // The button pops away, the mouth opens and the polisher comes in.
 eng::Sequence LionTeathTreatment::openMouth() {
-  co_await VetActions::ScaleTo(TeethBtn, 0, 0.5f, eng::Ease::InBounce).finished();
-  VetActions::Show(TeethPOpUp);
+  co_await ObjectSteps::ScaleTo(TeethBtn, 0, 0.5f, eng::Ease::InBounce).finished();
+  ObjectSteps::Show(TeethPOpUp);
   SoundManager::Effect(&SoundManager::ArrowSound);
   bringIn(DecayTool, "DecayTool", kDecayToolRest, &Teeth::decayToolArrived, &Teeth::DecayDone);
 }
 
 eng::Sequence LionTeathTreatment::handOver(Ref leaving, eng::Vec3 away, Ref tool, const char* field, eng::Vec3 rest,
                                            void (Teeth::*arrived)(), void (Teeth::*skip)()) {
-  co_await VetActions::MoveLocalTo(leaving, away, 0.5f, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(leaving, away, 0.5f, eng::Ease::OutBounce).finished();
   bringIn(tool, field, rest, arrived, skip);
 }
 
@@ -138,8 +138,8 @@ void LionTeathTreatment::DecayDone() {
   IdleHint::Stop();
   takeAway(DecayTool);
   SoundManager::Effect(&SoundManager::winSound);
-  VetActions::Play(winParticle);
-  VetActions::Hide(Arrow1);
+  ObjectSteps::Play(winParticle);
+  ObjectSteps::Hide(Arrow1);
   startSequence(PlasticWork());
 }
 
@@ -152,9 +152,9 @@ eng::Sequence LionTeathTreatment::PlasticWork() {
 void LionTeathTreatment::panelArrived() {
   for (const auto& tooth : AllPlasticOBj)
     if (tooth) AllToolDrag::AddTo(*tooth);
-  VetActions::Show(Tooth1);
-  VetActions::Show(Tooth2);
-  VetActions::Show(Arrow1);
+  ObjectSteps::Show(Tooth1);
+  ObjectSteps::Show(Tooth2);
+  ObjectSteps::Show(Arrow1);
   // A socket the scene lacks, or whose tooth is not on the panel, can never be filled: it counts as filled.
   const auto sockets = eng::system<eng::SceneManager>().findComponents<SawalloCollision>(true);
   for (const auto& fit : kFits) {
@@ -164,7 +164,7 @@ void LionTeathTreatment::panelArrived() {
     bool onPanel = std::any_of(AllPlasticOBj.begin(), AllPlasticOBj.end(), [&](const Ref& t) { return t && t->name() == tooth; });
     bool socket = std::any_of(sockets.begin(), sockets.end(), [&](const SawalloCollision* s) { return s->gameObject().compareTag(tag); });
     if (onPanel && socket) continue;
-    VetActions::ReportMissing(*this, "LionTeathTreatment", onPanel ? tag : tooth);
+    ObjectSteps::ReportMissing(*this, "LionTeathTreatment", onPanel ? tag : tooth);
     ++plasticCount;
   }
   if (plasticCount >= kSockets) SocketsFilled();
@@ -183,23 +183,23 @@ void LionTeathTreatment::SocketsFilled() {
 }
 
 void LionTeathTreatment::bottleArrived() {
-  VetActions::Show(Hand2);
-  VetActions::Show(BlueTooth1);
-  VetActions::Show(BlueTooth2);
+  ObjectSteps::Show(Hand2);
+  ObjectSteps::Show(BlueTooth1);
+  ObjectSteps::Show(BlueTooth2);
   celebrate();
-  VetActions::Hide(Arrow1);
-  IdleHint::WaitForTap(VetActions::FirstChild(LiquidBottle), Hand2);
+  ObjectSteps::Hide(Arrow1);
+  IdleHint::WaitForTap(ObjectSteps::FirstChild(LiquidBottle), Hand2);
 }
 
 void LionTeathTreatment::MedicinePoured() {
   if (!TeethToolDrag) {
-    VetActions::ReportMissing(*this, "LionTeathTreatment", "TeethToolDrag");
+    ObjectSteps::ReportMissing(*this, "LionTeathTreatment", "TeethToolDrag");
     MedicineDone();
     return;
   }
-  VetActions::Show(TeethToolDrag);
-  VetActions::PlayClip(TeethToolDrag, "KnifeAnim");
-  VetActions::Hide(Hand2);
+  ObjectSteps::Show(TeethToolDrag);
+  ObjectSteps::PlayClip(TeethToolDrag, "KnifeAnim");
+  ObjectSteps::Hide(Hand2);
   HintNextSpot(TeethToolDrag, BlueTooth);
 }
 
@@ -208,16 +208,16 @@ void LionTeathTreatment::MedicinePoured() {
 void LionTeathTreatment::MedicineDone() {
   IdleHint::Stop();
   takeAway(TeethToolDrag);
-  VetActions::Hide(Arrow1);
+  ObjectSteps::Hide(Arrow1);
   startSequence(handOver(LiquidBottle, kAway, WhiteTeethToolDrag, "WhiteTeethToolDrag", kToolRest, &Teeth::laserArrived,
                          &Teeth::WhiteningDone));
 }
 
 void LionTeathTreatment::laserArrived() {
   if (WhiteTeethToolDrag) AllToolDrag::AddTo(*WhiteTeethToolDrag);
-  VetActions::Show(WhiteTooth1);
-  VetActions::Show(WhiteTooth2);
-  VetActions::Hide(Arrow1);
+  ObjectSteps::Show(WhiteTooth1);
+  ObjectSteps::Show(WhiteTooth2);
+  ObjectSteps::Hide(Arrow1);
   celebrate();
   HintNextSpot(WhiteTeethToolDrag, WhiteTooth);
 }
@@ -228,9 +228,9 @@ void LionTeathTreatment::WhiteningDone() {
   IdleHint::Stop();
   takeAway(WhiteTeethToolDrag);
   // The laser leaves while held: its release, which would switch the beam off, never comes.
-  VetActions::SetBeamShown(LAser, false);
-  VetActions::Hide(Arrow1);
-  VetActions::Play(winParticle);
+  ObjectSteps::SetBeamShown(LAser, false);
+  ObjectSteps::Hide(Arrow1);
+  ObjectSteps::Play(winParticle);
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
   SoundManager::Effect(&SoundManager::winSound);
   startSequence(handOver(WhiteTeethToolDrag, kAway, TeethBrushToolDrag, "TeethBrushToolDrag", kToolRest, &Teeth::brushArrived,
@@ -239,8 +239,8 @@ void LionTeathTreatment::WhiteningDone() {
 
 void LionTeathTreatment::brushArrived() {
   if (TeethBrushToolDrag) AllToolDrag::AddTo(*TeethBrushToolDrag);
-  for (const auto& foam : Baloon) VetActions::Show(foam);
-  VetActions::Show(Mouse);
+  for (const auto& foam : Baloon) ObjectSteps::Show(foam);
+  ObjectSteps::Show(Mouse);
   HintNextFoam();
 }
 
@@ -256,8 +256,8 @@ void LionTeathTreatment::BrushingDone() {
 // The end begins half a second after the brush leaves (the laser, long gone, is sent away once more as the
 // pause's clock).
 eng::Sequence LionTeathTreatment::brushAway() {
-  co_await VetActions::MoveLocalTo(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce).finished();
-  VetActions::Hide(Mouse);
+  co_await ObjectSteps::MoveLocalTo(WhiteTeethToolDrag, kAway, 0.5f, eng::Ease::OutBounce).finished();
+  ObjectSteps::Hide(Mouse);
   startSequence(wait());
 }
 
@@ -268,24 +268,21 @@ eng::Sequence LionTeathTreatment::wait() {
   if (auto* look = ActualTooth2 ? ActualTooth2->getComponent<eng::SpriteRenderer>() : nullptr) look->sprite = Teeth2;
   for (const auto& foam : Baloon)
     if (auto* look = foam ? foam->getComponent<eng::SpriteRenderer>() : nullptr) eng::Tween::fade(*look, 0, 0.5f);
-  VetActions::Hide(AllToth);
+  ObjectSteps::Hide(AllToth);
   celebrate();
   startSequence(wait1());
 }
 
 eng::Sequence LionTeathTreatment::wait1() {
   co_await eng::WaitSeconds{0.5f};
-  VetActions::Hide(TeethPOpUp);
-  VetActions::Show(HappyMouth);
-  VetActions::Hide(SadMouth);
-  VetActions::Play(TaskComplete);
+  ObjectSteps::Hide(TeethPOpUp);
+  ObjectSteps::Show(HappyMouth);
+  ObjectSteps::Hide(SadMouth);
+  ObjectSteps::Play(TaskComplete);
   ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyMouth}, NextBtn);
 }
 
-void LionTeathTreatment::BackToScene() {
-  ActivityEnd::WriteProgress(Activity::LionTeeth);
-  ActivityEnd::Leave(*this);
-}
+void LionTeathTreatment::BackToScene() { ActivityEnd::Finish(*this); }
 
 // ---- helpers
 
@@ -311,13 +308,13 @@ void LionTeathTreatment::HintNextFoam() {
 void LionTeathTreatment::bringIn(const Ref& tool, const char* field, eng::Vec3 rest, void (Teeth::*arrived)(),
                                  void (Teeth::*skip)()) {
   if (!tool) {
-    VetActions::ReportMissing(*this, "LionTeathTreatment", field);
+    ObjectSteps::ReportMissing(*this, "LionTeathTreatment", field);
     (this->*arrived)();
     if (skip) (this->*skip)();
     return;
   }
   eng::Handle<Teeth> self(this);
-  VetActions::EntryTween(*tool, rest).onComplete([self, arrived] {
+  ObjectSteps::EntryTween(*tool, rest).onComplete([self, arrived] {
     if (self) ((*self).*arrived)();
   });
 }
@@ -325,11 +322,11 @@ void LionTeathTreatment::bringIn(const Ref& tool, const char* field, eng::Vec3 r
 void LionTeathTreatment::takeAway(const Ref& tool) {
   if (!tool) return;
   AllToolDrag::RemoveFrom(*tool);
-  VetActions::MoveOut(*tool);
+  ObjectSteps::MoveOut(*tool);
 }
 
 void LionTeathTreatment::celebrate() {
-  VetActions::Play(winParticle);
+  ObjectSteps::Play(winParticle);
   SoundManager::Effect(&SoundManager::winSound);
 }
 

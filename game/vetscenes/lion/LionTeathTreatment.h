@@ -14,7 +14,7 @@
 #include "engine/api/Core.h"
 #include "engine/api/Render.h"
 #include "game/foundation/Published.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;
@@ -74,7 +74,7 @@ class LionTeathTreatment : public eng::Component, public Published<LionTeathTrea
   void HintNextSocket();
   void HintNextFoam();
 
-  // The next button: the progress is written (this is the only place it is) and the selection screen comes.
+  // The next button (ActivityEnd::Finish): the progress is written and the selection screen comes.
   void BackToScene();
 
  private:

@@ -59,15 +59,15 @@ Teeth* teeth() { return Teeth::instance.get(); }
 
 // A finished spot stops taking contacts.
 void retire(eng::GameObject& spot, bool dropBody) {
-  VetActions::SetColliderEnabled(&spot, false);
+  ObjectSteps::SetColliderEnabled(&spot, false);
   if (auto* body = dropBody ? spot.getComponent<eng::Rigidbody>() : nullptr) eng::destroy(body);
 }
 
 // Removes a finished spot from its list; true when this removal emptied it (only one report can), so a kind
 // of spot completes once even when two spots finish in the same physics step.
 bool emptiedBy(ObjectList& pending, const eng::GameObject& spot) {
-  bool wasPending = VetActions::Contains(pending, &spot);
-  VetActions::Remove(pending, &spot);
+  bool wasPending = ObjectSteps::Contains(pending, &spot);
+  ObjectSteps::Remove(pending, &spot);
   return wasPending && pending.empty();
 }
 
@@ -77,10 +77,10 @@ void polish(Encounter<SawalloCollision>& t) {
   Teeth* l = teeth();
   if (!l) return;
   eng::GameObject& tooth = t.own();
-  VetActions::Hide(l->Arrow1);
+  ObjectSteps::Hide(l->Arrow1);
   if (!SpotProgress::Lower(tooth, kDecayRate, kDecayDone, t.dt)) return;
   // The polisher may end its step while held, before its release puts the highlight back.
-  VetActions::PlayClip(&tooth, "FadeIdelAnim");
+  ObjectSteps::PlayClip(&tooth, "FadeIdelAnim");
   retire(tooth, false);
   ++l->CavityCount;
   if (emptiedBy(l->CavityTooth, tooth)) l->DecayDone();
@@ -96,7 +96,7 @@ void fit(Encounter<SawalloCollision>& t) {
   if (auto* look = socket.getComponent<eng::SpriteRenderer>()) eng::Tween::fade(*look, 1, 0.5f);
   retire(socket, true);
   // The tooth went while held, so its release (which shows the arrow again) never comes.
-  VetActions::Show(l->Arrow1);
+  ObjectSteps::Show(l->Arrow1);
   if (++l->plasticCount == Teeth::kSockets) l->SocketsFilled();
   else l->HintNextSocket();
 }
@@ -120,7 +120,7 @@ void fit(Encounter<SawalloCollision>& t) {
          animator->setEnabled(true);
          animator->play("TeethLiquidAnim");
        }
-       if (bottle->childCount() > 0) VetActions::SetColliderEnabled(bottle->child(0), false);
+       if (bottle->childCount() > 0) ObjectSteps::SetColliderEnabled(bottle->child(0), false);
      }},
 });
 
@@ -139,7 +139,7 @@ void treat(Encounter<BlueToothCollision>& t, ObjectList Teeth::*pending, int Tee
   if (!l) return;
   eng::GameObject& tooth = t.own();
   if (!SpotProgress::Raise(tooth, kBuildRate, kBuildDone, t.dt)) return;
-  VetActions::PlayClip(&tooth, "FadeIdelAnim");
+  ObjectSteps::PlayClip(&tooth, "FadeIdelAnim");
   retire(tooth, true);
   ++(l->*count);
   if (emptiedBy(l->*pending, tooth) && AllToolDrag::InStep(t.other)) (l->*step)();

@@ -149,22 +149,22 @@ float HorseWorkingScript::WearDown(eng::GameObject& spot, float dt) {
 }
 
 void HorseWorkingScript::Celebrate() {
-  VetActions::Play(winParticle);
+  ObjectSteps::Play(winParticle);
   SoundManager::Effect(&SoundManager::winSound);
 }
 
 void HorseWorkingScript::Smile() {
-  VetActions::Show(HAppyHorse);
-  VetActions::Hide(HorseSad);
+  ObjectSteps::Show(HAppyHorse);
+  ObjectSteps::Hide(HorseSad);
 }
 
 void HorseWorkingScript::ShowHappyPony() {
   Smile();
   // Every activity ends with a clean pony, whatever mud it came with.
-  VetActions::Hide(HorseMud);
+  ObjectSteps::Hide(HorseMud);
   if (HOrse)
     if (auto* animator = HOrse->getComponent<eng::Animator>()) animator->play("PonyHappyAnim");
-  VetActions::Play(TaskComplete);
+  ObjectSteps::Play(TaskComplete);
   ActivityEnd::Celebrate(*this, {HOrse}, NextBtn);
 }
 

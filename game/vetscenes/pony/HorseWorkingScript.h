@@ -21,7 +21,7 @@
 #include "engine/api/Render.h"
 #include "game/maskpaint/CanvasSteps.h"
 #include "game/vetscenes/HubScript.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace eng {
 class ParticleSystem;
@@ -47,7 +47,7 @@ class HorseWorkingScript : public HubScript<HorseWorkingScript>, public CanvasSt
   static constexpr eng::Vec3 kCutterIn{5.35f, -4.03f, 0};  // also where the towel waits
   static constexpr eng::Vec3 kCutterOut{30, 5, 0};
   static constexpr eng::Vec3 kPipeIn{5.3f, -3.8f, 0};  // its hose end inside a 4:3 screen too
-  static constexpr eng::Vec3 kMovedOut{20, 5, 0};  // where a bath tool leaves to, as VetActions::MoveOut
+  static constexpr eng::Vec3 kMovedOut{20, 5, 0};  // where a bath tool leaves to, as ObjectSteps::MoveOut
   static constexpr float kStep = 0.5f;  // the length of every movement and pop
 
   // ---- first check

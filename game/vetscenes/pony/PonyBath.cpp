@@ -10,14 +10,14 @@ namespace vet {
 using Hub = HorseWorkingScript;
 
 void PonyBath::Start() {
-  VetActions::Show(hub.MOuse);
+  ObjectSteps::Show(hub.MOuse);
   SoundManager::Effect(&SoundManager::ArrowSound);
   startSequence(toolIn(hub.Sponge, Hub::kToolIn, hub.bubble));
 }
 
 // A tool comes in; once it is there the child may drag it to `target` (the idle hint shows how).
 eng::Sequence PonyBath::toolIn(Ref tool, eng::Vec3 to, Ref target, Ref grip) {
-  co_await VetActions::MoveLocalTo(tool, to, Hub::kStep, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(tool, to, Hub::kStep, eng::Ease::OutBounce).finished();
   Hub::MakeDraggable(tool);
   IdleHint::WaitForDrag(tool, target, grip);
 }
@@ -27,40 +27,40 @@ void PonyBath::Soaped() {
   IdleHint::Stop();
   hub.Celebrate();
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
-  startSequence(toolIn(hub.Pipe, Hub::kPipeIn, hub.bubble, VetActions::FirstChild(hub.Pipe)));  // the water
-  for (const auto& mud : hub.AllMuds) VetActions::AddCollider(mud);
-  VetActions::Show(hub.MOuse);
+  startSequence(toolIn(hub.Pipe, Hub::kPipeIn, hub.bubble, ObjectSteps::FirstChild(hub.Pipe)));  // the water
+  for (const auto& mud : hub.AllMuds) ObjectSteps::AddCollider(mud);
+  ObjectSteps::Show(hub.MOuse);
 }
 
 void PonyBath::Rinsed() {
   IdleHint::Stop();
-  VetActions::Hide(hub.AllMudObj);
-  VetActions::Hide(hub.bubble);
+  ObjectSteps::Hide(hub.AllMudObj);
+  ObjectSteps::Hide(hub.bubble);
   Hub::Freeze(hub.Pipe);
   hub.Celebrate();
   startSequence(pipeForTowel());
 }
 
 eng::Sequence PonyBath::pipeForTowel() {
-  co_await VetActions::MoveLocalTo(hub.Pipe, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(hub.Pipe, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
   SpotProgress::StopAllLoops();
-  VetActions::Show(hub.Drops);
-  co_await VetActions::MoveLocalTo(hub.towel, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
+  ObjectSteps::Show(hub.Drops);
+  co_await ObjectSteps::MoveLocalTo(hub.towel, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
   Hub::MakeDraggable(hub.towel);
-  VetActions::Show(hub.MOuse);
+  ObjectSteps::Show(hub.MOuse);
   IdleHint::WaitForDrag(hub.towel, hub.Drops);
 }
 
 void PonyBath::Dried() {
   IdleHint::Stop();
-  VetActions::Hide(hub.Drops);
+  ObjectSteps::Hide(hub.Drops);
   Hub::Freeze(hub.towel);
   hub.Celebrate();
   startSequence(towelOut());
 }
 
 eng::Sequence PonyBath::towelOut() {
-  co_await VetActions::MoveLocalTo(hub.towel, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(hub.towel, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
   hub.ShowHappyPony();
 }
 

@@ -26,8 +26,8 @@ void whenRubbedAway(const Hub::Ref& patch, void (Hub::*step)(), eng::Handle<Hub>
 }  // namespace
 
 void PonyFirstCheck::Start() {
-  VetActions::Show(hub.Hand1);
-  VetActions::Show(hub.HorseFootPopup);
+  ObjectSteps::Show(hub.Hand1);
+  ObjectSteps::Show(hub.HorseFootPopup);
   IdleHint::WaitForTap(hub.HorseFootPopup, hub.Hand1);
   whenRubbedAway(hub.FirstMask, &Hub::FirstCheck, &hub);
   whenRubbedAway(hub.SecondMask, &Hub::SecondCheck, &hub);
@@ -35,22 +35,22 @@ void PonyFirstCheck::Start() {
 
 void PonyFirstCheck::PopUpMethod() {
   IdleHint::Stop();
-  VetActions::Hide(hub.Hand1);
+  ObjectSteps::Hide(hub.Hand1);
   SoundManager::Effect(&SoundManager::buttonClick);
-  VetActions::Play(hub.winParticle);
-  if (hub.HorseFootPopup) VetActions::DestroyCollider(*hub.HorseFootPopup);
+  ObjectSteps::Play(hub.winParticle);
+  if (hub.HorseFootPopup) ObjectSteps::DestroyCollider(*hub.HorseFootPopup);
   startSequence(openHoof());
 }
 
 // The opener shrinks away, the close-up pops up and the brush comes in.
 eng::Sequence PonyFirstCheck::openHoof() {
-  co_await VetActions::ScaleTo(hub.HorseFootPopup, 0, Hub::kStep, eng::Ease::InBounce).finished();
-  co_await VetActions::ScaleTo(hub.PopUp, 1, Hub::kStep, eng::Ease::OutBounce).finished();
-  co_await VetActions::MoveLocalTo(hub.Brush, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::ScaleTo(hub.HorseFootPopup, 0, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::ScaleTo(hub.PopUp, 1, Hub::kStep, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(hub.Brush, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
   // The opener's sequence may run twice; the brush is given its drag component once.
   if (hub.dragStop) co_return;
   Hub::MakeDraggable(hub.Brush);
-  VetActions::Show(hub.MOuse);
+  ObjectSteps::Show(hub.MOuse);
   hub.dragStop = true;
   step_ = Step::Mud;
   IdleHint::WaitForDrag(hub.Brush, hub.FirstMask);
@@ -63,18 +63,18 @@ void PonyFirstCheck::FirstCheck() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();  // the brush's rubbing
   Hub::Freeze(hub.Brush);
   hub.Celebrate();
-  VetActions::Hide(hub.FirstMask);
+  ObjectSteps::Hide(hub.FirstMask);
   startSequence(brushForHammer());
 }
 
 eng::Sequence PonyFirstCheck::brushForHammer() {
-  co_await VetActions::MoveLocalTo(hub.Brush, Hub::kToolOut, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(hub.Brush, Hub::kToolOut, Hub::kStep, eng::Ease::InBounce).finished();
   SoundManager::Effect(&SoundManager::ArrowSound);
-  co_await VetActions::MoveLocalTo(hub.HAmmer, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(hub.HAmmer, Hub::kToolIn, Hub::kStep, eng::Ease::OutBounce).finished();
   step_ = Step::Plastic;
   Hub::MakeDraggable(hub.HAmmer);
-  VetActions::Show(hub.MOuse);
-  VetActions::SetColliderEnabled(hub.SecondMask, true);
+  ObjectSteps::Show(hub.MOuse);
+  ObjectSteps::SetColliderEnabled(hub.SecondMask, true);
   IdleHint::WaitForDrag(hub.HAmmer, hub.SecondMask);
 }
 
@@ -85,13 +85,13 @@ void PonyFirstCheck::SecondCheck() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();  // the hammer's knocks
   Hub::Freeze(hub.HAmmer);
   hub.Celebrate();
-  VetActions::Hide(hub.SecondMask);
+  ObjectSteps::Hide(hub.SecondMask);
   startSequence(closeHoof());
 }
 
 eng::Sequence PonyFirstCheck::closeHoof() {
-  co_await VetActions::MoveLocalTo(hub.HAmmer, Hub::kToolOut, Hub::kStep, eng::Ease::InBounce).finished();
-  co_await VetActions::ScaleTo(hub.PopUp, 0, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::MoveLocalTo(hub.HAmmer, Hub::kToolOut, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::ScaleTo(hub.PopUp, 0, Hub::kStep, eng::Ease::InBounce).finished();
   hub.PonyFinish();
   eng::Log::info("Dine");
 }

@@ -9,8 +9,8 @@
 namespace vet {
 
 void PonyHairAndShoes::Start() {
-  VetActions::Show(hub.HairsPopUp);
-  VetActions::Hide(hub.HorseMud);
+  ObjectSteps::Show(hub.HairsPopUp);
+  ObjectSteps::Hide(hub.HorseMud);
 }
 
 bool PonyHairAndShoes::ShowOnly(const ObjectList& styles, int index, const char* what) {
@@ -19,8 +19,8 @@ bool PonyHairAndShoes::ShowOnly(const ObjectList& styles, int index, const char*
                       std::to_string(styles.size()) + " styles of the scene");
     return false;
   }
-  for (const auto& style : styles) VetActions::Hide(style);
-  VetActions::Show(styles[static_cast<std::size_t>(index)]);
+  for (const auto& style : styles) ObjectSteps::Hide(style);
+  ObjectSteps::Show(styles[static_cast<std::size_t>(index)]);
   return true;
 }
 
@@ -31,7 +31,7 @@ constexpr const char* kShoeSound = "sounds/clop.wav";
 }  // namespace
 
 void PonyHairAndShoes::choiceMade(const char* sound) {
-  VetActions::Play(hub.winParticle);
+  ObjectSteps::Play(hub.winParticle);
   if (sound) SoundManager::EffectNamed(sound);
   else SoundManager::Effect(&SoundManager::NormalButtonSound);
 }
@@ -40,26 +40,26 @@ void PonyHairAndShoes::HairHorseMehtod(int hairvalue) {
   if (!ShowOnly(hub.HorseHair, hairvalue, "hair style")) return;
   choiceMade(kHairSound);
   hub.Smile();  // the pony likes its new look at once
-  VetActions::Show(hub.ShoesCheckBtn);
+  ObjectSteps::Show(hub.ShoesCheckBtn);
 }
 
 void PonyHairAndShoes::ShoeCheck() {
   choiceMade();
-  VetActions::Hide(hub.ShoesCheckBtn);
-  VetActions::Hide(hub.HairsPopUp);
-  VetActions::Show(hub.ShoesPopUp);
+  ObjectSteps::Hide(hub.ShoesCheckBtn);
+  ObjectSteps::Hide(hub.HairsPopUp);
+  ObjectSteps::Show(hub.ShoesPopUp);
 }
 
 void PonyHairAndShoes::ShoeHorseMehtod(int Shoevalue) {
   if (!ShowOnly(hub.HorseShoes, Shoevalue, "shoe style")) return;
   choiceMade(kShoeSound);
-  VetActions::Show(hub.DoneBtn);
+  ObjectSteps::Show(hub.DoneBtn);
 }
 
 void PonyHairAndShoes::DoneCheckMethod() {
   choiceMade();
-  VetActions::Hide(hub.DoneBtn);
-  VetActions::Hide(hub.ShoesPopUp);
+  ObjectSteps::Hide(hub.DoneBtn);
+  ObjectSteps::Hide(hub.ShoesPopUp);
   hub.PonyFinish();
   eng::Log::info("Next Btn");
 }

@@ -3,7 +3,7 @@
 // pick replaces the first), presses the tick, picks one of the shoe styles and presses the tick again; the
 // pony is happy. A style button whose index is not a style of the scene logs a line and changes nothing.
 #include "game/vetscenes/HubScript.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 

@@ -35,27 +35,27 @@ void setPressable(eng::GameObject& dot, bool pressable) {
 }  // namespace
 
 void PonyHoofTreatment::Start() {
-  VetActions::Show(hub.Hand1);
-  VetActions::Show(hub.HooveObj);
+  ObjectSteps::Show(hub.Hand1);
+  ObjectSteps::Show(hub.HooveObj);
   IdleHint::WaitForTap(hub.HooveObj, hub.Hand1);
-  if (hub.HooveObj) VetActions::Scale(*hub.HooveObj, 1, Hub::kStep).ease(eng::Ease::OutBounce);
+  if (hub.HooveObj) ObjectSteps::Scale(*hub.HooveObj, 1, Hub::kStep).ease(eng::Ease::OutBounce);
 }
 
 void PonyHoofTreatment::SecondPopUpMethod() {
   IdleHint::Stop();
-  VetActions::Play(hub.winParticle);
+  ObjectSteps::Play(hub.winParticle);
   SoundManager::Effect(&SoundManager::buttonClick);
-  if (hub.HooveObj) VetActions::DestroyCollider(*hub.HooveObj);
+  if (hub.HooveObj) ObjectSteps::DestroyCollider(*hub.HooveObj);
   startSequence(openHooves());
 }
 
 // The opener shrinks away, the close-up shows, the hint panel and the first hoof's dots pop up.
 eng::Sequence PonyHoofTreatment::openHooves() {
-  co_await VetActions::ScaleTo(hub.HooveObj, 0, Hub::kStep, eng::Ease::InBounce).finished();
-  VetActions::Show(hub.POPHoove);
-  VetActions::Hide(hub.Hand1);
-  co_await VetActions::ScaleTo(hub.DotPOp, 1, Hub::kStep, eng::Ease::OutBounce).finished();
-  co_await VetActions::ScaleTo(hub.Hoove1Dots, 1, Hub::kStep, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::ScaleTo(hub.HooveObj, 0, Hub::kStep, eng::Ease::InBounce).finished();
+  ObjectSteps::Show(hub.POPHoove);
+  ObjectSteps::Hide(hub.Hand1);
+  co_await ObjectSteps::ScaleTo(hub.DotPOp, 1, Hub::kStep, eng::Ease::OutBounce).finished();
+  co_await ObjectSteps::ScaleTo(hub.Hoove1Dots, 1, Hub::kStep, eng::Ease::OutBounce).finished();
   hintNextDot();
 }
 
@@ -69,7 +69,7 @@ void PonyHoofTreatment::Press(std::size_t row) {
   SoundManager::Effect(&SoundManager::buttonClick);
   if (eng::GameObject* dot = childOf(group, d.dot)) {
     setPressable(*dot, false);
-    VetActions::Scale(*dot, dot->localScale().x * kPressedPop, 0.2f).ease(eng::Ease::OutBack);
+    ObjectSteps::Scale(*dot, dot->localScale().x * kPressedPop, 0.2f).ease(eng::Ease::OutBack);
   }
   if (eng::GameObject* next = childOf(group, d.enables)) setPressable(*next, true);
   setHintColour(d.nextColour);
@@ -107,7 +107,7 @@ void PonyHoofTreatment::pointAtNext() {
 // A hoof's dots are done: they pop away, the hoof's sore look fades, and the next hoof (or the cutter) comes.
 eng::Sequence PonyHoofTreatment::groupDone(int group) {
   Hub::Ref hoof = group == 0 ? hub.Hoove1 : group == 1 ? hub.Hoove2 : hub.Hoove3;
-  co_await VetActions::ScaleTo(dotsOf(hub, group), 0, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::ScaleTo(dotsOf(hub, group), 0, Hub::kStep, eng::Ease::InBounce).finished();
   if (auto* look = hoof ? hoof->getComponent<eng::SpriteRenderer>() : nullptr)
     co_await eng::Tween::fade(*look, 0, Hub::kStep).ease(eng::Ease::InBounce).finished();
   startSequence(group == 0 ? Make() : group == 1 ? Make1() : Make2());
@@ -121,7 +121,7 @@ eng::Sequence PonyHoofTreatment::Make1() { return nextHoof(hub.Hoove3Dots, 0); }
 eng::Sequence PonyHoofTreatment::nextHoof(Hub::Ref dots, int colour) {
   co_await eng::WaitSeconds{Hub::kStep};
   hub.Celebrate();
-  co_await VetActions::ScaleTo(dots, 1, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::ScaleTo(dots, 1, Hub::kStep, eng::Ease::InBounce).finished();
   setHintColour(colour);
   hintNextDot();
 }
@@ -129,10 +129,10 @@ eng::Sequence PonyHoofTreatment::nextHoof(Hub::Ref dots, int colour) {
 eng::Sequence PonyHoofTreatment::Make2() {
   co_await eng::WaitSeconds{Hub::kStep};
   hub.Celebrate();
-  co_await VetActions::ScaleTo(hub.DotPOp, 0, Hub::kStep, eng::Ease::InBounce).finished();
+  co_await ObjectSteps::ScaleTo(hub.DotPOp, 0, Hub::kStep, eng::Ease::InBounce).finished();
   SoundManager::Effect(&SoundManager::ArrowSound);
-  co_await VetActions::MoveLocalTo(hub.Cutter, Hub::kCutterIn, Hub::kStep, eng::Ease::OutBounce).finished();
-  VetActions::Show(hub.MOuse);
+  co_await ObjectSteps::MoveLocalTo(hub.Cutter, Hub::kCutterIn, Hub::kStep, eng::Ease::OutBounce).finished();
+  ObjectSteps::Show(hub.MOuse);
   Hub::MakeDraggable(hub.Cutter);
   hub.CheckCount = 1;
   cutterReady_ = true;
@@ -158,29 +158,29 @@ void PonyHoofTreatment::CutterDone() {
 
 // The cutter leaves and the towel comes in at once; the shoe is gone when the cutter is out.
 eng::Sequence PonyHoofTreatment::cutterForTowel() {
-  eng::TweenRef cutterOut = VetActions::MoveLocalTo(hub.Cutter, Hub::kCutterOut, Hub::kStep, eng::kDefaultEase);
-  eng::TweenRef towelIn = VetActions::MoveLocalTo(hub.towel, Hub::kCutterIn, Hub::kStep, eng::kDefaultEase);
+  eng::TweenRef cutterOut = ObjectSteps::MoveLocalTo(hub.Cutter, Hub::kCutterOut, Hub::kStep, eng::kDefaultEase);
+  eng::TweenRef towelIn = ObjectSteps::MoveLocalTo(hub.towel, Hub::kCutterIn, Hub::kStep, eng::kDefaultEase);
   co_await cutterOut.finished();
-  for (const auto& shoe : hub.AllHorseShoe) VetActions::Hide(shoe);
-  VetActions::Show(hub.Leg);
-  VetActions::Hide(hub.Cutter);
+  for (const auto& shoe : hub.AllHorseShoe) ObjectSteps::Hide(shoe);
+  ObjectSteps::Show(hub.Leg);
+  ObjectSteps::Hide(hub.Cutter);
   co_await towelIn.finished();
-  VetActions::Show(hub.MOuse);
-  VetActions::Play(hub.winParticle);
+  ObjectSteps::Show(hub.MOuse);
+  ObjectSteps::Play(hub.winParticle);
   Hub::MakeDraggable(hub.towel);
-  IdleHint::WaitForDrag(hub.towel, eng::Handle<eng::GameObject>(VetActions::FirstChild(hub.Leg)));
+  IdleHint::WaitForDrag(hub.towel, eng::Handle<eng::GameObject>(ObjectSteps::FirstChild(hub.Leg)));
 }
 
 void PonyHoofTreatment::LegDried() {
   IdleHint::Stop();
-  VetActions::Hide(hub.Drops);
+  ObjectSteps::Hide(hub.Drops);
   Hub::Freeze(hub.towel);
   startSequence(towelOut());
 }
 
 eng::Sequence PonyHoofTreatment::towelOut() {
-  co_await VetActions::MoveLocalTo(hub.towel, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
-  VetActions::Hide(hub.POPHoove);
+  co_await ObjectSteps::MoveLocalTo(hub.towel, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
+  ObjectSteps::Hide(hub.POPHoove);
   hub.PonyFinish();
   eng::Log::info("Doe");
 }

@@ -39,7 +39,7 @@ constexpr float kCut = 0.1f;  // the damaged shoe is gone once it has shrunk to 
        AllToolDrag::RemoveFrom(*t.other);
        Hub* hub = Hub::instance.get();
        if (!hub) return;
-       VetActions::Hide(hub->MOuse);
+       ObjectSteps::Hide(hub->MOuse);
        SpotProgress::StopAllLoops();
        hub->CutterDone();
      }},

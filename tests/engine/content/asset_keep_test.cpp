@@ -87,4 +87,25 @@ TEST(AssetKeep, SmallAssetsCountAtLeastTheirMinimum) {
   EXPECT_EQ(assets.cached("clips/0.json", typeid(Counted)), nullptr);
 }
 
+// A type with a keep shrinks as it goes into the keep and costs what it holds then: pictures that pack to a
+// small part of their size are all kept within a budget that would hold one of them whole, and a picture
+// handed back to a scene and released again is shrunk again.
+TEST(AssetKeep, ATypesKeepShrinksItsAssetsAndTheyCostWhatTheyHoldThen) {
+  Assets assets("content");
+  assets.setKeepBudget(kPicture);
+  std::map<std::string, int> shrunk;
+  assets.setKeep(typeid(Counted), [&](void* asset) -> std::size_t {
+    const auto* counted = static_cast<Counted*>(asset);
+    ++shrunk[counted->path];
+    return counted->memoryBytes() / 16;
+  });
+  const std::vector<std::vector<std::string>> scenes = {
+      {"pictures/1.svg", "pictures/2.svg"}, {"pictures/3.svg"}, {"pictures/1.svg"}, {}, {"pictures/2.svg"}, {}};
+  EXPECT_EQ(play(assets, scenes), (std::map<std::string, int>{{"pictures/1.svg", 1}, {"pictures/2.svg", 1}, {"pictures/3.svg", 1}}))
+      << "each decoded once";
+  EXPECT_EQ(shrunk, (std::map<std::string, int>{{"pictures/1.svg", 2}, {"pictures/2.svg", 2}, {"pictures/3.svg", 1}}))
+      << "once each time it is let go, not at every change";
+  EXPECT_EQ(assets.keptBytes(), 3 * (kPicture / 16));
+}
+
 }  // namespace

@@ -253,6 +253,16 @@ TEST(SceneList, AnEmptyListIsAnErrorNotASilentStart) {
   }
 }
 
+// Fixtures are scenes apart from the list: they take no position in it.
+TEST(SceneList, FixturesStandApartFromTheList) {
+  eng::test::TempDir dir;
+  std::ofstream(dir.path() + "/scenes.json") << R"({"scenes": ["Menu", "Play"], "fixtures": ["Probe"]})";
+  EXPECT_EQ(eng::SceneLoader::readSceneList(dir.path()), (std::vector<std::string>{"Menu", "Play"}));
+  EXPECT_EQ(eng::SceneLoader::readFixtures(dir.path()), std::vector<std::string>{"Probe"});
+  std::ofstream(dir.path() + "/scenes.json") << R"({"scenes": ["Menu"]})";
+  EXPECT_TRUE(eng::SceneLoader::readFixtures(dir.path()).empty());
+}
+
 // A scene file that is no plain file, or one with nothing in it, is refused naming the file, before anything
 // waits on it or reads it without end.
 TEST(SceneFile, WhatCannotBeAScenesFileIsRefusedNamingIt) {
@@ -293,6 +303,8 @@ TEST(SceneList, ANameListedTwiceIsAnError) {
     const char* message;
   } cases[] = {
       {"scenes.json", R"({"scenes": ["Menu", "Play", "Menu"]})", "scenes.json: field \"scenes\": \"Menu\" is listed twice"},
+      {"scenes.json", R"({"scenes": ["Menu", "Play"], "fixtures": ["Probe", "Play"]})",
+       "scenes.json: field \"fixtures\": \"Play\" is listed twice"},
       {"layers.json", R"({"physicsLayers": ["A", "A"]})", "layers.json: field \"physicsLayers\": \"A\" is listed twice"},
       {"layers.json", R"({"sortingLayers": ["Default", "Top", "Top"]})",
        "layers.json: field \"sortingLayers\": \"Top\" is listed twice"},
@@ -301,7 +313,7 @@ TEST(SceneList, ANameListedTwiceIsAnError) {
     SCOPED_TRACE(c.text);
     std::ofstream(dir.path() + "/" + c.file) << c.text;
     try {
-      if (std::string(c.file) == "scenes.json") eng::SceneLoader::readSceneList(dir.path());
+      if (std::string(c.file) == "scenes.json") eng::SceneLoader::readFixtures(dir.path());
       else eng::SceneLoader::readLayers(dir.path());
       ADD_FAILURE() << "no error";
     } catch (const eng::ContentError& e) {

@@ -201,4 +201,41 @@ TEST(ScenePreparation, AtExitAnAbandonablePieceInHandIsNotWaitedForAndAnotherIs)
   }
 }
 
+// A scene queued behind another is prepared against what the cache holds when the worker comes to it: what a
+// load made meanwhile is not made a second time.
+TEST(ScenePreparation, WhatALoadMadeWhileTheSceneWaitedIsNotMadeAgain) {
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    std::map<std::string, int> made;
+  };
+  auto gate = std::make_shared<Gate>();
+  auto counting = [gate](Assets& assets, const std::string& path, std::string& error) -> std::shared_ptr<void> {
+    {
+      std::unique_lock lock(gate->mutex);
+      ++gate->made[path];
+      gate->changed.wait(lock, [&] { return gate->open; });  // the first scene holds the worker
+    }
+    return eng::FieldCodec<std::shared_ptr<Sprite>>::erasedLoad(assets, path, error);
+  };
+  const std::vector<Assets::Kind> kinds = {{"sprites/", typeid(Sprite), counting, &eng::erasedAssetBytes<Sprite>}};
+  constexpr const char* kKitchenOnly = "sprites/common/elephant_happy.svg";  // in the kitchen, not the menu
+  Assets assets(VETGAME_CONTENT_DIR);
+  assets.prepareScene("MainMenu", kinds);
+  assets.prepareScene("Kitchen", kinds);
+  auto loaded = assets.get<Sprite>(kKitchenOnly);  // the kitchen waits behind the menu
+  ASSERT_TRUE(loaded);
+  {
+    std::lock_guard lock(gate->mutex);
+    gate->open = true;
+    gate->changed.notify_all();
+  }
+  assets.finishPreparing();
+  std::lock_guard lock(gate->mutex);
+  EXPECT_EQ(gate->made.count(kKitchenOnly), 0u);
+  EXPECT_GT(gate->made.size(), 10u) << "the rest of both scenes was prepared";
+  EXPECT_EQ(assets.get<Sprite>(kKitchenOnly), loaded);
+}
+
 }  // namespace

@@ -71,6 +71,21 @@ TEST_F(SceneManagerTest, AnUnknownOrBrokenSceneOpensTheFirstSceneInstead) {
   EXPECT_EQ(engine_.scenes().active()->name(), "Home");
 }
 
+// A test fixture opens by name for a test (canOpen, then loadNow) and never from the game's own changes.
+TEST_F(SceneManagerTest, AFixtureOpensForATestButNeverFromTheGame) {
+  engine_.scenes().setSceneList({"Home", "Test"});
+  engine_.scenes().setFixtures({"Probe"});
+  EXPECT_TRUE(engine_.scenes().canOpen("Probe"));
+  EXPECT_TRUE(engine_.scenes().canOpen("Test"));
+  EXPECT_FALSE(engine_.scenes().canOpen("Nowhere"));
+  EXPECT_FALSE(engine_.scenes().hasScene("Probe")) << "no place in the list";
+  engine_.scenes().loadNow("Probe");
+  EXPECT_EQ(engine_.scenes().active()->name(), "Probe");
+  engine_.scenes().load("Probe");
+  frames(1);
+  EXPECT_EQ(engine_.scenes().active()->name(), "Home");
+}
+
 TEST_F(SceneManagerTest, BadContentLeavesTheRunningSceneAsItWas) {
   eng::GameObject& here = object("StillHere");
   frames(1);

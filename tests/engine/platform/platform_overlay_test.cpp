@@ -2,6 +2,7 @@
 // press while it is up goes nowhere, and with nothing shown the game gets its presses.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/runtime/Engine.h"
@@ -28,6 +29,7 @@ struct OverlayWorld {
   eng::Platform& platform = engine.platform();
   eng::BuiltInAdsSdk& sdk = dynamic_cast<eng::BuiltInAdsSdk&>(platform.ads());
   int w = eng::Camera::screenWidth(), h = eng::Camera::screenHeight();
+  std::shared_ptr<eng::InterstitialAd> ad;  // the advert shown, kept alive
   OverlayWorld() { platform.setRatePrompt(std::make_unique<eng::BuiltInRatePrompt>()); }  // nothing remembered
 
   std::shared_ptr<eng::InterstitialAd> showInterstitial() {
@@ -59,23 +61,43 @@ TEST(PlatformOverlay, FullScreenAdvertTakesEveryPressAndClosesOnItsButton) {
   EXPECT_FALSE(o.sdk.isInterstitialShowing());
 }
 
-// On a screen denser than the phone the layout stands for, the advert's close button still measures 1.5 cm,
-// and a press on the part it grew by closes the advert. Headless, the device knows no density until told.
-TEST(PlatformOverlay, OnADenseScreenTheAdvertsCloseButtonStaysOneAndAHalfCentimetres) {
-  OverlayWorld o;
-  auto& device = dynamic_cast<eng::DesktopDevice&>(o.platform.device());
-  EXPECT_EQ(device.pixelsPerCentimetre(), 0);
-  const eng::OverlayRect layout = eng::PlatformOverlay::fullScreenCloseRect(o.w, o.h);
-  constexpr float kDense = 200;  // about 510 dots an inch, and 720 lines only 3.6 cm high
-  device.setPixelsPerCentimetre(kDense);
-  auto ad = o.showInterstitial();
-  const eng::OverlayRect grown = *eng::PlatformOverlay::closeRect(o.platform, o.w, o.h);
-  EXPECT_GE(grown.w, eng::PlatformOverlay::kAdvertCloseCentimetres * kDense);
-  const eng::Vec2 onTheGrownPart{grown.x + 2, grown.y + 2};
-  ASSERT_FALSE(layout.contains(onTheGrownPart));
-  EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, onTheGrownPart));
-  o.sdk.update(0);
-  EXPECT_FALSE(o.sdk.isInterstitialShowing());
+// On a screen denser than the phone the layout stands for, each close button still measures its centimetres
+// (the advert's 1.5, a dialog's 1), and a press on the part it grew by closes what it closes. Headless, the
+// device knows no density until told.
+TEST(PlatformOverlay, OnADenseScreenEachCloseButtonKeepsItsCentimetres) {
+  struct Case {
+    const char* what;
+    float centimetres;
+    std::function<void(OverlayWorld&)> show;
+    std::function<bool(OverlayWorld&)> showing;
+    eng::OverlayRect (*layout)(int, int, float);
+  };
+  const Case cases[] = {
+      {"advert", eng::PlatformOverlay::kAdvertCloseCentimetres, [](OverlayWorld& o) { o.ad = o.showInterstitial(); },
+       [](OverlayWorld& o) { return o.sdk.isInterstitialShowing(); }, &eng::PlatformOverlay::fullScreenCloseRect},
+      {"rate dialog", eng::PlatformOverlay::kDialogCloseCentimetres, [](OverlayWorld& o) { o.platform.ratePrompt().show(); },
+       [](OverlayWorld& o) { return o.platform.ratePrompt().isShowing(); }, &eng::PlatformOverlay::dialogCloseRect},
+      {"gate", eng::PlatformOverlay::kDialogCloseCentimetres,
+       [](OverlayWorld& o) { o.platform.linkGate().ask("https://example.org"); },
+       [](OverlayWorld& o) { return o.platform.linkGate().isShowing(); }, &eng::PlatformOverlay::dialogCloseRect},
+  };
+  constexpr float kDense = 200;  // about 510 dots an inch: 720 lines are only 3.6 cm high
+  for (const Case& c : cases) {
+    OverlayWorld o;
+    auto& device = dynamic_cast<eng::DesktopDevice&>(o.platform.device());
+    EXPECT_EQ(device.pixelsPerCentimetre(), 0) << c.what;
+    const eng::OverlayRect layout = c.layout(o.w, o.h, 0);
+    device.setPixelsPerCentimetre(kDense);
+    c.show(o);
+    ASSERT_TRUE(c.showing(o)) << c.what;
+    const eng::OverlayRect grown = *eng::PlatformOverlay::closeRect(o.platform, o.w, o.h);
+    EXPECT_GE(grown.w, c.centimetres * kDense) << c.what;
+    const eng::Vec2 onTheGrownPart{grown.x + 2, grown.y + 2};
+    ASSERT_FALSE(layout.contains(onTheGrownPart)) << c.what;
+    EXPECT_TRUE(eng::PlatformOverlay::handlePress(o.platform, onTheGrownPart)) << c.what;
+    o.sdk.update(0);
+    EXPECT_FALSE(c.showing(o)) << c.what << " stayed open";
+  }
 }
 
 TEST(Device, ADensityOutsideWhatAScreenMayHaveReadsAsUnknown) {

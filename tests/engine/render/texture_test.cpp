@@ -187,7 +187,7 @@ TEST(Texture, OpaquePicturesAreFoundWhenDecodedAndStillBlendWhenFaded) {
 }
 
 // A sprite's picture keeps only the renderer's copy once drawn; reading or writing it, or a new renderer,
-// brings its pixels back, decoded again, and the screen stays the same.
+// brings its pixels back (from the headless renderer's words, else decoded again), and the screen stays the same.
 TEST(Texture, ASpritesPictureKeepsOnlyTheRenderersCopyAndComesBackWhenAskedFor) {
   RenderWorld world;
   world.camera({0, 0, 0}, 4.5f);
@@ -202,7 +202,7 @@ TEST(Texture, ASpritesPictureKeepsOnlyTheRenderersCopyAndComesBackWhenAskedFor) 
   // At the size the sprite is shown on this (small) test screen.
   auto decoded = Texture::fromFile(rendertest::fixtures() + "/sprites/box.svg", error, world.engine.assets().pictureScale());
   ASSERT_TRUE(decoded) << error;
-  EXPECT_EQ(picture.pixels(), decoded->pixels()) << "a read decodes them again";
+  EXPECT_EQ(picture.pixels(), decoded->pixels()) << "a read brings them back";
 
   // The renderer losing its copy, with the pixels held (just read) and with them released.
   for (const char* when : {"held", "released"}) {
@@ -224,6 +224,48 @@ TEST(Texture, ASpritesPictureKeepsOnlyTheRenderersCopyAndComesBackWhenAskedFor) 
   world.sprite("T", Sprite::fromTexture(stripes), {2, 0, 0});
   world.renderer().draw();
   EXPECT_TRUE(stripes->holdsPixels()) << "other textures (mesh materials, the mask canvas) keep theirs";
+}
+
+// Kept but not shown, a sprite's picture packs itself, letting go of its pixels and of the renderer's words,
+// whether it was drawn before or not; drawn or read again it is the same picture, never decoded again. A
+// written picture no longer matches its file and is not packed.
+TEST(Texture, AKeptPictureIsPackedAndComesBackTheSameWithoutADecode) {
+  const std::string file = rendertest::fixtures() + "/sprites/box.svg";
+  for (const bool drawnFirst : {true, false}) {
+    SCOPED_TRACE(drawnFirst ? "drawn before it was kept" : "never drawn before");
+    std::string error;
+    auto picture = Texture::fromFile(file, error);
+    ASSERT_TRUE(picture) << error;
+    const std::vector<std::uint8_t> pixels = picture->pixels();
+    const std::size_t count = pixels.size() / 4;
+    auto wordsOf = [&] {
+      const RasterPicture& r = picture->rasterPicture();
+      return std::vector<std::uint32_t>(r.pixels, r.pixels + count);
+    };
+    int decodes = 0;
+    picture->releasePixelsOnceUploaded([&] {
+      ++decodes;
+      std::string ignored;
+      return Texture::fromFile(file, ignored);
+    });
+    std::vector<std::uint32_t> words;
+    if (drawnFirst) words = wordsOf();
+
+    const std::size_t held = picture->keep();
+    EXPECT_LT(held, picture->memoryBytes());
+    EXPECT_FALSE(picture->holdsPixels());
+    EXPECT_EQ(picture->pixels(), pixels) << "read again";
+    if (!drawnFirst) words = wordsOf();
+    EXPECT_EQ(picture->keep(), held) << "kept again";
+    EXPECT_EQ(wordsOf(), words) << "drawn again";
+    EXPECT_EQ(words[0], SoftwareRaster::packed(pixels.data()));
+    EXPECT_EQ(decodes, 0);
+
+    picture->mutablePixels()[3] = 7;
+    picture->markDirty();
+    EXPECT_EQ(picture->keep(), picture->memoryBytes()) << "a written picture keeps what it holds";
+    EXPECT_EQ(picture->pixels()[3], 7);
+  }
 }
 
 // An SVG is decoded at exactly the size that was checked, whatever else its viewBox or shapes suggest, and

@@ -89,6 +89,20 @@ TEST_F(Garden, DigSowAndCoverInTurnThenOnlyAReadyBedGrowsItsFlower) {
   EXPECT_TRUE(bed->grown());
 }
 
+TEST_F(Garden, AShovelTakenAwayInTheMiddleOfDiggingStopsTheChainWhereItIs) {
+  // The handler on an object of its own, so the chain outlives the shovel it moves.
+  eng::destroy(shovel->gameObject().getComponent<vet::ShovalCollision>());
+  make("ShovelHand")->addComponent<vet::ShovalCollision>()->Shoval = shovel;
+  frames();
+  dropOn(*shovel, bed->DigArea);
+  seconds(1.2f);  // settled, two of the five steps played
+  eng::destroy(&shovel->gameObject());
+  seconds(3);
+  EXPECT_TRUE(bed->isDigged);
+  EXPECT_TRUE(bed->DigArea->enabled());  // the chain's end never came
+  EXPECT_FALSE(bed->SeedArea->enabled());
+}
+
 TEST_F(Garden, TheCanFillsOnlyUnderTheOpenTapAndWatersWhileOverTheBed) {
   GameObject* c = make("Can", {6, 3, 0});
   auto layer = [&](const char* name) {

@@ -19,6 +19,7 @@ struct Screen {
   eng::Engine engine{[] {
     eng::EngineConfig c;
     c.loadSceneList = false;
+    c.contentDir = VETGAME_CONTENT_DIR;  // the activity catalogue
     return c;
   }()};
   vet::SelectionScript* script = nullptr;
@@ -121,6 +122,20 @@ TEST(SelectionButtons, OnlyTheFirstPressDuringTheWaitCounts) {
   for (int i = 0; i < 40; ++i) s.engine.frame();
   EXPECT_EQ(vet::GameManager::Instance().CatergorySelection, 8);
   EXPECT_EQ(vet::LoadingMenuScene::sceneName, "ElephantWork");
+}
+
+// A card without a named operation passes its number; a number the catalogue has no row for chooses nothing.
+TEST(SelectionButtons, ChooseTakesAnyActivityOfTheCatalogue) {
+  Screen s(14, 14);
+  vet::LoadingMenuScene::sceneName.clear();
+  s.script->Choose(15);
+  s.script->Choose(-1);
+  for (int i = 0; i < 40; ++i) s.engine.frame();
+  EXPECT_EQ(vet::LoadingMenuScene::sceneName, "") << "nothing chosen, nothing loaded";
+  s.script->Choose(12);
+  EXPECT_EQ(vet::GameManager::Instance().CatergorySelection, 12);
+  for (int i = 0; i < 40; ++i) s.engine.frame();
+  EXPECT_EQ(vet::LoadingMenuScene::sceneName, "HorsePonyWorkingScene");
 }
 
 }  // namespace

@@ -91,14 +91,19 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EachDressUp,
                          [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.scene); });
 
 // Each dress-up's animal (a lion, an elephant, a pony: one cheer clip each) leaps during its celebration and
-// stands exactly where it stood, at its own size, when the next button comes.
+// stands exactly where it stood, at its own size, when the next button comes, even when the celebration
+// begins while a chosen item's pop still swells the animal.
 TEST_P(EachDressUp, TheAnimalCheersWithItsClipAndLandsWhereItStood) {
   DressScene s(GetParam().scene);
   ASSERT_NE(s.dress, nullptr);
   eng::GameObject* animal = s.engine.scenes().find("Animal");
   ASSERT_NE(animal, nullptr);
   const eng::Vec3 at = animal->localPosition(), size = animal->localScale();
-  for (int press = 1; press <= 5; ++press) s.dress->AllTypeBtnClick(2);
+  for (int press = 1; press <= 4; ++press) s.dress->AllTypeBtnClick(2);
+  s.dress->AllGlassesTypeBtnClick(1);
+  s.frames(0.05f);
+  ASSERT_GT(animal->localScale().x, size.x) << "the pop is under way";
+  s.dress->AllTypeBtnClick(2);
   s.engine.frame();
   auto* player = animal->getComponent<eng::AnimationPlayer>();
   ASSERT_NE(player, nullptr);

@@ -21,7 +21,7 @@
 #include "game/vettools/NoseDown.h"
 #include "game/vettools/SawalloCollision.h"
 #include "game/vettools/TrimCollision.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ class ElephantSpots : public ElephantScene {
     s.getComponent<eng::SpriteRenderer>()->color = {1, 1, 1, alpha};
     vet::ContactRows<vet::SawalloCollision>::Run(*s.getComponent<vet::SawalloCollision>(), &find(tool),
                                                  vet::ContactPhase::Begin);
-    return {alpha, s.getComponent<eng::SpriteRenderer>()->color.a, !vet::VetActions::Contains(pending, &s)};
+    return {alpha, s.getComponent<eng::SpriteRenderer>()->color.a, !vet::ObjectSteps::Contains(pending, &s)};
   }
 };
 

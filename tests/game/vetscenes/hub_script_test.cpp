@@ -44,6 +44,7 @@ void Comb::Start() { hub.ran.push_back("comb"); }
 
 class Hub : public VetWorld {
  protected:
+  Hub() : VetWorld("ElephantWork") {}  // a scene of the two activities' in the catalogue
   TwoActivityHub* open(Activity a) {
     vet::GameManager::Instance().CatergorySelection = vet::Code(a);
     auto* hub = make("Hub")->addComponent<TwoActivityHub>();

@@ -22,7 +22,7 @@ using vet::AllToolDrag;
 
 class LionBath : public VetWorld {
  protected:
-  LionBath() {
+  LionBath() : VetWorld("LionBathScene") {
     vet::GameManager::Instance().CatergorySelection = vet::Code(vet::Activity::LionBath);
     eng::Log::clear();
     sounds();
@@ -133,7 +133,7 @@ TEST_F(LionBath, WithoutTheHoseAndTheTowelTheBathStillEnds) {
   spot(bath->bubble.get(), "Bubble", 0.99f, {0, 1, 0});
   bath->Sponge->setPosition({0, 1, 0});
   seconds(1.2f);
-  EXPECT_TRUE(eng::Log::contains("Vet: LionBathWork on \"LionBath\" has no object for Pipe"));
+  EXPECT_TRUE(eng::Log::contains("LionBathScene: LionBathWork on \"LionBath\" has no object for Pipe"));
   EXPECT_TRUE(eng::Log::contains("LionBathWork: towel is \"Towl\", not \"Towel\""));
   EXPECT_TRUE(eng::Log::contains("has no object for towel"));
   EXPECT_FALSE(bath->bubble->activeSelf());

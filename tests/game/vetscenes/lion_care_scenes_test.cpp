@@ -24,7 +24,7 @@
 #include "game/vettools/BlueToothCollision.h"
 #include "game/vettools/HairCollision.h"
 #include "game/vettools/SawalloCollision.h"
-#include "game/vettools/VetActions.h"
+#include "game/vettools/ObjectSteps.h"
 #include "game/vettools/WashCollision.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST_F(LionCareScenes, TheLaserWhitensWhereItsBeamShines) {
 
   for (bool shining : {true, false}) {
     SCOPED_TRACE(shining ? "beam on" : "beam off");
-    vet::VetActions::SetBeamShown(teeth->LAser, shining);
+    vet::ObjectSteps::SetBeamShown(teeth->LAser, shining);
     shade->color.a = 0.2f;
     for (int i = 0; i < 12; ++i) engine.frame();
     if (shining) EXPECT_GT(shade->color.a, 0.3f);

@@ -21,7 +21,7 @@ namespace {
 
 class LionHair : public VetWorld {
  protected:
-  LionHair() {
+  LionHair() : VetWorld("LionHairClean") {
     vet::GameManager::Instance().CatergorySelection = vet::Code(vet::Activity::LionHair);
     eng::Log::clear();
     sounds();

@@ -25,7 +25,7 @@ using vet::AllToolDrag;
 
 class LionTeeth : public VetWorld {
  protected:
-  LionTeeth() {
+  LionTeeth() : VetWorld("LionTeathTreatmentScene") {
     vet::GameManager::Instance().CatergorySelection = vet::Code(vet::Activity::LionTeeth);
     eng::Log::clear();
     sounds();

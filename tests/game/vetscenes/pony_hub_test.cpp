@@ -25,6 +25,7 @@ using vet::HorseWorkingScript;
 
 class PonyHub : public VetWorld {
  protected:
+  PonyHub() : VetWorld("HorsePonyWorkingScene") {}
   void start(vet::Activity activity) {
     vet::GameManager::Instance().CatergorySelection = vet::Code(activity);
     hub = make("PonyWorking")->addComponent<HorseWorkingScript>();

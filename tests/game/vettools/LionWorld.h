@@ -8,7 +8,7 @@ namespace vettest {
 
 class LionWorld : public VetWorld {
  protected:
-  LionWorld() { lion = make("LionWorking")->addComponent<vet::GeneralLionWorkingScript>(); }
+  LionWorld() : VetWorld("LionWorkingScene") { lion = make("LionWorking")->addComponent<vet::GeneralLionWorkingScript>(); }
 
   // A hint: shown or hidden by the steps.
   eng::Handle<GameObject> hint(const std::string& name, bool shown) {

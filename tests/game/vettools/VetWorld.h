@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with one empty scene, a camera at the origin (orthographic size 5, 72 pixels a unit at
+// A headless engine with one empty scene (the activity catalogue of content/ in force), a camera at the origin (orthographic size 5, 72 pixels a unit at
 // 1280 x 720) and a finger that presses, moves and lifts at world points through the real input path.
 #include <gtest/gtest.h>
 
@@ -28,14 +28,16 @@ using eng::Vec3;
 
 class VetWorld : public testing::Test {
  protected:
-  VetWorld() : engine(config()) {
+  // `scene` names the empty scene: an activity's own scene name, for what the catalogue keys on it (which
+  // activity ends there).
+  explicit VetWorld(const std::string& scene = "Vet") : engine(config()) {
     vet::GameManager& game = vet::GameManager::Instance();
     game.ForUI = false;
     game.CatergorySelection = 0;
     game.addcount = 0;
     game.SelectedLevel = 0;
     engine.scenes().setBuilder([](const std::string& name) { return std::make_unique<eng::Scene>(name); });
-    engine.scenes().loadNow("Vet");
+    engine.scenes().loadNow(scene);
     GameObject* cam = make("Main Camera", {0, 0, -10});
     cam->setTag("MainCamera");
     cam->addComponent<eng::Camera>()->orthographicSize = 5;
@@ -44,6 +46,7 @@ class VetWorld : public testing::Test {
   static eng::EngineConfig config() {
     eng::EngineConfig c;
     c.loadSceneList = false;
+    c.contentDir = VETGAME_CONTENT_DIR;  // the activity catalogue
     return c;
   }
 

@@ -82,5 +82,26 @@ TEST_F(Giggle, TapsDuringAHopGiggleWithoutMakingItDrift) {
   expectNear(face->localPosition(), {0, 0.5f, 0});
 }
 
+// A tap while the animal cheers (its parts play a relative clip) giggles without a hop of its own, so every
+// part lands exactly where the cheer sets it down.
+TEST_F(Giggle, TapsDuringTheCheerGiggleAndLeaveThePartsWhereTheCheerLandsThem) {
+  auto cheer = eng::AnimationClip::fromJson(engine.assets(), nlohmann::json::parse(R"({ "name": "Cheer",
+      "relative": true, "length": 0.5, "curves": [
+      { "property": "localPosition", "keys": [[0, [0, 0]], [0.25, [0, 1]], [0.5, [0, 0]]] } ] })"), "Cheer.json");
+  for (GameObject* part : {body, face}) {
+    auto* player = part->addComponent<eng::AnimationPlayer>();
+    player->clips = {cheer};
+    player->playOnStart = false;
+  }
+  frames();
+  for (GameObject* part : {body, face}) part->getComponent<eng::AnimationPlayer>()->play("Cheer");
+  seconds(0.4f);
+  tapAt({-1, -1, 0});
+  EXPECT_EQ(giggles(), 1);
+  seconds(0.6f);
+  expectNear(body->localPosition(), {0, 0, 0});
+  expectNear(face->localPosition(), {0, 0.5f, 0});
+}
+
 }  // namespace
 }  // namespace vettest

@@ -5,7 +5,6 @@
 
 #include "VetWorld.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/HairCollision.h"
@@ -191,26 +190,6 @@ TEST_F(Rows, RaiseAndLowerFinishOnlyOnceTheValueBeforeTheChangeIsOverTheLine) {
     EXPECT_EQ(done, c.finished) << c.from;
     EXPECT_NEAR(alpha(*spot), c.to, 1e-5f) << c.from;
   }
-}
-
-// Finishing activity k opens k + 1 (the last one stays open) and ticks 0 to k; replaying moves back.
-TEST(ActivityEndProgress, WritesAbsoluteValues) {
-  struct Case {
-    Activity finished;
-    int level, count;
-  };
-  vet::GameManager& game = vet::GameManager::Instance();
-  for (const Case& c : {Case{Activity::LionInfection, 1, 1}, Case{Activity::ElephantBath, 9, 9},
-                        Case{Activity::PonyDress, 14, 15}, Case{Activity::LionBath, 3, 3}}) {
-    vet::ActivityEnd::WriteProgress(c.finished);
-    EXPECT_EQ(game.SelectedLevel, c.level);
-    EXPECT_EQ(game.addcount, c.count);
-  }
-  game.CatergorySelection = 15;  // no activity: nothing written
-  vet::ActivityEnd::WriteRunningProgress();
-  EXPECT_EQ(game.SelectedLevel, 3);
-  game.CatergorySelection = 0;
-  game.SelectedLevel = game.addcount = 0;
 }
 
 }  // namespace

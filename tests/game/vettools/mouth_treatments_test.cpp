@@ -211,8 +211,8 @@ TEST_F(Dropper, ThePouringShowsTheDropperAndMakesTheScarsTouchable) {
     auto* box = scar->getComponent<eng::BoxCollider>();
     ASSERT_NE(box, nullptr);
     // A target the dropper reaches easily: about 1 cm across each way on a phone, at any scale.
-    EXPECT_GE(box->bounds().size().x, vet::VetActions::kMinTarget - 1e-4f);
-    EXPECT_GE(box->bounds().size().y, vet::VetActions::kMinTarget - 1e-4f);
+    EXPECT_GE(box->bounds().size().x, vet::ObjectSteps::kMinTarget - 1e-4f);
+    EXPECT_GE(box->bounds().size().y, vet::ObjectSteps::kMinTarget - 1e-4f);
   }
 }
 

@@ -2,6 +2,7 @@
 // it overlaps or the ground below it, into an area below it, or back to its start; and when the world-busy
 // lock is released on each of those ways.
 #include "WorldFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
@@ -52,6 +53,32 @@ TEST_F(DropResolution, APointAreaSnapsToTheNearestFreePointAndReleasesTheLockWhe
   EXPECT_FALSE(busy());
   ASSERT_EQ(placedOn.size(), 1u);
   EXPECT_EQ(placedOn[0], shelf->arrayOfPoints[2].get());
+}
+
+TEST_F(DropResolution, AnAreasLoopSoundLastsWhileItHoldsSomethingAndStopsWithTheLastOneTakenAway) {
+  auto* bed = area("Bed", {0, 0, 0}, {4, 1}, {{-1, 0, 0}, {1, 0, 0}});
+  bed->isLoopType = true;
+  bed->arrayOfObjectPlacedSounds = {eng::AudioClip::silent(6)};
+  auto* first = item("First", {-1, 0.2f, 0});
+  auto* second = item("Second", {1, 0.2f, 0});
+  accepts(*first, {bed});
+  accepts(*second, {bed});
+  frames();
+  ASSERT_TRUE(bed->myAudioSource);
+  drop(*first);
+  drop(*second);
+  seconds(0.5f);
+  EXPECT_TRUE(bed->myAudioSource->isPlaying());
+  first->gameObject().setParent(nullptr);
+  seconds(0.5f);
+  EXPECT_TRUE(bed->myAudioSource->isPlaying()) << "one is still there";
+  second->gameObject().setParent(nullptr);
+  frames();
+  EXPECT_FALSE(bed->myAudioSource->isPlaying());
+  EXPECT_FALSE(bed->myAudioSource->clip);
+  drop(*second);
+  seconds(0.5f);
+  EXPECT_TRUE(bed->myAudioSource->isPlaying()) << "back in the bed, the loop starts again";
 }
 
 TEST_F(DropResolution, FreePointSearchScoresDistanceTiesToTheEarlierPointAndKeepsTheOwnPoint) {

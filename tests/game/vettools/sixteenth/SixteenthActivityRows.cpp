@@ -1,6 +1,8 @@
-// The sixteenth activity's rows: a comb that cures a knot (a mouth contact), a sponge and a shower whose
-// finished spots the activity answers, a tap target, and the comb's own press reaction.
+// The sixteenth activity's rows: a comb that cures a knot (a mouth contact; in its scene, the happy end), a
+// sponge and a shower whose finished spots the activity answers, a tap target, and the comb's own press
+// reaction.
 #include "SixteenthActivity.h"
+#include "SixteenthScript.h"
 #include "game/vettools/ContactRows.h"
 #include "game/vettools/RainBowDown.h"
 #include "game/vettools/SawalloCollision.h"
@@ -19,7 +21,10 @@ void note(std::string line) { SixteenthLog::lines().push_back(std::move(line)); 
 
 [[maybe_unused]] const bool kMouth = ContactRows<vet::SawalloCollision>::Add({
     {kSixteenth, Match::Name("Knot"), Match::Tag("Comb"), ContactPhase::Begin,
-     [](Encounter<vet::SawalloCollision>& t) { note("combed " + t.own().name() + " with " + t.other->name()); }},
+     [](Encounter<vet::SawalloCollision>& t) {
+       note("combed " + t.own().name() + " with " + t.other->name());
+       if (SixteenthScript* script = SixteenthScript::instance.get()) script->Combed();
+     }},
     // A row for every activity gives way to the running activity's own.
     {std::nullopt, Match::Name("Probe"), Match::Any(), ContactPhase::Begin,
      [](Encounter<vet::SawalloCollision>&) { note("every"); }},

@@ -1,5 +1,5 @@
 #pragma once
-// VetActions: the small steps every vet tool, contact and scene script is made of: play a named clip on an
+// ObjectSteps: the small steps every vet tool, contact and scene script is made of: play a named clip on an
 // object (or on each or the first of a list), show and hide hints, play a particle effect, and the two stock
 // movements (an entry tween and moving an object out to the right). Every step quietly skips an empty
 // reference, so a scene that lacks an optional object still runs.
@@ -17,7 +17,7 @@ namespace vet {
 
 using ObjectList = std::vector<eng::Handle<eng::GameObject>>;
 
-class VetActions {
+class ObjectSteps {
  public:
   // "Play clip X on O": O's clip player makes X its current clip and plays it from the start.
   static void PlayClip(eng::GameObject* object, const std::string& clip);
@@ -73,7 +73,7 @@ class VetActions {
   // Uniform scale on three axes.
   static eng::TweenRef Scale(eng::GameObject& object, float to, float seconds);
   // A scale or local-position tween of `object` for a step's timed sequence to await,
-  //   co_await VetActions::MoveLocalTo(hub.Brush, kToolOut, kStep, eng::Ease::InBounce).finished();
+  //   co_await ObjectSteps::MoveLocalTo(hub.Brush, kToolOut, kStep, eng::Ease::InBounce).finished();
   // empty when the object is missing, so the step goes straight on instead of stopping on an object the scene
   // does not have.
   static eng::TweenRef ScaleTo(const eng::Handle<eng::GameObject>& object, float to, float seconds, eng::Ease ease);

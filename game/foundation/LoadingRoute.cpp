@@ -1,0 +1,13 @@
+#include "game/foundation/LoadingRoute.h"
+
+#include "engine/api/Core.h"
+#include "engine/api/Systems.h"
+
+namespace vet {
+
+void LoadingRoute::GoTo(const std::string& scene) {
+  next = scene;
+  eng::system<eng::SceneManager>().load(kScreen);
+}
+
+}  // namespace vet
