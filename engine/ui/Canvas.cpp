@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/Registry.h"
@@ -10,6 +11,7 @@ namespace eng {
 ENG_COMPONENT(Canvas) {
   t.field("referenceResolution", &Canvas::referenceResolution);
   t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+  t.field("minimumWidth", &Canvas::minimumWidth);
   t.field("sortingOrder", &Canvas::sortingOrder);
 }
 
@@ -19,7 +21,8 @@ float Canvas::scaleFactor() const {
   if (sw <= 0 || sh <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float logWidth = std::log2(sw / referenceResolution.x);
   float logHeight = std::log2(sh / referenceResolution.y);
-  return std::exp2(lerp(logWidth, logHeight, matchWidthOrHeight));
+  const float matched = std::exp2(lerp(logWidth, logHeight, matchWidthOrHeight));
+  return minimumWidth > 0 ? std::min(matched, sw / minimumWidth) : matched;
 }
 
 Vec2 Canvas::size() const {

@@ -8,6 +8,7 @@
 namespace vet {
 namespace {
 
+// The string `key` of a row: refused when empty, or when missing and `needed`; "" when missing otherwise.
 std::string text(const nlohmann::json& row, const char* key, bool needed, eng::LoadContext& ctx) {
   std::string out;
   if (!row.contains(key)) {

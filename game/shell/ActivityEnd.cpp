@@ -13,6 +13,7 @@
 #include "game/foundation/SoundManager.h"
 #include "game/shell/LoadingMenuScene.h"
 #include "game/shell/RateRequest.h"
+#include "game/vettools/ObjectSteps.h"
 
 namespace vet {
 namespace {
@@ -140,8 +141,10 @@ void ActivityEnd::Leave(eng::Component& owner) {
 
 eng::Handle<eng::GameObject> ActivityEnd::Find(const char* name) { return eng::system<eng::SceneManager>().find(name); }
 
-void ActivityEnd::Celebrate(eng::Component& owner, const std::vector<Ref>& animal, const Ref& nextButton) {
+void ActivityEnd::Celebrate(eng::Component& owner, const eng::Handle<eng::ParticleSystem>& taskComplete,
+                            const std::vector<Ref>& animal, const Ref& nextButton) {
   writeProgressAt(true);
+  ObjectSteps::Play(taskComplete);
   if (nextButton) nextButton->setActive(false);  // it comes in when the celebration is over
   cheer(animal);
   confetti();

@@ -19,6 +19,10 @@
 #include "engine/api/Core.h"
 #include "game/foundation/Activity.h"
 
+namespace eng {
+class ParticleSystem;
+}
+
 namespace vet {
 
 class ActivityEnd {
@@ -44,11 +48,13 @@ class ActivityEnd {
 
   // The first object of the running scenes with that name (an animal's part the script holds no field for).
   static eng::Handle<eng::GameObject> Find(const char* name);
-  // The happy end: the progress of the activity ending here when the catalogue writes it at the finale; then
+  // The happy end, after the script has shown the animal's happy pose: the progress of the activity ending
+  // here when the catalogue writes it at the finale; the scene's `taskComplete` stars (may be empty); then
   // the celebration: `animal` (the parts of the animal, moving as one; empty ones are skipped) cheers with its
   // clip, confetti falls, the cheer sounds; then `nextButton` (may be empty) shows and pulses, the log says
   // "Happy end: celebrated" and the rate prompt is asked. The steps are a timed sequence of `owner`.
-  static void Celebrate(eng::Component& owner, const std::vector<eng::Handle<eng::GameObject>>& animal,
+  static void Celebrate(eng::Component& owner, const eng::Handle<eng::ParticleSystem>& taskComplete,
+                        const std::vector<eng::Handle<eng::GameObject>>& animal,
                         const eng::Handle<eng::GameObject>& nextButton);
 };
 

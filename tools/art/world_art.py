@@ -161,6 +161,25 @@ def cabinet_door(s):
           circle(196, 140, 12, "gold", dark("gold"), 4), place(ic.star("white", 28, 4), 110, 140))
 
 
+@sprite("world/music_box", 160, 130)
+def music_box(s):
+    """The bedroom's music box: a wooden box with a heart, a star on top that spins while it plays."""
+    w = "pink"
+    s.add(rect(8, 40, 144, 84, w, rx=16, line=dark(w), sw=SW), rect(4, 28, 152, 22, light(w, 0.3), rx=10,
+          line=dark(w), sw=4), place(ic.heart("coral", 0.45, 0), 80, 86))
+
+
+@sprite("world/music_box_star", 70, 70)
+def music_box_star(s):
+    s.add(place(ic.star("yellow", 30, 5), 35, 35))
+
+
+@sprite("world/music_box_crank", 70, 30, {"pivot": [0.1, 0.5]})  # turns about its axle, at the left end
+def music_box_crank(s):
+    s.add(stroke_path("M 8,15 L 52,15", dark("grey"), 10), circle(8, 15, 7, "grey", dark("grey"), 3),
+          circle(56, 15, 11, "gold", dark("gold"), 4))
+
+
 @sprite("world/guitar", 120, 260)
 def guitar(s):
     w = "coral"

@@ -182,7 +182,7 @@ def script():
 
 def scene():
     objects = (lion() + [popup(), panel(), bottle(), hand_pointing_at("Hand2", (5.62, -2.9)),
-                                           hand_pointing_at("Mouse", (5.0, -2.3))] + effects()
+                                           hand_pointing_at("Mouse", (4.42, -2.3))] + effects()
                + tools() + [script()])
     # The laser hums on the sound service's LetsPlay loop; the brush swishes on its FireSound loop.
     care_scene("LionTeathTreatmentScene", SCRIPT, "LionTeathTreatment", LION + "background.svg", objects, "#F6D7A7",

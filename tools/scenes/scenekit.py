@@ -101,9 +101,16 @@ def rect(size, anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False, safe=False):
     return r
 
 
+# The UI keeps its share of the screen's height, and so its size in centimetres on a phone of any length;
+# only a screen narrower than that leaves 1108.5 units across (a 4:3 tablet, where the UI is what it was when
+# it met width and height halfway) shrinks it, so the menus and panels laid out 1280 wide still fit.
+CANVAS_MINIMUM_WIDTH = 1108.5
+
+
 def canvas(name, children, order=0, active=True):
     return obj(name, active=active, comps=[
-        comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=order),
+        comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1, minimumWidth=CANVAS_MINIMUM_WIDTH,
+             sortingOrder=order),
         rect((0, 0), stretch=True)], children=children)
 
 

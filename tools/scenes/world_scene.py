@@ -296,6 +296,15 @@ def cabinet():
     return sprite("Cabinet", W + "cabinet.svg", pos=CABINET_AT, order=FURNITURE, children=[shelf_area, door])
 
 
+def music_box():
+    """A music box at the back of the bedroom: pressed and held, its crank turns and it plays the lullaby."""
+    return sprite("MusicBox", W + "music_box.svg", pos=(-16.3, -1.5), order=FURNITURE, extra=[
+        box((1.6, 1.3), trigger=True), comp("MusicBoxCrank", crank="MusicBox/Crank", star="MusicBox/Star",
+                                            tune=SFX + "lullaby.wav")], children=[
+        sprite("Star", W + "music_box_star.svg", pos=(0, 0.75), order=FURNITURE + 1),
+        sprite("Crank", W + "music_box_crank.svg", pos=(0.72, 0.15), order=FURNITURE + 1)])
+
+
 def toy_box():
     pool = ["Pool/StarToy", "Pool/Rocket", "Pool/Drum"]
     return sprite("ToyBox", W + "toybox.svg", pos=(6.2, -2.7), order=FURNITURE,
@@ -397,6 +406,7 @@ def world():
         seat("Chair1", "chair.svg", (-14, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)],
              ResetHandItemsOnPlace=True),
         seat("Chair2", "chair.svg", (-11.4, -1.9), (1.8, 2.8), (1.6, 1.8), (0, -0.2), [(0, 0.2)]),
+        music_box(),
         toy("Teddy", "teddy.svg", (-17, -3.4), (1.5, 1.7), tap=answer(squash=0.14), ObjectToTurnOnTap="Teddy/TeddyHug",
             children=[sprite("TeddyHug", "sprites/lion/sparkle.svg", pos=(0.5, 0.9), order=FREE + 3, active=False)]),
         # play room
@@ -423,6 +433,8 @@ def world():
                                       minimumSortingOrderForScene=FREE)]),
         obj("ItemMover", comps=[comp("ItemMover", leftStop="LeftStop", rightStop="RightStop", interactableLayer=2,
                                      isScalingEffectUse=False)]),
+        # presses on what the child works by hand without carrying it (the music box)
+        obj("TouchController", comps=[comp("TouchController")]),
         obj("House", comps=[comp("WorldHouseScript", barHolder="BarHolder", penDesk="Table/Desk", penCase="PenCase",
                                  penParts=["PenCase/Pen", "PenCase/PenCap"],
                                  penPartsOut=[[-0.75, 0.6, 0], [0.95, 0.6, 0]])]),

@@ -90,9 +90,8 @@ void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
 
   ObjectSteps::Hide(Hint);
   if (Count == kPressesToFinish) {
-    ObjectSteps::Play(TaskComplete);
     SoundManager::Effect(&SoundManager::winSound);
-    ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kAnimal)}, nextBtn);
+    ActivityEnd::Celebrate(*this, TaskComplete, {ActivityEnd::Find(kAnimal)}, nextBtn);
   }
 }
 

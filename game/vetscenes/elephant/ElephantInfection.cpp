@@ -18,6 +18,11 @@ namespace vet {
 
 using Hub = GeneralElephantWork;
 
+namespace {
+// The trimmer's art is larger than the other tools': it rests a little higher, drawn whole above the edge.
+constexpr eng::Vec3 kTrimmerIn{Hub::kToolIn.x, Hub::kToolIn.y + 0.15f, 0};
+}  // namespace
+
 void ElephantInfection::Start() {
   SoundManager::Effect(&SoundManager::ArrowSound);
   // The close-up waits, folded to nothing, for the end of the examination.
@@ -57,7 +62,7 @@ void ElephantInfection::TrimmerComes() {
 }
 
 eng::Sequence ElephantInfection::trimmerIn() {
-  co_await Hub::MoveTo(hub.Trimmer, Hub::kToolIn).finished();
+  co_await Hub::MoveTo(hub.Trimmer, kTrimmerIn).finished();
   Hub::MakeDraggable(hub.Trimmer);
   hub.count = kTrimmerReady;
   WaitForTuft();

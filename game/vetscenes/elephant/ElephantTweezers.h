@@ -13,7 +13,7 @@ class GeneralElephantWork;
 
 class ElephantTweezers {
  public:
-  static constexpr eng::Vec3 kTweezersIn{6.61f, -4.75f, 0};
+  static constexpr eng::Vec3 kTweezersIn{6.26f, -4.3f, 0};  // drawn whole, 4:3 screens too
   static constexpr eng::Vec3 kTweezersOut{20, 5, 0};
   static constexpr eng::Vec3 kSweptAway{-20, -4.63f, 0};
   static constexpr eng::Vec2 kBoxSize{2, 2};

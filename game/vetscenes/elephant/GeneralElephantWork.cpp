@@ -129,8 +129,7 @@ void GeneralElephantWork::Celebrate() {
 void GeneralElephantWork::ShowHappyEnd() {
   ObjectSteps::Hide(ElephantSad);
   ObjectSteps::Show(HAppyElephant);
-  ObjectSteps::Play(TaskComplete);
-  ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HAppyElephant}, NextBtn);
+  ActivityEnd::Celebrate(*this, TaskComplete, {ActivityEnd::Find(kBody), HAppyElephant}, NextBtn);
 }
 
 }  // namespace vet

@@ -79,6 +79,8 @@ namespace {
 constexpr float kStep = 0.5f;  // the length of every tool movement
 constexpr float kElasticAmplitude = 0.25f, kElasticPeriod = 0.25f;
 const eng::Vec3 kKnifeRest{5.54f, -2.358f, 0};
+// The end of the tweezers' handles: high and far enough in that they are drawn whole, 4:3 screens too.
+const eng::Vec3 kTweezersRest{6.24f, -4.35f, 0};
 // Under the lower swelling, near the close-up's bottom edge, the bowl comes in a little smaller so that it
 // stays inside the close-up and leaves the scar to tap in view.
 const eng::Vec3 kSecondBowlAt{2.94f, -2.4f, 0};
@@ -142,7 +144,7 @@ eng::Sequence GeneralLionWorkingScript::wait1() {
 
 void GeneralLionWorkingScript::bringTweezers() {
   if (!Tweeser) return;
-  elastic(*Tweeser, {6.54f, -4.88f, 0}, eng::Ease::OutElastic).onComplete([this] {
+  elastic(*Tweeser, kTweezersRest, eng::Ease::OutElastic).onComplete([this] {
     if (!Tweeser) return;
     ObjectSteps::PlayClip(Tweeser, "TweeserAnim0");
     AllToolDrag::AddTo(*Tweeser);

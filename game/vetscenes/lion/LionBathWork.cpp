@@ -105,8 +105,7 @@ eng::Sequence LionBathWork::happyEnd(eng::TweenRef towelOut) {
   co_await towelOut.finished();
   ObjectSteps::Show(HAppyElephant);
   ObjectSteps::Hide(ElephantSad);
-  ObjectSteps::Play(TaskComplete);
-  ActivityEnd::Celebrate(*this, {Elephant, HAppyElephant}, NextBtn);
+  ActivityEnd::Celebrate(*this, TaskComplete, {Elephant, HAppyElephant}, NextBtn);
 }
 
 void LionBathWork::BackToScene() { ActivityEnd::Finish(*this); }

@@ -65,8 +65,7 @@ void LionBrushScene::Brushed() {
   }
   ObjectSteps::Show(HappyLion);
   ObjectSteps::Hide(NormalLion);
-  ObjectSteps::Play(TaskComplete);
-  ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyLion}, NextBtn);
+  ActivityEnd::Celebrate(*this, TaskComplete, {ActivityEnd::Find(kBody), HappyLion}, NextBtn);
   SoundManager::Effect(&SoundManager::winSound);
 }
 

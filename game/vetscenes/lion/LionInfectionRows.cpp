@@ -272,9 +272,8 @@ eng::Sequence finish(eng::TweenRef bottleAway) {
   ObjectSteps::Hide(l->AnimalTeathPopUp);
   ObjectSteps::Show(l->NormalMouth);
   ObjectSteps::Hide(l->broken);
-  ObjectSteps::Play(l->TaskComplete);
   SoundManager::Effect(&SoundManager::winSound);
-  ActivityEnd::Celebrate(*l, {ActivityEnd::Find(kBody), l->NormalMouth}, l->NextBtn);
+  ActivityEnd::Celebrate(*l, l->TaskComplete, {ActivityEnd::Find(kBody), l->NormalMouth}, l->NextBtn);
 }
 
 void treatScar(Encounter<SawalloCollision>& t) {

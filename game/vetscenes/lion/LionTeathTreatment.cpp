@@ -75,11 +75,12 @@ namespace {
 
 using Teeth = LionTeathTreatment;
 
-const eng::Vec3 kDecayToolRest{5.79f, -3.8f, 0};
+// The tools rest far enough in that they are drawn whole on a 4:3 screen too.
+const eng::Vec3 kDecayToolRest{5.4f, -3.8f, 0};
 const eng::Vec3 kPanelIn{5.25f, -0.41f, 0}, kPanelAway{25.79f, -3.8f, 0};
 const eng::Vec3 kBottleIn{-13.78f, -1.99f, 0};  // in the bottle's shelf frame
 const eng::Vec3 kAway{25.78f, -1.99f, 0};        // where the bottle and the laser go once their step is done
-const eng::Vec3 kToolRest{5.78f, -1.99f, 0};     // the laser's and the brush's resting place
+const eng::Vec3 kToolRest{5.2f, -1.99f, 0};      // the laser's and the brush's resting place
 const eng::Vec3 kFinalTooth{-1.41f, -0.98f, 0};
 // Each replacement tooth that fits, and the tag of its socket.
 constexpr std::pair<const char*, const char*> kFits[] = {{"Tooth1Drag", "Plastic"}, {"Tooth2Drag", "PlastiK"}};
@@ -278,8 +279,7 @@ eng::Sequence LionTeathTreatment::wait1() {
   ObjectSteps::Hide(TeethPOpUp);
   ObjectSteps::Show(HappyMouth);
   ObjectSteps::Hide(SadMouth);
-  ObjectSteps::Play(TaskComplete);
-  ActivityEnd::Celebrate(*this, {ActivityEnd::Find(kBody), HappyMouth}, NextBtn);
+  ActivityEnd::Celebrate(*this, TaskComplete, {ActivityEnd::Find(kBody), HappyMouth}, NextBtn);
 }
 
 void LionTeathTreatment::BackToScene() { ActivityEnd::Finish(*this); }

@@ -164,8 +164,7 @@ void HorseWorkingScript::ShowHappyPony() {
   ObjectSteps::Hide(HorseMud);
   if (HOrse)
     if (auto* animator = HOrse->getComponent<eng::Animator>()) animator->play("PonyHappyAnim");
-  ObjectSteps::Play(TaskComplete);
-  ActivityEnd::Celebrate(*this, {HOrse}, NextBtn);
+  ActivityEnd::Celebrate(*this, TaskComplete, {HOrse}, NextBtn);
 }
 
 void HorseWorkingScript::PonyFinish() {

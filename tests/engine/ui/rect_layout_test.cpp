@@ -20,6 +20,7 @@ struct ScreenCase {
   float match;
   float scale;            // expected screen pixels per canvas unit
   ScreenRect corner;      // 200 x 100 pinned 10, 20 inside the top-right corner, in canvas units
+  float minimumWidth = 0;
 };
 
 class RectLayoutAtResolution : public testing::TestWithParam<ScreenCase> {};
@@ -29,6 +30,7 @@ TEST_P(RectLayoutAtResolution, CanvasScalesAndAnchorsFollowTheScreen) {
   uitest::UiScene ui(c.width, c.height);
   ui.canvas->referenceResolution = {1280, 720};
   ui.canvas->matchWidthOrHeight = c.match;
+  ui.canvas->minimumWidth = c.minimumWidth;
   EXPECT_NEAR(ui.canvas->scaleFactor(), c.scale, 1e-4f);
 
   eng::RectTransform* corner = ui.addRect("Corner", ui.canvas->gameObject(), 0, 0, 200, 100);
@@ -58,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // 5:4, matching width: the canvas grows taller.
                     ScreenCase{1280, 1024, 0.0f, 1.0f, {1070, 904, 200, 100}},
                     // 5:4, matching height: the canvas gets narrower (900 x 720 units).
-                    ScreenCase{1280, 1024, 1.0f, 1024.0f / 720.0f, {690, 600, 200, 100}}));
+                    ScreenCase{1280, 1024, 1.0f, 1024.0f / 720.0f, {690, 600, 200, 100}},
+                    // Matching height, with 1100 units that must fit across: a 20:9 screen keeps the height's
+                    // scale (the canvas grows wider); 5:4 would be 900 units wide, so it shrinks to fit 1100.
+                    ScreenCase{2400, 1080, 1.0f, 1.5f, {1390, 600, 200, 100}, 1100},
+                    ScreenCase{1280, 1024, 1.0f, 1280.0f / 1100.0f, {890, 760, 200, 100}, 1100}));
 
 TEST(RectLayout, MatchHalfwayIsTheGeometricMean) {
   uitest::UiScene ui(1280, 1440);  // width ratio 1, height ratio 2

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -51,6 +52,23 @@ std::string describe(const Rect& r) {
   return s.str();
 }
 
+// What a tool shows of itself: its visible pictures, but for a hose's trail, which runs off the edge on purpose.
+std::optional<std::pair<eng::Vec2, eng::Vec2>> artBounds(const eng::GameObject& tool) {
+  std::optional<std::pair<eng::Vec2, eng::Vec2>> all;
+  auto visit = [&all](const eng::GameObject& o, auto&& self) -> void {
+    if (!o.activeSelf() || o.name() == "HoseTrail") return;
+    if (const auto* art = o.getComponent<eng::SpriteRenderer>(); art && art->enabled() && art->color.a > 0.01f) {
+      const eng::Bounds b = art->bounds();
+      if (!all) all = {b.min(), b.max()};
+      all->first = {std::min(all->first.x, b.min().x), std::min(all->first.y, b.min().y)};
+      all->second = {std::max(all->second.x, b.max().x), std::max(all->second.y, b.max().y)};
+    }
+    for (const auto& child : o.children()) self(*child, self);
+  };
+  visit(tool, visit);
+  return all;
+}
+
 }  // namespace
 
 void LayoutProbe::collect(std::vector<Item>& items) const {
@@ -89,6 +107,9 @@ void LayoutProbe::collect(std::vector<Item>& items) const {
       if (const auto* tool = o->getComponent<vet::AllToolDrag>(); tool && tool->enabled()) {
         const eng::Vec2 shift = (tool->startPosition - o->position()).xy();
         items.push_back({o->path(), onScreen(*camera, b.min() + shift, b.max() + shift), Item::Kind::Tool});
+        if (auto art = artBounds(*o))
+          items.push_back({o->path() + " (drawn)", onScreen(*camera, art->first + shift, art->second + shift),
+                           Item::Kind::Tool});
       }
     }
 }

@@ -77,7 +77,7 @@ TEST_F(Ending, EachActivityWritesOnceAtTheMomentItsCatalogueRowNames) {
     in(c.scene, c.running);
     GameObject* script = owner();
     auto* any = script->addComponent<eng::SpriteRenderer>();
-    ActivityEnd::Celebrate(*any, {}, {});
+    ActivityEnd::Celebrate(*any, {}, {}, {});
     EXPECT_EQ(level(), c.afterFinale) << c.scene << " at the happy end";
     vet::GameManager::Instance().SelectedLevel = vet::GameManager::Instance().addcount = 0;
     if (c.afterFinale) continue;  // written; the next button must not write again:

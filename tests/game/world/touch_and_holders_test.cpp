@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/ActionHandler.h"
 #include "game/foundation/TouchController.h"
+#include "engine/audio/AudioClip.h"
 #include "game/world/HandlingTwoItems.h"
+#include "game/world/MusicBoxCrank.h"
 #include "game/world/ObjectGenerator.h"
 
 namespace worldtest {
@@ -77,6 +79,35 @@ TEST_F(Touches, TheSelectorTakesTheHighestOrderAboveZeroAndForwardsPressDragAndR
   press({-0.8f, 0, 0});
   release();
   EXPECT_TRUE(eng::Log::contains("Nothing Selected ")) << "order 0 is never selected";
+}
+
+TEST_F(Touches, TheMusicBoxPlaysAndItsCrankTurnsWhileHeldAndStopsWhereItIsWhenLetGo) {
+  GameObject* box = pressable("MusicBox", {0, 0, 0});
+  box->getComponent<eng::SpriteRenderer>()->sortingOrder = 5;
+  box->setActive(false);
+  auto* music = box->addComponent<vet::MusicBoxCrank>();
+  music->crank = make("Crank", {0.5f, 0, 0}, box);
+  music->tune = eng::AudioClip::silent(6);
+  box->setActive(true);
+  make("Selector")->addComponent<vet::TouchController>();
+  frames();
+  press({0, 0, 0});
+  EXPECT_TRUE(music->playing());
+  EXPECT_TRUE(vet::CameraController::stop) << "winding it does not pan the room";
+  EXPECT_NEAR(music->crank->localRotation(), -vet::MusicBoxCrank::kFirstTurn, 1e-3f);
+  seconds(1);
+  EXPECT_NEAR(music->crank->localRotation(), -vet::MusicBoxCrank::kFirstTurn - vet::MusicBoxCrank::kDegreesPerSecond,
+              vet::MusicBoxCrank::kDegreesPerSecond / 30);
+  const float wound = music->crank->localRotation();
+  release();
+  EXPECT_FALSE(music->playing());
+  EXPECT_FALSE(vet::CameraController::stop);
+  seconds(0.5f);
+  EXPECT_EQ(music->crank->localRotation(), wound);
+  press({3, 0, 0});  // beside it: nothing plays, nothing turns
+  release();
+  EXPECT_FALSE(music->playing());
+  EXPECT_EQ(music->crank->localRotation(), wound);
 }
 
 class Holders : public WorldTest {};

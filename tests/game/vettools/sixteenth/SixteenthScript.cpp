@@ -27,7 +27,7 @@ void SixteenthScript::Combed() {
   combed_ = true;
   if (Knot) Knot->setActive(false);
   if (Comb) vet::AllToolDrag::RemoveFrom(*Comb);
-  vet::ActivityEnd::Celebrate(*this, {Animal}, NextBtn);
+  vet::ActivityEnd::Celebrate(*this, {}, {Animal}, NextBtn);
 }
 
 void SixteenthScript::BackToScene() { vet::ActivityEnd::Finish(*this); }
