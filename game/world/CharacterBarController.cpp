@@ -1,6 +1,7 @@
 #include "game/world/CharacterBarController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/api/Anim.h"
 #include "engine/api/Content.h"
@@ -99,6 +100,7 @@ void CharacterBarController::onStart() {
     arrayOfStandingPoints.clear();
     for (const auto& child : gameObject().children()) arrayOfStandingPoints.emplace_back(child.get());
   }
+  StartClearOfButton();
   for (CharacterManager* c : parked()) {
     c->isInCharacterBar = true;
     if (MakeScalingUpFactor_CharacterScale) c->originalScale = {CharacterScalingUpFactor, CharacterScalingUpFactor, 1};
@@ -138,6 +140,25 @@ void CharacterBarController::SetPanelRelatedSettings() {
     myBarRenderer->size = {drawn.x + 2 * scrollMin_, drawn.y};
     SetPanelRelatedSettings();
   }
+}
+
+void CharacterBarController::StartClearOfButton() {
+  eng::Camera* camera = eng::Camera::main();
+  if (!camera || !characterPanelTransform || arrayOfStandingPoints.size() < 2) return;
+  const eng::GameObject *first = arrayOfStandingPoints[0].get(), *second = arrayOfStandingPoints[1].get();
+  const auto* button = characterPanelTransform->getComponent<eng::RectTransform>();
+  if (!first || !second || !button) return;
+  // Across the view from its centre (the bar's holder follows the camera, so the bar's local x is its place
+  // in the view): the button's right edge and the left edge of the first point's slot, which reaches half
+  // way to the next point.
+  const eng::ScreenRect r = button->screenRect();
+  const float buttonRight = camera->screenToWorld({r.x + r.w, r.y, 0}).x - camera->gameObject().position().x;
+  const float slotHalf = std::abs(second->position().x - first->position().x) / 2;
+  const float slotLeft = gameObject().localPosition().x + (first->position().x - gameObject().position().x) - slotHalf;
+  const float scroll = std::min(buttonRight - slotLeft, scrollMax_ - gameObject().localPosition().x);
+  if (scroll <= 0) return;
+  eng::Vec3 local = gameObject().localPosition();
+  gameObject().setLocalPosition({local.x + scroll, local.y, local.z});
 }
 
 void CharacterBarController::CalculatePositionsData() {

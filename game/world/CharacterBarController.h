@@ -53,6 +53,10 @@ class CharacterBarController : public eng::Component, public Published<Character
   int FindTheNearestChild_WithoutParent(const eng::GameObject& object) const;
   void SetPanelRelatedSettings();
   void CalculatePositionsData();
+  // On a narrow screen (4:3) the toggle button in the bottom-left corner would lie over the first standing
+  // point: a bar wider than the view starts scrolled to the right (within its scroll range) until the first
+  // point's slot is clear of the button. Where it is clear already (16:9 and wider), nothing moves.
+  void StartClearOfButton();
 
   void OnTouchBegin(eng::Vec3 position);
   void OnTouchMoved();

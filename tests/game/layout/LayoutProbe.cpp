@@ -26,6 +26,8 @@
 #include "game/world/Interactable.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/world/CameraController.h"
+#include "game/world/CharacterBarController.h"
+#include "game/world/CharacterManager.h"
 
 namespace layouttest {
 namespace {
@@ -187,6 +189,22 @@ void LayoutProbe::lookAtLooseToys(const std::string& scene) {
     }
 }
 
+void LayoutProbe::lookAtTheOpenBar(const std::string& scene, const std::vector<Item>& items) {
+  const vet::CharacterBarController* bar = vet::CharacterBarController::instance.get();
+  const eng::Camera* camera = eng::Camera::main();
+  if (!bar || !camera || !bar->isCharacterPanelOpen || bar->stop) return;
+  for (const vet::CharacterManager* character : bar->parked()) {
+    const eng::Collider* c = enabledCollider(character->gameObject());
+    if (!c || !character->gameObject().activeInHierarchy()) continue;
+    Item slot{character->gameObject().path() + " (in the open bar)",
+              onScreen(*camera, c->bounds().min(), c->bounds().max()), Item::Kind::WorldButton};
+    if (!resting(slot)) continue;
+    for (const Item& button : items)
+      if (button.kind == Item::Kind::UiButton && slot.rect.overlaps(button.rect, kSlack))
+        fault(scene, slot, "lies under the button " + button.path, describe(slot.rect));
+  }
+}
+
 void LayoutProbe::look() {
   const eng::Scene* active = engine_.scenes().active();
   if (!active) return;
@@ -229,6 +247,7 @@ void LayoutProbe::look() {
     }
   lookAtTheHintedTarget(scene, bottomLine);
   lookAtLooseToys(scene);
+  lookAtTheOpenBar(scene, items);
 }
 
 }  // namespace layouttest

@@ -7,6 +7,7 @@
 //   - no button lies under the banner while it shows;
 //   - nothing a child must reach (a button, a tool's resting place, the target a waiting step hints at) has its
 //     centre in the bottom 8 % of the screen, where a phone's gesture strip is;
+//   - no character standing in the open character bar lies under a button (it could not be taken out);
 //   - a toy that moved on its own (thrown, fallen, sent back: not held by the pointer) comes to rest wholly on
 //     the screen or wholly off it (taken away), never cut by the screen's edge.
 // Only what has come to rest is judged: a button or tool whose centre moved since the last look is on its way
@@ -66,6 +67,7 @@ class LayoutProbe {
   void fault(const std::string& scene, const Item& item, const std::string& what, const std::string& where);
   void lookAtTheHintedTarget(const std::string& scene, float bottomLine);
   void lookAtLooseToys(const std::string& scene);
+  void lookAtTheOpenBar(const std::string& scene, const std::vector<Item>& items);
 
   eng::Engine& engine_;
   std::string shape_;

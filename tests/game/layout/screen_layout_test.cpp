@@ -38,9 +38,11 @@ const Shape kShapes[] = {
     {"2400x1080 notch", 2400, 1080, {110, 0, 0, 0}},
 };
 
-// Scripts that together reach every scene of the scene list; each is a fresh launch (a test of its own).
+// Scripts that together reach every scene of the scene list and open the character bar in two rooms; each is
+// a fresh launch (a test of its own).
 const char* const kDrives[] = {"all_fifteen", "first_main_menu", "settings_pause", "world_house",  "kitchen",
-                               "garden",      "hutch",           "party_room",     "mask_fixture", "mask_fingers"};
+                               "garden",      "hutch",           "party_room",     "mask_fixture", "mask_fingers",
+                               "friends_visit"};
 
 constexpr int kFramesPerLook = 10;
 
