@@ -84,7 +84,9 @@
     const sdl = window.Module && Module.SDL2;
     if (sdl && sdl.audioContext && sdl.audioContext.state !== "running") sdl.audioContext.resume().catch(() => {});
     const root = document.documentElement;
-    if (!play && !document.fullscreenElement && root.requestFullscreen) {
+    // A tab waiting to open (engine/platform/web/BrowserDevice.cpp) needs this touch's leave more: a full-screen
+    // request would use it up.
+    if (!play && !document.fullscreenElement && root.requestFullscreen && !(window.Module && Module.tabToOpen)) {
       root.requestFullscreen({navigationUI: "hide"})
         .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
         .catch(() => {});

@@ -4,8 +4,8 @@
 // play-script condition holds, else what the game found instead. Both ask eng::ScriptQuery; neither touches
 // the game's input or state.
 //
-// The game's screen is the canvas in CSS pixels with y from the bottom, so a page point is the canvas's corner
-// plus (x, height - y), scaled by the canvas's shown size over the screen's.
+// The game's screen is the canvas's own pixels (device pixels) with y from the bottom, so a page point is the
+// canvas's corner plus (x, height - y), scaled by the canvas's shown size (CSS pixels) over the screen's.
 #include <emscripten.h>
 
 #include <string>

@@ -293,7 +293,9 @@ const std::vector<std::uint8_t>& Texture::restorePixels() const {
   std::unique_ptr<std::uint32_t[]> unpacked;
   const std::uint32_t* words = raster_ && gpuVersion_ == version_ ? raster_.get() : nullptr;
   if (!words && !packed_.empty()) {
-    unpacked = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    // Left uncleared (each is written whole next), as make_unique_for_overwrite would, which the web build's
+    // standard library lacks.
+    unpacked = std::unique_ptr<std::uint32_t[]>(new std::uint32_t[count]);
     if (PackedWords::unpack(packed_, unpacked.get(), count)) words = unpacked.get();
   }
   if (words) {
@@ -323,7 +325,7 @@ std::size_t Texture::keep() {
     if (raster_ && gpuVersion_ == version_) {
       packed_ = PackedWords::pack(raster_.get(), count);
     } else if (!released_) {
-      auto words = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+      auto words = std::unique_ptr<std::uint32_t[]>(new std::uint32_t[count]);
       for (std::size_t i = 0; i < count; ++i) words[i] = SoftwareRaster::packed(pixels_.data() + i * 4);
       packed_ = PackedWords::pack(words.get(), count);
     } else {
@@ -440,7 +442,7 @@ const RasterPicture& Texture::rasterPicture() {
   const std::size_t count = pixelCount();
   if (!raster_) {
     texturesOnGpu().push_back(this);  // the headless renderer's: owner null
-    raster_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    raster_ = std::unique_ptr<std::uint32_t[]>(new std::uint32_t[count]);
     gpuVersion_ = 0;
   }
   if (gpuVersion_ != version_) {

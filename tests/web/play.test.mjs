@@ -42,3 +42,33 @@ test('the all-activities script plays to its end in the browser as it does nativ
 for (const pair of [['settings_stored.1', 'settings_stored.2'], ['consent_remembered.1', 'consent_remembered.2']]) {
   test(`settings are kept across a reload: ${pair.join(' then ')}`, { timeout: 300_000 }, () => checkLikeNative(pair));
 }
+
+// The tab goes while the browser is still storing the last write: here IndexedDB never finishes a store (one the
+// closing tab cut short), so nothing of any write reaches it. The next launch finds the switches as the first
+// one left them all the same.
+test('settings written just before the tab closes are kept: the tab goes during the store', { timeout: 300_000 },
+  async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const neverStores = (page) => page.evaluateOnNewDocument(() => {
+        const transaction = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function (stores, mode, ...rest) {
+          const t = transaction.call(this, stores, mode, ...rest);
+          if (mode !== 'readwrite') return t;
+          // Nothing is written, and the store is never told it finished.
+          Object.defineProperty(t, 'oncomplete', { set() {}, get() { return null; } });
+          const store = t.objectStore(stores[0] ?? stores);
+          store.put = store.delete = () => ({});
+          t.objectStore = () => store;
+          return t;
+        };
+      });
+      const first = await playInPage(context, server, 'settings_stored.1', { setup: neverStores, stored: false });
+      assert.equal(first.exitStatus, 0, first.lines.slice(-20).join('\n'));
+      assert.equal(first.storing, true, 'the store ended: the tab did not go during it');
+      const next = await playInPage(context, server, 'settings_stored.2');
+      assert.equal(next.exitStatus, 0, next.lines.filter((l) => /failed|FAIL/.test(l)).join('\n'));
+    } finally {
+      await context.close();
+    }
+  });

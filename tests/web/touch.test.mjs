@@ -33,13 +33,8 @@ async function onPhone(device, body) {
 // From a fresh launch to the lion infection's tick, as the all-activities script plays it: the consent box, the
 // main menu, the selection screen, the card, the advert's close button, then the magnifying glass, seven germs
 // into the tray, the knife and the two drains, the bottle and the dropper, the rate dialog, back to the tick.
-// Known to fail, so it runs and reports without failing the run: once the page has gone full screen (the first
-// tap asks for it) headless Chromium delivers the taps but no finger moves, so the magnifier is never dragged;
-// with full screen left out the drags work up to the second cut, where the knife is not found.
-test('the lion infection plays to its tick with real touches only', {
-  timeout: 300_000,
-  todo: 'finger moves are lost once the page is full screen, and the second cut is not reached',
-}, () =>
+// The page goes full screen on the first tap, as on a phone, so every drag after it is played full screen.
+test('the lion infection plays to its tick with real touches only, full screen', { timeout: 300_000 }, () =>
   onPhone(bigPhone, async ({ lines }, player) => {
     const script = fs.readFileSync(path.join(root, 'tests', 'play', 'all_fifteen.play'), 'utf8');
     const lionEnd = script.indexOf('# activity 1');
@@ -47,6 +42,7 @@ test('the lion infection plays to its tick with real touches only', {
     const failShot = path.join(os.tmpdir(), 'vetgame-web-lion-touch.png');
     await player.run(commands(script.slice(0, lionEnd)), { label: 'all_fifteen.play', failShot });
     await player.run(commands('expect sprite field:SelectionScript.AllBlacks[0] tick.svg'), { label: 'tick' });
+    assert.equal(await player.page.evaluate(() => document.fullscreenElement?.tagName), 'HTML');
     assert.deepEqual(lines.filter((l) => l.startsWith('pageerror')), []);
   }));
 

@@ -9,11 +9,28 @@ namespace {
 
 constexpr int kVibrateMilliseconds = 200;
 
-// A new tab without a way back to this page; false when the browser refused it (a pop-up blocker).
+// A new tab without a way back to this page. A browser opens one only within a few seconds of a touch, a click
+// or a key (its pop-up blocker), and a grown-up who reads the gate's sum and holds the answer for three seconds
+// takes longer: then the tab opens at the next lift of a finger (the one leaving the answer), a click or a key.
+// 0 when the browser refused it (a pop-up blocker that refuses even then).
 EM_JS(int, browserOpenTab, (const char* address), {
-  const tab = window.open(UTF8ToString(address), "_blank");
-  if (!tab) return 0;
-  tab.opener = null;
+  const open = (url) => {
+    const tab = window.open(url, "_blank");
+    if (tab) tab.opener = null;
+    return tab !== null;
+  };
+  const url = UTF8ToString(address);
+  if (!navigator.userActivation || navigator.userActivation.isActive) return open(url) ? 1 : 0;
+  if (!Module.tabToOpen) {
+    const later = () => {
+      const waiting = Module.tabToOpen;
+      Module.tabToOpen = null;
+      for (const type of ["touchend", "click", "keyup"]) removeEventListener(type, later, true);
+      if (waiting && !open(waiting)) console.warn("the browser did not open " + waiting);
+    };
+    for (const type of ["touchend", "click", "keyup"]) addEventListener(type, later, true);
+  }
+  Module.tabToOpen = url;
   return 1;
 });
 
@@ -29,6 +46,36 @@ EM_JS(void, browserKeepAwake, (), {
   const ask = () => { navigator.wakeLock.request("screen").catch(() => {}); };
   ask();
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "visible") ask(); });
+});
+
+// The page's safe-area insets (CSS pixels) times the canvas's pixels per CSS pixel, left, top, right, bottom,
+// into OUT. The browser reports them only as a style: a hidden element padded by them is asked each time (a
+// style the page does not change is not worked out again).
+EM_JS(void, browserSafeArea, (int* out), {
+  let probe = document.getElementById("safe-area-probe");
+  if (!probe) {
+    probe = document.createElement("div");
+    probe.id = "safe-area-probe";
+    probe.style.cssText = "position: fixed; visibility: hidden; pointer-events: none; padding: " +
+      "env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)";
+    document.body.appendChild(probe);
+  }
+  const style = getComputedStyle(probe);
+  const canvas = Module.canvas;
+  const shown = canvas.getBoundingClientRect().width;
+  const scale = shown > 0 ? canvas.width / shown : 1;
+  [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].forEach((css, i) => {
+    HEAP32[(out >> 2) + i] = Math.round((parseFloat(css) || 0) * scale);
+  });
+});
+
+// Browsers tell no screen's real size: they lay pages out in CSS pixels of about 1/160 inch on phones and
+// tablets (a coarse pointer: a finger) and 1/96 inch on computers. That, in the canvas's pixels.
+EM_JS(double, browserPixelsPerCentimetre, (), {
+  const perInch = matchMedia("(pointer: coarse)").matches ? 160 : 96;
+  const canvas = Module.canvas;
+  const shown = canvas.getBoundingClientRect().width;
+  return (perInch / 2.54) * (shown > 0 ? canvas.width / shown : 1);
 });
 
 EM_JS(void, browserLeave, (), {
@@ -62,6 +109,17 @@ bool BrowserDevice::openAddress(const std::string& address) {
 bool BrowserDevice::isNetworkReachable() const {
   if (networkOverride_) return *networkOverride_;
   return browserOnline() != 0;
+}
+
+ScreenInsets BrowserDevice::safeAreaInsets() const {
+  if (headless_) return {};
+  int sides[4] = {};
+  browserSafeArea(sides);
+  return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+float BrowserDevice::pixelsPerCentimetre() const {
+  return headless_ ? 0 : saneDensity(static_cast<float>(browserPixelsPerCentimetre()));
 }
 
 void BrowserDevice::quit() {

@@ -24,6 +24,9 @@ export function findChromium() {
   throw new Error('no Chromium found: install it or set CHROMIUM to its path');
 }
 
+// The headless browser's screen (see launch).
+export const screen = { width: 1280, height: 720 };
+
 export async function launch() {
   const args = [
     '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -31,10 +34,16 @@ export async function launch() {
     // A page in a background tab is throttled; the tests' page is the only one and must run at full rate.
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     '--autoplay-policy=user-gesture-required',
+    // The headless screen is 800 x 600 unless told. A page that goes full screen takes the screen's size, and
+    // touches then lose their moves outside it while the emulated viewport stays bigger (a phone's viewport is
+    // its screen): the screen is as big as the biggest page the tests emulate.
+    `--screen-info={${screen.width}x${screen.height}}`,
   ];
   // Chromium's sandbox cannot start as root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: findChromium(), headless: true, args, protocolTimeout: 300_000 });
+  // The pop-up blocker stays on, as in the browser a child's parent uses.
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, args, protocolTimeout: 300_000,
+    ignoreDefaultArgs: ['--disable-popup-blocking'] });
 }
 
 const types = {

@@ -21,11 +21,13 @@ export const phone = {
 export const bigPhone = { ...phone, viewport: { ...phone.viewport, width: 1280, height: 720 } };
 
 // Opens the page at SERVER's address with QUERY in CONTEXT (a browser context: one profile, its storage kept
-// between pages). Returns {page, lines, foreign}: the console lines and every request that left the origin.
-export async function openGame(context, server, query = '', { device = null } = {}) {
+// between pages). SETUP(page), when given, runs before the page loads (an emulated notch). Returns {page,
+// lines, foreign}: the console lines and every request that left the origin.
+export async function openGame(context, server, query = '', { device = null, setup = null } = {}) {
   const page = await context.newPage();
   if (device) await page.emulate(device);
   else await page.setViewport({ width: 1280, height: 720 });
+  if (setup) await setup(page);
   const lines = collectConsole(page);
   const foreign = watchForeignRequests(page, server.url);
   await page.goto(server.url + query, { waitUntil: 'load' });
@@ -37,18 +39,21 @@ export async function waitState(page, states, timeout = 120_000) {
   return page.evaluate(() => window.vetgame.state);
 }
 
-// Runs the play script tests/play/NAME.play in a new page of CONTEXT, to its end. Returns the page's
-// {state, exitStatus, lines, summary: the "N passed, N failed" line}.
-export async function playInPage(context, server, name, seed = null, timeout = 600_000) {
+// Runs the play script tests/play/NAME.play in a new page of CONTEXT, to its end, with SEED (when given) and
+// SETUP (as openGame's). Returns the page's {state, exitStatus, lines, summary: the "N passed, N failed" line,
+// storing: the browser still storing the settings when the page was closed}. The page is closed once the
+// browser has stored the settings (within 10 s), or at once when STORED is false.
+export async function playInPage(context, server, name, { seed = null, timeout = 600_000, setup = null, stored = true } = {}) {
   const query = `?play=${encodeURIComponent(name)}` + (seed === null ? '' : `&seed=${seed}`);
-  const { page, lines, foreign } = await openGame(context, server, query);
+  const { page, lines, foreign } = await openGame(context, server, query, { setup });
   const state = await waitState(page, ['done', 'failed'], timeout);
   const exitStatus = await page.evaluate(() => window.vetgame.exitStatus);
-  // The settings reach the browser's store asynchronously: the next launch reads them once that store is done
-  // (a tab closed during it may lose the last write).
-  await page.waitForFunction(() => !(window.Module && window.Module.storing), { timeout: 10_000 }).catch(() => {});
+  const storingNow = () => page.evaluate(() => Boolean(window.Module && window.Module.storing));
+  if (stored) await page.waitForFunction(() => !(window.Module && window.Module.storing), { timeout: 10_000 }).catch(() => {});
+  const storing = await storingNow();
   await page.close();
-  return { state, exitStatus, lines, foreign, summary: lines.findLast((l) => /^\d+ passed, \d+ failed$/.test(l)) };
+  return { state, exitStatus, lines, foreign, storing,
+    summary: lines.findLast((l) => /^\d+ passed, \d+ failed$/.test(l)) };
 }
 
 // The same scripts run natively headless, one after another on one fresh data folder (as tests/run_play.sh

@@ -34,28 +34,30 @@ export class Touch {
     await this.send('touchStart');
   }
 
-  // The fingers down glide to their new points over MS, one step a frame (the others stay).
+  // The fingers down glide to their new points over MS by the clock, about one step a frame (the others stay).
+  // Each step is where the fingers are by then: a step that took long to deliver does not stretch the glide.
   async glide(points, ms = 300) {
-    const steps = Math.max(1, Math.round(ms / frame));
     const from = new Map([...this.down].map(([id, p]) => [id, { ...p }]));
-    for (let i = 1; i <= steps; ++i) {
+    const start = Date.now();
+    for (let share = 0; share < 1;) {
+      await sleep(frame);
+      share = ms > 0 ? Math.min(1, (Date.now() - start) / ms) : 1;
       for (const [id, to] of Object.entries(points)) {
         const a = from.get(Number(id));
-        this.down.set(Number(id), { x: a.x + (to.x - a.x) * i / steps, y: a.y + (to.y - a.y) * i / steps });
+        this.down.set(Number(id), { x: a.x + (to.x - a.x) * share, y: a.y + (to.y - a.y) * share });
       }
       await this.send('touchMove');
-      await sleep(frame);
     }
   }
 
-  // The fingers IDS (default: all) lift.
-  async end(ids = [...this.down.keys()]) {
+  // The fingers IDS (default: all) lift. Then the game has seen the lift before anything looks at what it
+  // did, unless SEEN is false (a page in the background draws no frames).
+  async end(ids = [...this.down.keys()], { seen = true } = {}) {
     // The protocol compares each event's points with the last: a finger missing from a touchMove is lifted, and
     // touchEnd (which carries no points) lifts the last ones.
     for (const id of ids) this.down.delete(id);
     await this.send(this.down.size ? 'touchMove' : 'touchEnd');
-    // The game has seen the lift before anything looks at what it did.
-    await this.frames();
+    if (seen) await this.frames();
   }
 
   async tap(p) {

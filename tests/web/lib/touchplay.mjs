@@ -4,10 +4,14 @@
 // conditions). Nothing is injected into the game's input: the touches go through the browser and the page.
 //
 // Handled: tap, press, move, bring, release, drag, wait, until, expect; screenshot and note are skipped. The
-// game's time here is the wall clock, so an `until ... within S` waits a little longer than S.
+// game's time here is the wall clock, so an `until ... within S` waits a little longer than S. A play script's
+// `until` starts looking the frame after the line before it ends; here the page looks at every frame from the
+// moment the gesture or wait before it ended (watch), so a state that lasts a few frames (a cut's dots) is seen
+// even when the question comes later than the frame it held in.
 import { sleep } from './touch.mjs';
 
 const slack = (seconds) => seconds * 1500 + 2000;
+const instant = ['until', 'expect', 'screenshot', 'note'];  // lines that take no time of their own (an until waits)
 
 export function words(line) {
   return [...line.matchAll(/"([^"]*)"|(\S+)/g)].map((m) => m[1] ?? m[2]);
@@ -41,16 +45,37 @@ export class TouchPlayer {
     const end = Date.now() + ms;
     let why;
     while ((why = await this.failure(cond)) !== null) {
+      if (await this.page.evaluate((c) => window.vetgameWatch?.held.has(c) ?? false, cond)) return;
       if (Date.now() > end) throw new Error(`until ${cond}: ${why}`);
       await sleep(50);
     }
   }
 
+  // From now on the page asks every condition of CONDS at each of its frames and remembers those that held.
+  async watch(conds) {
+    await this.page.evaluate((wanted) => {
+      const watch = (window.vetgameWatch = { held: new Set() });
+      const look = () => {
+        if (window.vetgameWatch !== watch) return;
+        for (const c of wanted) if (!watch.held.has(c) && window.vetgame.check(c) === null) watch.held.add(c);
+        requestAnimationFrame(look);
+      };
+      look();
+    }, conds);
+  }
+
   // Runs LINES; on a failure the page's screenshot goes to FAILSHOT (when given) and the error names the line.
   async run(lines, { label = 'script', failShot = null } = {}) {
-    for (const { line, text } of lines) {
+    for (const [i, { line, text }] of lines.entries()) {
       try {
         await this.step(words(text));
+        if (!instant.includes(words(text)[0])) {
+          // The `until`s up to the next line that takes time are watched from here.
+          const next = lines.slice(i + 1);
+          const end = next.findIndex((l) => !instant.includes(words(l.text)[0]));
+          await this.watch((end < 0 ? next : next.slice(0, end)).map((l) => words(l.text))
+            .filter(([cmd]) => cmd === 'until').map(([, ...args]) => untilCondition(args)));
+        }
       } catch (err) {
         if (failShot) await this.page.screenshot({ path: failShot }).catch(() => {});
         throw new Error(`${label}:${line}: ${text}: ${err.message}${failShot ? ` (the page then: ${failShot})` : ''}`);
@@ -98,8 +123,7 @@ export class TouchPlayer {
         return;
       case 'until': {
         const i = args.indexOf('within');
-        await this.until((i >= 0 ? args.slice(0, i) : args).map(quoteIfSpaced).join(' '),
-          slack(i >= 0 ? Number(args[i + 1]) : 30));
+        await this.until(untilCondition(args), slack(i >= 0 ? Number(args[i + 1]) : 30));
         return;
       }
       case 'expect': {
@@ -115,6 +139,12 @@ export class TouchPlayer {
         throw new Error(`${cmd} is not a gesture or a check`);
     }
   }
+}
+
+// The condition of an `until` line's words (after the command), without its `within S`.
+function untilCondition(args) {
+  const i = args.indexOf('within');
+  return (i >= 0 ? args.slice(0, i) : args).map(quoteIfSpaced).join(' ');
 }
 
 function quoteIfSpaced(word) {
