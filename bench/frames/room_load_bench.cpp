@@ -3,7 +3,9 @@
 // slowest of its first 30 frames, the room's steady frame afterwards, and the frame that leaves it for the
 // loading screen (as its doors, home button and back key do). Each room is loaded afresh in a new
 // engine `runs` times (default 9), after the main menu, and the medians and the worst run are printed. The
-// baseline, measured in the same run, is a frame of the same engine drawing an empty scene.
+// baseline, measured in the same run, is a frame of the same engine drawing an empty scene. (The way out of a
+// room after walking in through the house's door, which decoded the loading screen in its leaving frame until
+// the rooms prepared it, shows in frames_bench tests/play/kitchen.play: "change to LoadingMenu".)
 //
 //   room_load_bench [runs]
 #include <algorithm>
