@@ -1,8 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/SoundFileInfo.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Running.h"
@@ -10,7 +9,7 @@
 namespace eng {
 
 AudioClip::~AudioClip() {
-  if (chunk_) Mix_FreeChunk(chunk_);
+  if (chunk_) Mixer::get()->freeChunk(chunk_);  // a chunk comes from the mixer, so it is open
 }
 
 std::size_t AudioClip::memoryBytes() const { return chunk_ ? chunk_->alen : 0; }
@@ -31,8 +30,13 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& file, const std::s
   // Read whole first, so that a FIFO or a device at the path is refused rather than waited on or read without end.
   std::string bytes;
   if (!SoundFileInfo::readFile(file, bytes, error)) return nullptr;
+  const Mixer* mix = Mixer::get();
+  if (!mix) {
+    error = "cannot load sound: the mixer library cannot be opened";
+    return nullptr;
+  }
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  clip->chunk_ = in ? Mix_LoadWAV_RW(in, /*freesrc=*/1) : nullptr;
+  clip->chunk_ = in ? mix->loadWavRw(in, /*freesrc=*/1) : nullptr;
   if (!clip->chunk_) {
     error = std::string("cannot load sound: ") + Mix_GetError();
     return nullptr;

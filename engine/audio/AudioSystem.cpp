@@ -1,12 +1,12 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/EngineConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,11 +26,9 @@ AudioSystem::AudioSystem(const EngineConfig& config) {
 AudioSystem::~AudioSystem() {
   for (Voice& v : voices_) end(v);
   voices_.clear();
-  if (mixerOpen_) Mix_CloseAudio();
-  if (sdlAudio_) {
-    Mix_Quit();  // the decoders Mix_Init loaded
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  if (mixerOpen_) mix_->closeAudio();
+  if (mix_) mix_->quit();  // the decoders Mix_Init loaded
+  if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioSystem::openMixer() {
@@ -39,19 +37,25 @@ void AudioSystem::openMixer() {
     return;
   }
   sdlAudio_ = true;
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix_ = Mixer::get();
+  if (!mix_) {
+    Log::warning("no sound (the mixer library cannot be opened); playing silently");
+    return;
+  }
+  mix_->init(MIX_INIT_OGG);
+  if (mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::warning(std::string("no sound (mixer: ") + Mix_GetError() + "); playing silently");
     return;
   }
   mixerOpen_ = true;
-  channels_ = Mix_AllocateChannels(kFirstChannels);
+  channels_ = mix_->allocateChannels(kFirstChannels);
 }
 
 float AudioSystem::chunkSeconds(const Mix_Chunk& chunk) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return 0;
+  const Mixer* mix = Mixer::get();
+  if (!mix || !mix->querySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return 0;
   const double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
   return static_cast<float>(chunk.alen / frameBytes / rate);
 }
@@ -64,10 +68,10 @@ int AudioSystem::playCount(const std::string& clipPath) const {
 int AudioSystem::freeChannel() {
   for (int ch = 0; ch < channels_; ++ch) {
     bool taken = std::any_of(voices_.begin(), voices_.end(), [ch](const Voice& v) { return v.channel == ch; });
-    if (!taken && !Mix_Playing(ch)) return ch;
+    if (!taken && !mix_->playing(ch)) return ch;
   }
   int first = channels_;
-  channels_ = Mix_AllocateChannels(channels_ + kMoreChannels);
+  channels_ = mix_->allocateChannels(channels_ + kMoreChannels);
   return first < channels_ ? first : -1;
 }
 
@@ -83,7 +87,7 @@ void AudioSystem::start(AudioSource& source, const std::shared_ptr<AudioClip>& c
   v.until = clock_ + clip->length();
   if (mixerOpen_ && clip->chunk()) {
     v.channel = freeChannel();
-    if (v.channel < 0 || Mix_PlayChannel(v.channel, clip->chunk(), v.loop ? -1 : 0) < 0) {
+    if (v.channel < 0 || mix_->playChannelTimed(v.channel, clip->chunk(), v.loop ? -1 : 0, -1) < 0) {
       Log::warning("sound \"" + clip->path() + "\" could not play: " + Mix_GetError());
       v.channel = -1;
     }
@@ -106,7 +110,7 @@ void AudioSystem::stop(AudioSource& source) {
 
 bool AudioSystem::sounding(const Voice& v) const {
   if (!v.clip || !v.source) return false;
-  if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
+  if (v.channel >= 0) return mix_->playing(v.channel) != 0;
   return v.loop || clock_ < v.until;
 }
 
@@ -127,7 +131,7 @@ float AudioSystem::loudness(const AudioSource& source) const {
 }
 
 void AudioSystem::end(Voice& v) {
-  if (v.channel >= 0 && mixerOpen_) Mix_HaltChannel(v.channel);
+  if (v.channel >= 0 && mixerOpen_) mix_->haltChannel(v.channel);
   v.channel = -1;
   v.clip.reset();
 }
@@ -136,7 +140,7 @@ void AudioSystem::applyVolume(Voice& v) {
   if (v.channel < 0 || !v.source) return;
   int volume = static_cast<int>(level(v) * MIX_MAX_VOLUME + 0.5f);
   if (volume == v.appliedVolume) return;
-  Mix_Volume(v.channel, volume);
+  mix_->volume(v.channel, volume);
   v.appliedVolume = volume;
 }
 

@@ -22,6 +22,7 @@ namespace eng {
 struct EngineConfig;
 class AudioClip;
 class AudioSource;
+struct Mixer;
 
 class AudioSystem {
  public:
@@ -76,6 +77,7 @@ class AudioSystem {
   int freeChannel();
   void openMixer();
 
+  const Mixer* mix_ = nullptr;  // the mixer's functions, once opened
   bool mixerOpen_ = false;
   bool sdlAudio_ = false;
   int channels_ = 0;

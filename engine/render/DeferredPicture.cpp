@@ -22,7 +22,8 @@ bool DeferredPicture::claim() {
 
 void DeferredPicture::decode() {
   std::string error;
-  auto made = Texture::fromFile(file_, error, svgScale_);
+  Texture::ReadPicture read{read_.file, std::move(read_.bytes), read_.info};
+  auto made = Texture::fromRead(std::move(read), error, svgScale_);
   std::lock_guard lock(mutex_);
   result_ = std::move(made);
   error_ = std::move(error);

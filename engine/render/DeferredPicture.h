@@ -12,20 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
+
 namespace eng {
 
-class Texture;
 
 class DeferredPicture {
  public:
-  DeferredPicture(std::string file, float svgScale) : file_(std::move(file)), svgScale_(svgScale) {}
+  // The file as read (its bytes are kept for the decode, so it is read once).
+  DeferredPicture(Texture::ReadPicture read, float svgScale) : read_(std::move(read)), svgScale_(svgScale) {}
 
   // The decoded picture (nullptr and `error` on failure): decoded here unless another thread has begun, then
   // waited for. Handed out once; later calls return nullptr with an empty error.
   std::shared_ptr<Texture> take(std::string& error);
   // Decodes now unless another thread has begun or finished (the worker).
   void decodeAhead();
-  const std::string& file() const { return file_; }
+  const std::string& file() const { return read_.file; }
 
   class Collect {
    public:
@@ -47,7 +49,7 @@ class DeferredPicture {
   bool claim();
   void decode();
 
-  const std::string file_;
+  Texture::ReadPicture read_;  // its bytes go to the decode
   const float svgScale_;
   std::mutex mutex_;
   std::condition_variable done_;

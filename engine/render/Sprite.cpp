@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
@@ -55,41 +54,34 @@ void readSidecar(Sprite& sprite, const std::string& file, const std::string& sho
 std::shared_ptr<Sprite> Sprite::loadAsset(Assets& assets, const std::string& path, std::string& error) {
   std::string file = assets.fullPath(path);
   DeferredPicture::Collect* later = DeferredPicture::Collect::current();
-  std::optional<PictureInfo> declared;
-  if (later || assets.pictureScale() != 1) {
-    std::string refused;
-    declared = PictureInfo::readFile(file, refused);
-    if (!declared) {
-      error = "cannot read picture \"" + file + "\": " + refused;
-      return nullptr;
-    }
-  }
+  // Read once: what the file declares sizes the sprite, and its bytes are what is decoded.
+  auto read = Texture::readPicture(file, error);
+  if (!read) return nullptr;
+  const PictureInfo declared = read->info;
   // SVG art is drawn at the size it is shown on this screen, within the largest picture the engine decodes.
   float scale = 1;
-  if (declared && declared->format == PictureInfo::Format::Svg)
+  if (declared.format == PictureInfo::Format::Svg && (later || assets.pictureScale() != 1))
     scale = std::min(assets.pictureScale(),
-                     static_cast<float>(PictureInfo::kMaxSide / std::max({std::ceil(declared->width), std::ceil(declared->height), 1.0})));
-  auto decode = [file, scale](std::string& why) { return Texture::fromFile(file, why, scale); };
-  // A sprite's picture is only drawn: once the renderer holds it, that copy is the one kept.
-  auto releaseOnceUploaded = [decode](Texture& texture) {
-    texture.releasePixelsOnceUploaded([decode] {
+                     static_cast<float>(PictureInfo::kMaxSide / std::max({std::ceil(declared.width), std::ceil(declared.height), 1.0})));
+  // A sprite's picture is only drawn: once the renderer holds it, that copy is the one kept (decoded again
+  // from the file should its pixels be needed and not be at hand).
+  auto releaseOnceUploaded = [file, scale](Texture& texture) {
+    texture.releasePixelsOnceUploaded([file, scale] {
       std::string ignored;
-      return decode(ignored);
+      return Texture::fromFile(file, ignored, scale);
     });
   };
+  auto texture = later ? Texture::deferredFromRead(std::move(*read), error, scale, later->pictures)
+                       : Texture::fromRead(std::move(*read), error, scale);
+  if (!texture) return nullptr;
+  releaseOnceUploaded(*texture);
   if (scale == 1 && !later) {
-    auto texture = decode(error);
-    if (!texture) return nullptr;
-    releaseOnceUploaded(*texture);
     auto sprite = fromTexture(texture, {0, 0, texture->width(), texture->height()});
     sprite->path = path;
     return withSidecar(sprite, file, path, error);
   }
   // Rasterised at another size, or later: the geometry comes from the size the file declares.
-  auto texture = later ? Texture::deferredFromFile(file, error, scale, later->pictures) : decode(error);
-  if (!texture) return nullptr;
-  releaseOnceUploaded(*texture);
-  const int w = static_cast<int>(std::ceil(declared->width)), h = static_cast<int>(std::ceil(declared->height));
+  const int w = static_cast<int>(std::ceil(declared.width)), h = static_cast<int>(std::ceil(declared.height));
   auto sprite = fromTexture(texture, {0, 0, w, h});
   sprite->sheetSize = {static_cast<float>(w), static_cast<float>(h)};
   sprite->path = path;

@@ -34,6 +34,12 @@ std::vector<Texture*>& texturesOnGpu() {
 std::uint64_t gUploads = 0;
 std::uint64_t gUploadBytes = 0;
 
+// `count` words left as they are (each is written before it is read): no zero-fill. (The web build's C++
+// library has no make_unique_for_overwrite.)
+std::unique_ptr<std::uint32_t[]> uninitialisedWords(std::size_t count) {
+  return std::unique_ptr<std::uint32_t[]>(new std::uint32_t[count]);
+}
+
 // The smallest rectangle holding both (an empty one holds nothing).
 Texture::Rect unite(const Texture::Rect& a, const Texture::Rect& b) {
   if (a.empty()) return b;
@@ -100,18 +106,18 @@ SDL_Surface* decodeSvg(std::string bytes, int w, int h, std::string& refused) {
 
 // The picture in `file`, decoded as the format that was checked (never as whatever else the bytes could pass
 // for) from the very bytes that were checked; an SVG at exactly its checked size times `svgScale`.
-SDL_Surface* loadSurface(const std::string& file, float svgScale, std::string& refused, int& width, int& height) {
-  std::string bytes;
-  auto info = PictureInfo::readFile(file, refused, &bytes);
-  if (!info) return nullptr;
-  const bool svg = info->format == PictureInfo::Format::Svg;
+// The picture `read` holds, decoded as the format that was checked (never as whatever else the bytes could
+// pass for) from the very bytes that were checked; an SVG at exactly its checked size times `svgScale`.
+SDL_Surface* loadSurface(Texture::ReadPicture read, float svgScale, std::string& refused, int& width, int& height) {
+  const PictureInfo& info = read.info;
+  const bool svg = info.format == PictureInfo::Format::Svg;
   const double scale = svg ? svgScale : 1;
-  refused = info->refusal(scale);
+  refused = info.refusal(scale);
   if (!refused.empty()) return nullptr;
-  width = info->decodedWidth(scale);
-  height = info->decodedHeight(scale);
-  if (svg) return decodeSvg(std::move(bytes), width, height, refused);
-  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  width = info.decodedWidth(scale);
+  height = info.decodedHeight(scale);
+  if (svg) return decodeSvg(std::move(read.bytes), width, height, refused);
+  SDL_RWops* in = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
   return in ? IMG_LoadTyped_RW(in, /*freesrc=*/1, "PNG") : nullptr;
 }
 
@@ -130,22 +136,33 @@ Texture::~Texture() { dropGpu(); }
 
 // Takes `loaded` (freed here) into a new texture of `width` x `height` (the surface's own size when 0; a
 // smaller surface leaves the rest transparent, a larger one is cut); nullptr and `error` when it cannot be
-// converted.
-static std::shared_ptr<Texture> fromSurface(SDL_Surface* loaded, const std::string& name, std::string& error,
-                                            int width = 0, int height = 0) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+// converted. A surface in the texture's own format (every SVG's) is copied as it is: no converted copy, and the
+// pixels are written once, not zero-filled first.
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* loaded, const std::string& name, std::string& error, int width,
+                                              int height) {
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? loaded
+                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     error = "cannot convert picture \"" + name + "\": " + SDL_GetError();
     return nullptr;
   }
-  auto texture = Texture::create(width > 0 ? width : rgba->w, height > 0 ? height : rgba->h);
+  auto texture = std::make_shared<Texture>(0, 0);
+  texture->width_ = width > 0 ? width : rgba->w;
+  texture->height_ = height > 0 ? height : rgba->h;
+  std::vector<std::uint8_t>& pixels = texture->pixels_;
+  pixels.reserve(texture->memoryBytes());
+  const std::size_t rowBytes = static_cast<std::size_t>(texture->width_) * 4;
+  const std::size_t copied = static_cast<std::size_t>(std::min(rgba->w, texture->width_)) * 4;
   SDL_LockSurface(rgba);
-  const std::size_t rowBytes = static_cast<std::size_t>(texture->width()) * 4;
-  const std::size_t copied = static_cast<std::size_t>(std::min(rgba->w, texture->width())) * 4;
-  for (int y = 0; y < std::min(rgba->h, texture->height()); ++y)
-    std::memcpy(texture->mutablePixels() + static_cast<std::size_t>(y) * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, copied);
+  for (int y = 0; y < texture->height_; ++y) {
+    if (y < rgba->h) {
+      const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+      pixels.insert(pixels.end(), row, row + copied);
+    }
+    pixels.resize(static_cast<std::size_t>(y + 1) * rowBytes, 0);  // transparent beyond the surface
+  }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return texture;
@@ -159,10 +176,28 @@ std::shared_ptr<Texture> Texture::withOpacity(std::shared_ptr<Texture> decoded) 
   return decoded;
 }
 
+std::optional<Texture::ReadPicture> Texture::readPicture(const std::string& file, std::string& error) {
+  ReadPicture read{file, {}, {}};
+  std::string refused;
+  auto info = PictureInfo::readFile(file, refused, &read.bytes);
+  if (!info) {
+    error = "cannot read picture \"" + file + "\": " + refused;
+    return std::nullopt;
+  }
+  read.info = *info;
+  return read;
+}
+
 std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string& error, float svgScale) {
+  auto read = readPicture(file, error);
+  return read ? fromRead(std::move(*read), error, svgScale) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::fromRead(ReadPicture read, std::string& error, float svgScale) {
   std::string refused;
   int width = 0, height = 0;
-  SDL_Surface* loaded = loadSurface(file, svgScale, refused, width, height);
+  const std::string file = read.file;
+  SDL_Surface* loaded = loadSurface(std::move(read), svgScale, refused, width, height);
   if (!loaded) {
     error = "cannot read picture \"" + file + "\": " + (refused.empty() ? IMG_GetError() : refused);
     return nullptr;
@@ -172,18 +207,21 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string&
 
 std::shared_ptr<Texture> Texture::deferredFromFile(const std::string& file, std::string& error, float svgScale,
                                                    std::vector<std::weak_ptr<DeferredPicture>>& later) {
-  std::string refused;
-  auto info = PictureInfo::readFile(file, refused);
-  if (info) refused = info->refusal(info->format == PictureInfo::Format::Svg ? svgScale : 1);
-  if (!refused.empty()) {
-    error = "cannot read picture \"" + file + "\": " + refused;
+  auto read = readPicture(file, error);
+  return read ? deferredFromRead(std::move(*read), error, svgScale, later) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::deferredFromRead(ReadPicture read, std::string& error, float svgScale,
+                                                   std::vector<std::weak_ptr<DeferredPicture>>& later) {
+  const float scale = read.info.format == PictureInfo::Format::Svg ? svgScale : 1;
+  if (std::string refused = read.info.refusal(scale); !refused.empty()) {
+    error = "cannot read picture \"" + read.file + "\": " + refused;
     return nullptr;
   }
-  const float scale = info->format == PictureInfo::Format::Svg ? svgScale : 1;
   auto texture = std::make_shared<Texture>(0, 0);
-  texture->width_ = info->decodedWidth(scale);
-  texture->height_ = info->decodedHeight(scale);
-  texture->deferred_ = std::make_shared<DeferredPicture>(file, scale);
+  texture->width_ = read.info.decodedWidth(scale);
+  texture->height_ = read.info.decodedHeight(scale);
+  texture->deferred_ = std::make_shared<DeferredPicture>(std::move(read), scale);
   later.push_back(texture->deferred_);
   return texture;
 }
@@ -293,9 +331,7 @@ const std::vector<std::uint8_t>& Texture::restorePixels() const {
   std::unique_ptr<std::uint32_t[]> unpacked;
   const std::uint32_t* words = raster_ && gpuVersion_ == version_ ? raster_.get() : nullptr;
   if (!words && !packed_.empty()) {
-    // Left uncleared (each is written whole next), as make_unique_for_overwrite would, which the web build's
-    // standard library lacks.
-    unpacked = std::unique_ptr<std::uint32_t[]>(new std::uint32_t[count]);
+    unpacked = uninitialisedWords(count);
     if (PackedWords::unpack(packed_, unpacked.get(), count)) words = unpacked.get();
   }
   if (words) {
@@ -325,7 +361,7 @@ std::size_t Texture::keep() {
     if (raster_ && gpuVersion_ == version_) {
       packed_ = PackedWords::pack(raster_.get(), count);
     } else if (!released_) {
-      auto words = std::unique_ptr<std::uint32_t[]>(new std::uint32_t[count]);
+      auto words = uninitialisedWords(count);
       for (std::size_t i = 0; i < count; ++i) words[i] = SoftwareRaster::packed(pixels_.data() + i * 4);
       packed_ = PackedWords::pack(words.get(), count);
     } else {
@@ -442,7 +478,7 @@ const RasterPicture& Texture::rasterPicture() {
   const std::size_t count = pixelCount();
   if (!raster_) {
     texturesOnGpu().push_back(this);  // the headless renderer's: owner null
-    raster_ = std::unique_ptr<std::uint32_t[]>(new std::uint32_t[count]);
+    raster_ = uninitialisedWords(count);
     gpuVersion_ = 0;
   }
   if (gpuVersion_ != version_) {

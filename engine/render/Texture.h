@@ -20,14 +20,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/PictureInfo.h"
 #include "engine/render/SoftwareRaster.h"
 
 struct SDL_Texture;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -59,12 +62,25 @@ class Texture {
   static constexpr int kMaxSvgOverruns = 2;
 
   static std::shared_ptr<Texture> create(int width, int height) { return std::make_shared<Texture>(width, height); }
+  // A picture file read once: its bytes and what they declare, checked (PictureInfo::readFile).
+  struct ReadPicture {
+    std::string file;
+    std::string bytes;
+    PictureInfo info;
+  };
+  // Reads `file` (nullopt and `error` when it cannot be read or declares nothing readable).
+  static std::optional<ReadPicture> readPicture(const std::string& file, std::string& error);
   // PNG or SVG file (SVG rasterised at exactly its declared size times `svgScale`, within kSvgDrawBudget);
   // nullptr and `error` on failure or refusal (PictureInfo::refusal).
   static std::shared_ptr<Texture> fromFile(const std::string& file, std::string& error, float svgScale = 1);
+  // As fromFile, from a file already read (it is not read again).
+  static std::shared_ptr<Texture> fromRead(ReadPicture read, std::string& error, float svgScale = 1);
   // As fromFile, decoded when first needed (`later` lists it for a worker to decode ahead); the file's declared
   // size is checked now. A file that then fails to decode is logged and leaves the texture transparent.
   static std::shared_ptr<Texture> deferredFromFile(const std::string& file, std::string& error, float svgScale,
+                                                   std::vector<std::weak_ptr<DeferredPicture>>& later);
+  // As deferredFromFile, from a file already read: its bytes wait with it, so it is never read again.
+  static std::shared_ptr<Texture> deferredFromRead(ReadPicture read, std::string& error, float svgScale,
                                                    std::vector<std::weak_ptr<DeferredPicture>>& later);
   // A PNG held in memory (a download): refused, before anything is decoded, when it is not a PNG or declares
   // more than `maxSide` pixels a side; nullptr and `error` on failure.
@@ -147,6 +163,8 @@ class Texture {
  private:
   // Marks a freshly decoded picture opaque when every pixel is.
   static std::shared_ptr<Texture> withOpacity(std::shared_ptr<Texture> decoded);
+  static std::shared_ptr<Texture> fromSurface(SDL_Surface* loaded, const std::string& name, std::string& error,
+                                              int width = 0, int height = 0);
   void dropGpu();
   // The rectangle the renderer-side copy lacks, and whether it must be made from the start.
   Texture::Rect staleForRenderer() const;

@@ -1,6 +1,10 @@
 // Audio sources with the silent backend: what would sound, and for how long.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "tests/engine/audio/AudioWorld.h"
 
 namespace audiotest {
@@ -97,6 +101,20 @@ TEST_F(AudioSourceTest, PlaysOnStartStopsWhenSwitchedOffAndKeepsALogOfWhatPlayed
   EXPECT_TRUE(log[1].oneShot);
   EXPECT_EQ(audio().playCount("sounds/music_loop.wav"), 2);
   EXPECT_TRUE(eng::Log::contains("sound once \"sounds/win.wav\" on \"Effect\""));
+}
+
+// Silent (headless) sound never opens the mixer library, nor what it brings along (run before any test that
+// opens the mixer in this process).
+TEST_F(AudioSourceTest, SilentSoundNeverOpensTheMixerLibrary) {
+  eng::AudioSource& s = source("Effect");
+  s.clip = clip("sounds/pop.wav", 0.5f);
+  s.play();
+  frames(1);
+  EXPECT_TRUE(s.isPlaying());
+  std::ifstream maps("/proc/self/maps");
+  const std::string mapped{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(mapped.empty());
+  EXPECT_EQ(mapped.find("libSDL2_mixer"), std::string::npos);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // decoded for what a full-screen opaque quad hides), and SVG pictures rasterised at the size the screen shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RenderWorld.h"
 #include "engine/content/Assets.h"
 #include "engine/render/DeferredPicture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PictureQueue.h"
+#include "tests/engine/platform/TempDir.h"
 
 using namespace eng;
 using rendertest::pixelAt;
@@ -190,4 +193,20 @@ TEST(SpritePictures, TheScreensScaleFollowsTheReferenceLayoutWithinBounds) {
   for (const Case& c : {Case{1280, 720, 1}, Case{1920, 1080, 1.5f}, Case{640, 360, 0.5f}, Case{160, 90, 0.25f},
                         Case{7680, 4320, 2}, Case{0, 0, 1}})
     EXPECT_FLOAT_EQ(Engine::pictureScaleFor(c.width, c.height), c.scale) << c.width << " x " << c.height;
+}
+
+// A deferred picture keeps the bytes that were read and checked: it is decoded from them, so a file changed
+// or gone meanwhile changes nothing (the file is read once).
+TEST(DeferredPicture, IsDecodedFromTheBytesReadWhenItWasMade) {
+  eng::test::TempDir dir;
+  const std::string copy = dir.path() + "/box.svg";
+  std::filesystem::copy_file(kBox, copy);
+  std::string error;
+  std::vector<std::weak_ptr<DeferredPicture>> later;
+  auto deferred = Texture::deferredFromFile(copy, error, 1, later);
+  ASSERT_TRUE(deferred) << error;
+  std::filesystem::remove(copy);
+  auto now = Texture::fromFile(kBox, error);
+  ASSERT_TRUE(now) << error;
+  EXPECT_EQ(deferred->pixels(), now->pixels());
 }
