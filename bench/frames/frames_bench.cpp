@@ -22,6 +22,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/script/ScriptRunner.h"
+#include "EmptyFrame.h"
 
 namespace {
 
@@ -78,24 +79,6 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
-// Median of frames of an empty scene on the same kind of engine.
-double emptyFrameMs(const std::string& dataDir) {
-  eng::EngineConfig config;
-  config.loadSceneList = false;
-  config.dataDir = dataDir;
-  eng::Engine engine(config);
-  engine.scenes().setBuilder([](const std::string& name) { return std::make_unique<eng::Scene>(name); });
-  engine.scenes().loadNow("Empty");
-  std::vector<double> frames;
-  for (int i = 0; i < 300; ++i) {
-    const auto begin = Clock::now();
-    engine.frame();
-    engine.renderer().draw();
-    frames.push_back(millis(Clock::now() - begin));
-  }
-  return percentile(frames, 0.5);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +97,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("frames_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
 
-  const double baseline = emptyFrameMs((dir / "empty").string());
+  const double baseline = benchframes::emptyFrameMs((dir / "empty").string());
   eng::EngineConfig config;
   config.contentDir = VETGAME_CONTENT_DIR;
   config.dataDir = (dir / "data").string();

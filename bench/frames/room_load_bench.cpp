@@ -3,7 +3,9 @@
 // slowest of its first 30 frames, the room's steady frame afterwards, and the frame that leaves it for the
 // loading screen (as its doors, home button and back key do). Each room is loaded afresh in a new
 // engine `runs` times (default 9), after the main menu, and the medians and the worst run are printed. The
-// baseline, measured in the same run, is a frame of the same engine drawing an empty scene.
+// baseline, measured in the same run, is a frame of the same engine drawing an empty scene. (The way out of a
+// room after walking in through the house's door, which decoded the loading screen in its leaving frame until
+// the rooms prepared it, shows in frames_bench tests/play/kitchen.play: "change to LoadingMenu".)
 //
 //   room_load_bench [runs]
 #include <algorithm>
@@ -21,38 +23,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
+#include "EmptyFrame.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr double kFrameBudgetMs = 33;
 constexpr int kFirstFrames = 30;
 constexpr const char* kRooms[] = {"WorldHouse", "Kitchen", "Garden", "PartyRoom"};
 
-double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
-}
-
-double drawnFrame(eng::Engine& engine) {
-  const auto begin = Clock::now();
-  engine.frame();
-  engine.renderer().draw();
-  return millis(Clock::now() - begin);
-}
-
-double emptyFrameMs(const std::string& dataDir) {
-  eng::EngineConfig config;
-  config.loadSceneList = false;
-  config.dataDir = dataDir;
-  eng::Engine engine(config);
-  engine.scenes().setBuilder([](const std::string& name) { return std::make_unique<eng::Scene>(name); });
-  engine.scenes().loadNow("Empty");
-  std::vector<double> frames;
-  for (int i = 0; i < 300; ++i) frames.push_back(drawnFrame(engine));
-  return median(frames);
 }
 
 struct Run {
@@ -65,17 +46,17 @@ Run loadRoom(const std::string& room, const std::string& dataDir) {
   config.dataDir = dataDir;
   eng::Engine engine(config);
   engine.start("");
-  for (int i = 0; i < 60; ++i) drawnFrame(engine);  // the menu is up
+  for (int i = 0; i < 60; ++i) benchframes::drawnFrameMs(engine);  // the menu is up
   engine.scenes().loadNow(room);
   Run run;
-  run.first = drawnFrame(engine);
+  run.first = benchframes::drawnFrameMs(engine);
   run.slowest = run.first;
-  for (int i = 1; i < kFirstFrames; ++i) run.slowest = std::max(run.slowest, drawnFrame(engine));
+  for (int i = 1; i < kFirstFrames; ++i) run.slowest = std::max(run.slowest, benchframes::drawnFrameMs(engine));
   std::vector<double> later;
-  for (int i = 0; i < 120; ++i) later.push_back(drawnFrame(engine));
+  for (int i = 0; i < 120; ++i) later.push_back(benchframes::drawnFrameMs(engine));
   run.steady = median(later);
   engine.scenes().load("LoadingMenu");
-  run.leaving = drawnFrame(engine);
+  run.leaving = benchframes::drawnFrameMs(engine);
   return run;
 }
 
@@ -88,7 +69,7 @@ int main(int argc, char** argv) {
   eng::Log::setEcho(false);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("room_load_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  const double empty = emptyFrameMs((dir / "empty").string());
+  const double empty = benchframes::emptyFrameMs((dir / "empty").string());
   std::printf("first frames after a room's load, %d runs each (medians; worst run in brackets)\n", runs);
   std::printf("  %-11s %20s %24s %18s %20s\n", "room", "first frame", "slowest of first 30", "steady frame",
               "leaving frame");

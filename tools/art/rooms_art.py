@@ -76,39 +76,26 @@ def fridge_body(s):
 
 # The fridge's two doors, the upper 3 units high and the lower 2, each 2.6 wide like the body. Open, a door stands
 # edge-on at the hinge: only its strip at the right edge is drawn, in the same frame as the closed door.
-FRIDGE_DOORS = {"top": 300, "low": 200}
-
-
 def _fridge_door(height, badge):
-    c = light("grey", 0.8)
-    return [rect(6, 6, 248, height - 12, c, rx=26, line=dark("grey"), sw=SW),
-            rect(200, height / 2 - 50, 22, 100, "grey", rx=10, line=dark("grey"), sw=4), badge]
+    def draw(s):
+        c = light("grey", 0.8)
+        s.add(rect(6, 6, 248, height - 12, c, rx=26, line=dark("grey"), sw=SW),
+              rect(200, height / 2 - 50, 22, 100, "grey", rx=10, line=dark("grey"), sw=4), badge)
+    return draw
 
 
 def _fridge_door_open(height):
-    c = light("grey", 0.8)
-    return [rect(205, 4, 50, height - 8, c, rx=14, line=dark("grey"), sw=SW),
-            rect(218, height / 2 - 30, 24, 60, "grey", rx=8, line=dark("grey"), sw=3)]
+    def draw(s):
+        c = light("grey", 0.8)
+        s.add(rect(205, 4, 50, height - 8, c, rx=14, line=dark("grey"), sw=SW),
+              rect(218, height / 2 - 30, 24, 60, "grey", rx=8, line=dark("grey"), sw=3))
+    return draw
 
 
-@sprite(K + "fridge_top_door", 260, FRIDGE_DOORS["top"])
-def fridge_top_door(s):
-    s.add(_fridge_door(FRIDGE_DOORS["top"], place(ic.heart("coral", 0.5, 0), 90, 120)))
-
-
-@sprite(K + "fridge_top_door_open", 260, FRIDGE_DOORS["top"])
-def fridge_top_door_open(s):
-    s.add(_fridge_door_open(FRIDGE_DOORS["top"]))
-
-
-@sprite(K + "fridge_low_door", 260, FRIDGE_DOORS["low"])
-def fridge_low_door(s):
-    s.add(_fridge_door(FRIDGE_DOORS["low"], place(ic.star("yellow", 24, 4), 100, 64)))
-
-
-@sprite(K + "fridge_low_door_open", 260, FRIDGE_DOORS["low"])
-def fridge_low_door_open(s):
-    s.add(_fridge_door_open(FRIDGE_DOORS["low"]))
+for _door, _height, _badge in (("top", 300, place(ic.heart("coral", 0.5, 0), 90, 120)),
+                               ("low", 200, place(ic.star("yellow", 24, 4), 100, 64))):
+    sprite(K + "fridge_%s_door" % _door, 260, _height)(_fridge_door(_height, _badge))
+    sprite(K + "fridge_%s_door_open" % _door, 260, _height)(_fridge_door_open(_height))
 
 
 @sprite(K + "counter", 800, 340)
