@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -48,10 +50,17 @@ EM_JS(void, browserKeepAwake, (), {
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "visible") ask(); });
 });
 
-// The page's safe-area insets (CSS pixels) times the canvas's pixels per CSS pixel, left, top, right, bottom,
-// into OUT. The browser reports them only as a style: a hidden element padded by them is asked each time (a
-// style the page does not change is not worked out again).
-EM_JS(void, browserSafeArea, (int* out), {
+// The canvas's pixels (the game's screen) to a CSS pixel of the page (devicePixelRatio, as the canvas was sized).
+EM_JS(double, browserCanvasScale, (), {
+  const canvas = Module.canvas;
+  const shown = canvas.getBoundingClientRect().width;
+  return shown > 0 ? canvas.width / shown : 1;
+});
+
+// The page's safe-area insets in CSS pixels, left, top, right, bottom, into OUT. The browser reports them only
+// as a style: a hidden element padded by them is asked each time (a style the page does not change is not
+// worked out again).
+EM_JS(void, browserSafeArea, (double* out), {
   let probe = document.getElementById("safe-area-probe");
   if (!probe) {
     probe = document.createElement("div");
@@ -61,22 +70,14 @@ EM_JS(void, browserSafeArea, (int* out), {
     document.body.appendChild(probe);
   }
   const style = getComputedStyle(probe);
-  const canvas = Module.canvas;
-  const shown = canvas.getBoundingClientRect().width;
-  const scale = shown > 0 ? canvas.width / shown : 1;
   [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].forEach((css, i) => {
-    HEAP32[(out >> 2) + i] = Math.round((parseFloat(css) || 0) * scale);
+    HEAPF64[(out >> 3) + i] = parseFloat(css) || 0;
   });
 });
 
 // Browsers tell no screen's real size: they lay pages out in CSS pixels of about 1/160 inch on phones and
-// tablets (a coarse pointer: a finger) and 1/96 inch on computers. That, in the canvas's pixels.
-EM_JS(double, browserPixelsPerCentimetre, (), {
-  const perInch = matchMedia("(pointer: coarse)").matches ? 160 : 96;
-  const canvas = Module.canvas;
-  const shown = canvas.getBoundingClientRect().width;
-  return (perInch / 2.54) * (shown > 0 ? canvas.width / shown : 1);
-});
+// tablets (a coarse pointer: a finger) and 1/96 inch on computers.
+EM_JS(int, browserCssPixelsPerInch, (), { return matchMedia("(pointer: coarse)").matches ? 160 : 96; });
 
 EM_JS(void, browserLeave, (), {
   if (window.vetgamePage) window.vetgamePage.leave();
@@ -113,13 +114,17 @@ bool BrowserDevice::isNetworkReachable() const {
 
 ScreenInsets BrowserDevice::safeAreaInsets() const {
   if (headless_) return {};
-  int sides[4] = {};
-  browserSafeArea(sides);
-  return {sides[0], sides[1], sides[2], sides[3]};
+  double css[4] = {};
+  browserSafeArea(css);
+  const double scale = browserCanvasScale();
+  auto pixels = [scale](double inset) { return static_cast<int>(std::lround(inset * scale)); };
+  return {pixels(css[0]), pixels(css[1]), pixels(css[2]), pixels(css[3])};
 }
 
 float BrowserDevice::pixelsPerCentimetre() const {
-  return headless_ ? 0 : saneDensity(static_cast<float>(browserPixelsPerCentimetre()));
+  if (headless_) return 0;
+  constexpr double kCentimetresPerInch = 2.54;
+  return saneDensity(static_cast<float>(browserCssPixelsPerInch() / kCentimetresPerInch * browserCanvasScale()));
 }
 
 void BrowserDevice::quit() {

@@ -1,10 +1,10 @@
 #pragma once
 // BrowserDevice: Device in a web page. Vibrates with the browser's vibration call where there is one (else logs
 // "vibrate"), opens addresses in a new tab (the same checks as the desktop; headless runs only log them; past the
-// browser's few seconds after a touch, at the next lift of a finger), asks
-// the browser whether it is online, and holds a screen wake lock where the browser grants one. Its safe area is
-// the page's env(safe-area-inset-*) (the page asks for them with viewport-fit=cover) in the canvas's pixels; its
-// density the browser's nominal one (a CSS pixel is about 1/160 inch on a phone, 1/96 on a computer).
+// browser's few seconds after a touch, at the next lift of a finger), asks the browser whether it is online, and
+// holds a screen wake lock where the browser grants one. Its safe area is the page's env(safe-area-inset-*) (the
+// page asks for them with viewport-fit=cover) in the canvas's pixels; its density the browser's nominal one (a
+// CSS pixel is about 1/160 inch on a phone, 1/96 on a computer).
 #include <functional>
 #include <optional>
 #include <string>
