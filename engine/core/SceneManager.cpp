@@ -93,7 +93,15 @@ void SceneManager::loadNow(const std::string& name) {
   active_ = std::move(next);
   Log::info("scene loaded: " + name);
   if (Lifecycle* lifecycle = Running<Lifecycle>::get()) lifecycle->makeLive(*active_);
+  unannounced_ = name;
   sceneLoaded.raise(name);
+}
+
+void SceneManager::announceStarted() {
+  if (unannounced_.empty()) return;
+  std::string name = std::move(unannounced_);
+  unannounced_.clear();
+  sceneStarted.raise(name);
 }
 
 SceneManager::RunningScenes SceneManager::running() const {

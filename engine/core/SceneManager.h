@@ -68,8 +68,14 @@ class SceneManager {
   void keepAcrossLoads(GameObject& object);
   bool isKept(const GameObject& object) const;
 
-  // Raised after a new scene has gone live, with its name.
+  // Raised after a new scene has gone live, with its name (its components have had onCreate/onEnable, not
+  // yet onStart).
   Event<const std::string&> sceneLoaded;
+  // Raised once in the first frame of a newly loaded scene, right after its components' onStart and before
+  // any update, with its name. A scene replaced before its first frame is not announced.
+  Event<const std::string&> sceneStarted;
+  // Engine, after the frame's starts: raises sceneStarted when a scene has loaded since the last call.
+  void announceStarted();
   // Raised when the active scene has been cleared and is about to be freed (the pointer is for identity).
   Event<const Scene*> sceneUnloaded;
 
@@ -106,6 +112,7 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::string pending_;
+  std::string unannounced_;  // the scene loaded and not yet announced as started
 };
 
 }  // namespace eng

@@ -175,6 +175,7 @@ void Engine::frame(float realDelta) {
   physics_->advance(Time::deltaTime());
   routePointer();
   lifecycle_->runPendingStarts();
+  scenes_->announceStarted();
   lifecycle_->updateComponents(*scenes_);
   sequences_->update();
   tweens_->update(Time::deltaTime(), realDelta);

@@ -8,7 +8,8 @@
 //   2. physics      fixed steps of 0.02 s of game time, each followed by its contact reports
 //   3. pointer      the press routing: the platform overlay first (a pointer pressed on it stays with it until
 //                   it lifts), then UI buttons, then press, drag and release on colliders
-//   4. start        onStart of components that have not started yet
+//   4. start        onStart of components that have not started yet; then, in a new scene's first frame,
+//                   SceneManager::sceneStarted
 //   5. update       onUpdate of every enabled component on an active object, scene order
 //   6. sequences    timed sequences whose wait is over resume
 //   7. tweens, then animation and particles, audio and platform bookkeeping

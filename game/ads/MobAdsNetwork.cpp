@@ -1,15 +1,21 @@
 // Sections: lifecycle; start-up; handler bookkeeping; banner; interstitials; rewarded adverts; store.
 #include "game/ads/MobAdsNetwork.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/api/Content.h"
 #include "engine/api/Core.h"
 #include "engine/api/Platform.h"
 #include "engine/api/Systems.h"
+#include "game/foundation/ActivityCatalogue.h"
 
 namespace vet {
 namespace {
 
 constexpr float kRetrySeconds = 5.0f;  // real time between start attempts while offline
+// The rooms of the pretend-play house, which hide the banner as the activity scenes do.
+constexpr std::array<std::string_view, 4> kRoomsWithoutBanner = {"WorldHouse", "Kitchen", "Garden", "PartyRoom"};
 
 eng::Platform& platform() { return eng::system<eng::Platform>(); }
 eng::AdsSdk& ads() { return platform().ads(); }
@@ -41,6 +47,7 @@ void MobAdsNetwork::onCreate() {
   // Only a root can be kept; keeping the root above it would keep unrelated objects too.
   if (gameObject().parent()) gameObject().setParent(nullptr);
   eng::system<eng::SceneManager>().keepAcrossLoads(gameObject());
+  eng::system<eng::SceneManager>().sceneStarted.subscribe(this, &MobAdsNetwork::SceneStarted);
 }
 
 void MobAdsNetwork::onStart() {
@@ -51,6 +58,8 @@ void MobAdsNetwork::onStart() {
 
 void MobAdsNetwork::onDestroy() {
   if (!isInstance()) return;
+  if (auto* scenes = eng::Running<eng::SceneManager>::get())
+    scenes->sceneStarted.unsubscribe(this, &MobAdsNetwork::SceneStarted);
   // The adverts are class-wide; they must not outlive the service whose handlers they call.
   destroyBanner();
   destroyInterstitial();
@@ -178,6 +187,15 @@ void MobAdsNetwork::HideBanner() {
     isBannerCreated = false;
     bannerView->hide();
   }
+}
+
+bool MobAdsNetwork::HidesBannerIn(std::string_view scene) {
+  return ActivityCatalogue::Get().hasScene(scene) ||
+         std::find(kRoomsWithoutBanner.begin(), kRoomsWithoutBanner.end(), scene) != kRoomsWithoutBanner.end();
+}
+
+void MobAdsNetwork::SceneStarted(const std::string& scene) {
+  if (HidesBannerIn(scene)) HideBanner();
 }
 
 void MobAdsNetwork::HandleAdLoaded() {

@@ -3,10 +3,12 @@
 // of the run (kept across scene loads); the first one created publishes itself in `instance` and any later
 // one destroys its object. It starts the SDK when the main menu asks, keeps one banner at the top of the
 // screen shown or hidden as the screens ask, rotates interstitials over `InterstitialIds` and offers rewarded
-// adverts. Without network the start is retried every 5 s of real time.
+// adverts. Without network the start is retried every 5 s of real time. The banner hides by itself as each
+// scene starts in which the child plays (HidesBannerIn), in the frame of the scene's own onStart calls.
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/api/Content.h"
@@ -63,6 +65,10 @@ class MobAdsNetwork : public eng::Component, public Published<MobAdsNetwork> {
   void ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail);
   void RateUs();
 
+  // Whether the banner hides as scene `scene` starts: an activity scene of the catalogue, or a room of the
+  // pretend-play house.
+  static bool HidesBannerIn(std::string_view scene);
+
   // Keyword "game"; personalised adverts only with consent (see the .cpp), else the extra "npa" = "1".
   static eng::AdRequest CreateAdRequest();
 
@@ -87,6 +93,7 @@ class MobAdsNetwork : public eng::Component, public Published<MobAdsNetwork> {
   eng::Sequence InitializeWithTimeDelay();
   void OnInitializationComplete(const std::string& error);
   bool isInstance() const { return instance.get() == this; }
+  void SceneStarted(const std::string& scene);
 
   // Subscribes `handler` to `advert`'s `event` through a handle, so an event can never reach a destroyed
   // service; the undo goes into `detachers`.

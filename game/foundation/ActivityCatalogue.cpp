@@ -74,6 +74,12 @@ std::optional<int> ActivityCatalogue::code(std::string_view name) const {
   return std::nullopt;
 }
 
+bool ActivityCatalogue::hasScene(std::string_view scene) const {
+  for (const Row& r : rows_)
+    if (r.scene == scene) return true;
+  return false;
+}
+
 std::optional<Activity> ActivityCatalogue::endingIn(std::string_view scene, int running) const {
   if (const Row* r = row(running); r && r->scene == scene) return static_cast<Activity>(running);
   std::optional<Activity> only;

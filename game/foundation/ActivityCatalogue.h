@@ -48,6 +48,8 @@ class ActivityCatalogue {
   const Row* row(int code) const;
   // The number of the activity named `name`.
   std::optional<int> code(std::string_view name) const;
+  // Whether `scene` is the scene of one activity or more.
+  bool hasScene(std::string_view scene) const;
   // The activity that ends in scene `scene`: the running one (`running`) when that is played there, else the
   // scene's only activity; none for a scene of several activities that runs none of them, or of none.
   std::optional<Activity> endingIn(std::string_view scene, int running) const;

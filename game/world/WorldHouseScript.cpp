@@ -6,7 +6,6 @@
 #include "engine/api/Render.h"
 #include "engine/api/Systems.h"
 #include "engine/api/Tween.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/LoadingRoute.h"
 #include "game/foundation/MainScript.h"
@@ -54,7 +53,6 @@ namespace {
 
 void WorldHouseScript::onStart() {
   publish();
-  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   if (eng::Camera* camera = eng::Camera::main()) {
     float y = camera->gameObject().position().y;
     viewTop_ = y + camera->orthographicSize;

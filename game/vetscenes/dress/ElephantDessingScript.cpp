@@ -8,7 +8,6 @@
 #include "engine/api/Systems.h"
 #include "engine/api/Tween.h"
 #include "engine/api/Ui.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
@@ -60,7 +59,6 @@ eng::RectTransform* rectOf(const ObjectList& list, int index) {
 
 void ElephantDessingScript::onStart() {
   publish();
-  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
 }
 
 void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {

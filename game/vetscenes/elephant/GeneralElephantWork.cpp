@@ -6,7 +6,6 @@
 #include "engine/api/Content.h"
 #include "engine/api/Core.h"
 #include "engine/api/Tween.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
@@ -87,7 +86,6 @@ ENG_COMPONENT(GeneralElephantWork) {
 
 void GeneralElephantWork::onStart() {
   TrimCount = 0;
-  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   openStage({{Activity::ElephantInfection, Stage<ElephantInfection>},
              {Activity::ElephantAnts, Stage<ElephantAnts>},
              {Activity::ElephantTreatment, Stage<ElephantTreatment>},

@@ -11,7 +11,6 @@
 #include "engine/api/Core.h"
 #include "engine/api/Physics.h"
 #include "engine/api/Tween.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
@@ -102,7 +101,6 @@ void elasticThen(const eng::Handle<eng::GameObject>& o, eng::Vec3 to, std::funct
 
 void GeneralLionWorkingScript::onStart() {
   publish();
-  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   if (MagnifyGlass) {
     eng::Tween::moveLocal(*MagnifyGlass, {5, -2.21f, 0}, kStep).ease(eng::Ease::OutBounce).onComplete([this] {

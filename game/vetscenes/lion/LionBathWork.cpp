@@ -2,7 +2,6 @@
 
 #include "engine/api/Anim.h"
 #include "engine/api/Content.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
@@ -35,7 +34,6 @@ void LionBathWork::onStart() {
   ObjectSteps::RequireName(*this, "LionBathWork", "Sponge", Sponge, "Sponge");
   ObjectSteps::RequireName(*this, "LionBathWork", "Pipe", Pipe, "Pipe");
   ObjectSteps::RequireName(*this, "LionBathWork", "towel", towel, "Towel");
-  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   bringIn(&LionBathWork::Sponge, "Sponge", kSpongeRest, &LionBathWork::bubble, &LionBathWork::Soaped);
 }

@@ -4,7 +4,6 @@
 #include "engine/api/Content.h"
 #include "engine/api/Core.h"
 #include "engine/api/Systems.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
@@ -34,7 +33,6 @@ ENG_COMPONENT(LionBrushScene) {
 void LionBrushScene::onStart() {
   publish();
   ObjectSteps::RequireName(*this, "LionBrushScene", "Brush", Brush, "HairBrush");
-  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   SoundManager::Effect(&SoundManager::ArrowSound);
   if (!Brush) {
     ObjectSteps::ReportMissing(*this, "LionBrushScene", "Brush");

@@ -13,7 +13,6 @@
 #include "engine/api/Render.h"
 #include "engine/api/Systems.h"
 #include "engine/api/Tween.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
@@ -95,7 +94,6 @@ void LionTeathTreatment::onStart() {
   ObjectSteps::RequireName(*this, type, "WhiteTeethToolDrag", WhiteTeethToolDrag, "LaserMachineDrag");
   ObjectSteps::RequireName(*this, type, "TeethBrushToolDrag", TeethBrushToolDrag, "ToothBrushDrag");
   ObjectSteps::Show(Hand1);
-  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   if (!TeethBtn) {
     ObjectSteps::ReportMissing(*this, "LionTeathTreatment", "TeethBtn");
     TeethPopsMethod();

@@ -6,7 +6,6 @@
 #include "engine/api/Content.h"
 #include "engine/api/Core.h"
 #include "engine/api/Physics.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/foundation/SoundManager.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vetscenes/pony/PonyBath.h"
@@ -89,7 +88,6 @@ ENG_COMPONENT(HorseWorkingScript) {
 
 void HorseWorkingScript::onStart() {
   CanvasSteps::Publish(*this, *this);
-  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
   openStage({{Activity::PonyCheck, Stage<PonyFirstCheck>},
              {Activity::PonyTreatment, Stage<PonyHoofTreatment>},
              {Activity::PonyHair, Stage<PonyHairAndShoes>},

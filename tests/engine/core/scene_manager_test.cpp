@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/content/ContentError.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -84,6 +88,31 @@ TEST_F(SceneManagerTest, AFixtureOpensForATestButNeverFromTheGame) {
   engine_.scenes().load("Probe");
   frames(1);
   EXPECT_EQ(engine_.scenes().active()->name(), "Home");
+}
+
+// sceneStarted is where a rule for every scene of a kind runs once the scene's own scripts have started.
+TEST_F(SceneManagerTest, ANewSceneIsAnnouncedOnceInItsFirstFrameAfterItsComponentsStart) {
+  engine_.scenes().setBuilder([](const std::string& name) {
+    auto scene = std::make_unique<eng::Scene>(name);
+    scene->createObject("Script")->addComponent<Published>();
+    return scene;
+  });
+  engine_.scenes().setSceneList({"First", "Second"});
+  std::vector<std::string> heard;  // each announced scene, with its script's starts at that moment
+  engine_.scenes().sceneStarted.subscribe([&](const std::string& name) {
+    heard.push_back(name + " " + std::to_string(Published::instance ? Published::instance->starts : -1));
+  });
+  engine_.scenes().loadNow("Replaced");
+  engine_.scenes().loadNow("First");  // replaced before its first frame: only this one is announced
+  EXPECT_TRUE(heard.empty()) << "not before its first frame";
+  frames(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"First 1"}));
+
+  engine_.scenes().load("Second");  // changes at the end of the frame, starts in the next
+  frames(1);
+  EXPECT_EQ(heard.size(), 1u);
+  frames(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"First 1", "Second 1"}));
 }
 
 TEST_F(SceneManagerTest, BadContentLeavesTheRunningSceneAsItWas) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../engine/platform/TempDir.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/Settings.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/ads/RewardedVideo.h"
+#include "game/foundation/ActivityCatalogue.h"
 
 namespace {
 
@@ -161,6 +163,34 @@ TEST_F(AdServiceTest, ABannerThatLoadsAfterAnActivityAskedToHideItStaysHidden) {
   EXPECT_TRUE(MobAdsNetwork::bannerView->isLoaded());
   EXPECT_FALSE(sdk.isBannerVisible());
   EXPECT_TRUE(eng::Log::contains("HandleAdLoaded event received"));
+}
+
+// No scene script hides the banner: the scenes are built empty here.
+TEST_F(AdServiceTest, EveryActivitySceneAndRoomHidesTheBannerInTheFrameItStarts) {
+  engine.scenes().setBuilder([](const std::string& name) { return std::make_unique<eng::Scene>(name); });
+  MobAdsNetwork* service = startedService();
+  std::vector<std::pair<std::string, bool>> cases = {  // scene, hides the banner
+      {"WorldHouse", true}, {"Kitchen", true},      {"Garden", true},         {"PartyRoom", true},
+      {"MainMenu", false},  {"SelectionScene", false}, {"LoadingMenu", false}, {"FirstMainMenu", false}};
+  const vet::ActivityCatalogue& catalogue = vet::ActivityCatalogue::Get();
+  ASSERT_GT(catalogue.count(), 0);
+  for (int code = 0; code < catalogue.count(); ++code) cases.emplace_back(catalogue.row(code)->scene, true);
+  std::vector<std::string> list;
+  for (const auto& c : cases) list.push_back(c.first);
+  engine.scenes().setSceneList(list);
+  for (const auto& [scene, hides] : cases) {
+    SCOPED_TRACE(scene);
+    service->ShowBanner();
+    ASSERT_TRUE(sdk.isBannerVisible());
+    engine.scenes().load(scene);
+    engine.frame();  // the change, at the end of this frame: the frame still shows the banner
+    ASSERT_NE(engine.scenes().active(), nullptr);
+    ASSERT_EQ(engine.scenes().active()->name(), scene);
+    EXPECT_TRUE(sdk.isBannerVisible());
+    engine.frame();  // the scene's first frame: its components start
+    EXPECT_EQ(sdk.isBannerVisible(), !hides);
+    EXPECT_EQ(service->statusOfBanner, hides ? vet::BannerStatus::Hide : vet::BannerStatus::Show);
+  }
 }
 
 TEST_F(AdServiceTest, RequestsCarryTheKeywordAndAskForNonPersonalisedAdvertsWithoutConsent) {

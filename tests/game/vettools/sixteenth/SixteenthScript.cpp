@@ -2,7 +2,6 @@
 
 #include "engine/api/Content.h"
 #include "engine/api/Core.h"
-#include "game/ads/MobAdsNetwork.h"
 #include "game/shell/ActivityEnd.h"
 #include "game/vettools/AllToolDrag.h"
 
@@ -18,7 +17,6 @@ ENG_COMPONENT(SixteenthScript) {
 
 void SixteenthScript::onStart() {
   publish();
-  if (vet::MobAdsNetwork* ads = vet::MobAdsNetwork::instance.get()) ads->HideBanner();  // as every activity
   if (Comb) vet::AllToolDrag::AddTo(*Comb);
 }
 
