@@ -21,6 +21,13 @@ std::optional<Vec2> parsePoint(std::string_view text) {
   return Vec2{*x, *y};
 }
 
+// One coordinate of a screen point: a number, or `EDGE-N` (N pixels in from that edge) when `edge` is given.
+std::optional<float> parseCoordinate(std::string_view text, std::string_view edge, bool& fromEdge) {
+  fromEdge = !edge.empty() && text.starts_with(edge) && text.substr(edge.size()).starts_with('-');
+  if (fromEdge) text.remove_prefix(edge.size() + 1);
+  return script_numbers::toFloat(text);
+}
+
 OpArg parseArgument(std::string_view text) {
   if (auto i = script_numbers::toInt(text)) return *i;
   if (auto f = script_numbers::toFloat(text)) return *f;
@@ -102,14 +109,29 @@ std::optional<ScriptTarget> ScriptTarget::parse(std::string_view word, std::stri
     if (!parseButton(body, t, error)) return std::nullopt;
     return t;
   }
-  if (prefix == "world" || prefix == "screen") {
-    t.kind = prefix == "world" ? Kind::World : Kind::Screen;
+  if (prefix == "world") {
+    t.kind = Kind::World;
     auto p = parsePoint(body);
     if (!p) {
-      error = "expected " + std::string(prefix) + ":X,Y with two numbers, got \"" + t.text + "\"";
+      error = "expected world:X,Y with two numbers, got \"" + t.text + "\"";
       return std::nullopt;
     }
     t.point = *p;
+    return t;
+  }
+  if (prefix == "screen") {
+    t.kind = Kind::Screen;
+    auto comma = body.find(',');
+    std::optional<float> x, y;
+    if (comma != std::string_view::npos) {
+      x = parseCoordinate(body.substr(0, comma), "right", t.fromRight);
+      y = parseCoordinate(body.substr(comma + 1), "top", t.fromTop);
+    }
+    if (!x || !y) {
+      error = "expected screen:X,Y with two numbers (X may be right-N, Y top-N), got \"" + t.text + "\"";
+      return std::nullopt;
+    }
+    t.point = {*x, *y};
     return t;
   }
   if (prefix == "overlay") {

@@ -5,7 +5,9 @@
 //   tag:TAG                   the first active object with that tag and an enabled collider
 //   field:Class.field[i]      the object a reference field of the first live component Class points at
 //   button:Class.Op(arg)      the first active UI button whose click is bound to Class.Op (with that argument)
-//   world:X,Y / screen:X,Y    a point (world units / screen pixels, bottom-left origin)
+//   world:X,Y / screen:X,Y    a point (world units / screen pixels, bottom-left origin); a screen point's
+//                             X may be written right-N and its Y top-N, N pixels in from the right or top
+//                             edge, for a corner on any screen shape: screen:right-10,top-10
 //   overlay:close             the centre of the close button of what the platform overlay shows (the
 //                             grown-up gate, a full-screen advert or the rate dialog), wherever the screen's
 //                             shape puts it
@@ -29,6 +31,8 @@ struct ScriptTarget {
   OpArg argument;         // Button: the bound argument as a number when it reads as one, none when not given
   std::string argumentText;  // Button: the argument as written
   Vec2 point;             // World, Screen
+  bool fromRight = false;  // Screen: point.x is measured from the right edge, leftwards
+  bool fromTop = false;    // Screen: point.y is measured from the top edge, downwards
 
   bool isPoint() const { return kind == Kind::World || kind == Kind::Screen || kind == Kind::Overlay; }
 

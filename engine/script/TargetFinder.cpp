@@ -184,7 +184,9 @@ std::optional<Vec2> TargetFinder::screenPoint(const GameObject& object, std::str
 }
 
 std::optional<Vec2> TargetFinder::screenPoint(const ScriptTarget& t, std::string* why) const {
-  if (t.kind == ScriptTarget::Kind::Screen) return t.point;
+  if (t.kind == ScriptTarget::Kind::Screen)
+    return Vec2{t.fromRight ? static_cast<float>(Camera::screenWidth()) - t.point.x : t.point.x,
+                t.fromTop ? static_cast<float>(Camera::screenHeight()) - t.point.y : t.point.y};
   if (t.kind == ScriptTarget::Kind::Overlay) {
     auto r = PlatformOverlay::closeRect(engine_.platform(), Camera::screenWidth(), Camera::screenHeight());
     if (!r) say(why, "the platform overlay shows nothing with a close button");

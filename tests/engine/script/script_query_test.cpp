@@ -63,6 +63,11 @@ TEST_F(ScriptQueryTest, WhereGivesThePointAGestureWouldUseAndNoneWhereAGestureWo
   ASSERT_TRUE(boxPoint.has_value());
   EXPECT_EQ(query.where("Box"), boxPoint);
   EXPECT_EQ(query.where("screen:900,500"), (eng::Vec2{900, 500}));
+  // a corner written from the right and top edges lands that far in on whatever the screen's size is
+  const float w = static_cast<float>(eng::Camera::screenWidth()), h = static_cast<float>(eng::Camera::screenHeight());
+  EXPECT_EQ(query.where("screen:right-10,top-20"), (eng::Vec2{w - 10, h - 20}));
+  EXPECT_EQ(query.where("screen:right-10,20"), (eng::Vec2{w - 10, 20}));
+  EXPECT_EQ(query.where("screen:-10,-20"), (eng::Vec2{-10, -20}));
 
   struct NoPoint {
     const char* word;
