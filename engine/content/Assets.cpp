@@ -82,6 +82,29 @@ void collectStrings(const nlohmann::json& j, const Wanted& wanted, std::vector<s
   }
 }
 
+// Every string of `j` that a kind takes, into that kind's list, once each, in document order. `component`
+// and `field` say where the strings lie: the type of the component object around them and its key.
+void collectAssets(const nlohmann::json& j, const std::vector<Assets::Kind>& kinds, const std::string* component,
+                   const std::string* field, std::vector<std::vector<std::string>>& out) {
+  if (j.is_string()) {
+    const std::string& s = j.get_ref<const std::string&>();
+    auto inFields = [&](const Assets::Kind& kind) { return component && field && kind.fields.count({*component, *field}); };
+    const bool typed = std::any_of(kinds.begin(), kinds.end(), inFields);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      const Assets::Kind& kind = kinds[k];
+      if (!s.starts_with(kind.folder) || (kind.fields.empty() ? typed : !inFields(kind))) continue;
+      if (std::find(out[k].begin(), out[k].end(), s) == out[k].end()) out[k].push_back(s);
+      return;
+    }
+  } else if (j.is_object()) {
+    auto type = j.find("type");
+    const std::string* inside = type != j.end() && type->is_string() ? &type->get_ref<const std::string&>() : nullptr;
+    for (auto it = j.begin(); it != j.end(); ++it) collectAssets(*it, kinds, inside, &it.key(), out);
+  } else if (j.is_array()) {
+    for (const auto& item : j) collectAssets(item, kinds, component, field, out);
+  }
+}
+
 const std::type_index kJson = typeid(nlohmann::json);
 
 }  // namespace
@@ -216,8 +239,7 @@ bool Assets::Preparation::step(Job& job) {
       if (f == 0)
         collectStrings(*doc, [](const std::string& s) { return s.ends_with(".json") && !s.starts_with("scenes/"); }, named);
       std::vector<std::vector<std::string>> assets(job.kinds.size());
-      for (std::size_t k = 0; k < job.kinds.size(); ++k)
-        collectStrings(*doc, [&](const std::string& s) { return s.starts_with(job.kinds[k].folder); }, assets[k]);
+      collectAssets(*doc, job.kinds, nullptr, nullptr, assets);
       // Claimed before the file is handed over, so a load that reads it finds what it names in hand.
       std::lock_guard lock(mutex);
       for (const std::string& p : named)

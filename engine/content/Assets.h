@@ -15,7 +15,7 @@
 //
 // Preparing a scene: prepareScene() queues a scene for the worker thread, which reads and parses the scene
 // file, the JSON files it names (clips, templates) and makes the assets of the kinds it is given (pictures,
-// sounds) that those files name; the loading screens ask for the scene they lead to while their bar fills.
+// sounds) that those files name, each as the type its field loads; the loading screens ask for the scene they lead to while their bar fills.
 // The worker only reads files and makes new objects; the main thread takes what it made when get() or
 // readJson() first asks for it, waiting for one that is still in hand. What no load took goes into the keep
 // at the next change (parsed files are dropped). A failed load is left to the main thread, which meets and
@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -53,6 +54,10 @@ class Assets {
     // At exit the worker may be left to finish one of these alone: its making and its freeing touch nothing
     // that exit takes down (no module's state, no library that closes).
     bool abandonable = false;
+    // With fields, the kind takes only strings that a component object ({"type": component, ...}) gives to
+    // one of these {component, field} (a field that loads this type from another kind's folder, as a mesh's
+    // texture from "sprites/"), and no other kind takes them. A string goes to the first kind that takes it.
+    std::set<std::pair<std::string, std::string>> fields;
   };
   // The least an asset costs in the keep (its bookkeeping, a small file).
   static constexpr std::size_t kMinAssetBytes = 1024;

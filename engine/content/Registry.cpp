@@ -149,6 +149,15 @@ std::vector<std::string> Registry::names() {
   return out;
 }
 
+std::set<std::pair<std::string, std::string>> Registry::fieldsLoading(std::type_index asset) {
+  describePending();
+  std::set<std::pair<std::string, std::string>> out;
+  for (auto& [n, t] : state().byName)
+    for (auto& [field, info] : t->fields)
+      if (info.asset == asset) out.insert({n, field});
+  return out;
+}
+
 void Registry::addGlobal(const std::string& name, GlobalField field) { state().globals[name] = std::move(field); }
 
 const GlobalField* Registry::global(const std::string& name) {

@@ -13,11 +13,13 @@
 // Operations take no argument, or one int, float or string.
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -39,6 +41,18 @@ struct FieldInfo {
   std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
   // The scene objects a reference field points at (one for a single reference, each element for a list).
   std::function<std::vector<GameObject*>(const Component&)> objects;
+  // The asset type the field loads (a std::shared_ptr<T> field: T), void for any other field.
+  std::type_index asset = typeid(void);
+};
+
+// The asset type a field of type F loads: T for std::shared_ptr<T>, void otherwise.
+template <class F>
+struct AssetTypeOf {
+  static std::type_index get() { return typeid(void); }
+};
+template <class T>
+struct AssetTypeOf<std::shared_ptr<T>> {
+  static std::type_index get() { return typeid(T); }
 };
 
 struct OpInfo {
@@ -84,6 +98,7 @@ class TypeBuilder {
       ObjectsOf<F>::collect(static_cast<const T&>(c).*member, out);
       return out;
     };
+    f.asset = AssetTypeOf<F>::get();
     info_.fields[name] = std::move(f);
     return *this;
   }
@@ -171,6 +186,8 @@ class Registry {
   // The registered type of a component, or nullptr for unregistered classes.
   static const TypeInfo* typeOf(const Component& component);
   static std::vector<std::string> names();
+  // Every field, as {component type, field}, that loads an asset of `asset`.
+  static std::set<std::pair<std::string, std::string>> fieldsLoading(std::type_index asset);
 
   static void addGlobal(const std::string& name, GlobalField field);
   static const GlobalField* global(const std::string& name);

@@ -104,8 +104,8 @@ SDL_Surface* decodeSvg(std::string bytes, int w, int h, std::string& refused) {
   return job->surface;
 }
 
-// The picture in `file`, decoded as the format that was checked (never as whatever else the bytes could pass
-// for) from the very bytes that were checked; an SVG at exactly its checked size times `svgScale`.
+std::atomic<std::size_t> gPicturesDecoded{0};
+
 // The picture `read` holds, decoded as the format that was checked (never as whatever else the bytes could
 // pass for) from the very bytes that were checked; an SVG at exactly its checked size times `svgScale`.
 SDL_Surface* loadSurface(Texture::ReadPicture read, float svgScale, std::string& refused, int& width, int& height) {
@@ -116,6 +116,7 @@ SDL_Surface* loadSurface(Texture::ReadPicture read, float svgScale, std::string&
   if (!refused.empty()) return nullptr;
   width = info.decodedWidth(scale);
   height = info.decodedHeight(scale);
+  ++gPicturesDecoded;
   if (svg) return decodeSvg(std::move(read.bytes), width, height, refused);
   SDL_RWops* in = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
   return in ? IMG_LoadTyped_RW(in, /*freesrc=*/1, "PNG") : nullptr;
@@ -187,6 +188,8 @@ std::optional<Texture::ReadPicture> Texture::readPicture(const std::string& file
   read.info = *info;
   return read;
 }
+
+std::size_t Texture::picturesDecoded() { return gPicturesDecoded; }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string& error, float svgScale) {
   auto read = readPicture(file, error);

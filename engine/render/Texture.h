@@ -85,6 +85,8 @@ class Texture {
   // A PNG held in memory (a download): refused, before anything is decoded, when it is not a PNG or declares
   // more than `maxSide` pixels a side; nullptr and `error` on failure.
   static std::shared_ptr<Texture> fromPngBytes(std::string_view bytes, int maxSide, std::string& error);
+  // Picture files decoded so far in this process, on any thread (a picture decoded twice counts twice).
+  static std::size_t picturesDecoded();
   // The pixels as a PNG file's bytes ("" when it cannot be written).
   std::string encodePng() const;
   // As an asset (meshes): "textures/floor.png", optionally with a sidecar "<file>.json" holding

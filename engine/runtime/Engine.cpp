@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"
+#include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/BackgroundSlices.h"
 #include "engine/core/GameObject.h"
@@ -99,12 +100,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   // A worker reads the scene's files and makes its pictures and sounds ahead of its load: both only read
   // files and make new objects once the backend is known (the sounds' is read here, on the main thread).
   // At exit a picture in hand is left to finish alone; a sound the mixer decodes is waited for (the mixer
-  // closes at exit), a silent one is not.
-  scenes_->setPreparer([this](const std::string& name) {
+  // closes at exit), a silent one is not. A picture a field loads as a plain texture (a mesh's) is made as
+  // one, not as a sprite nobody takes.
+  scenes_->setPreparer([this, textureFields = Registry::fieldsLoading(typeid(Texture))](const std::string& name) {
     const bool silent = audio_->silent();
     assets_->prepareScene(
         name, {{"sprites/", typeid(Sprite), &FieldCodec<std::shared_ptr<Sprite>>::erasedLoad, &erasedAssetBytes<Sprite>,
                 /*abandonable=*/true},
+               {"sprites/", typeid(Texture), &FieldCodec<std::shared_ptr<Texture>>::erasedLoad,
+                &erasedAssetBytes<Texture>, /*abandonable=*/true, textureFields},
                {"sounds/", typeid(AudioClip),
                 [silent](Assets& a, const std::string& path, std::string& error) -> std::shared_ptr<void> {
                   return AudioClip::load(a.fullPath(path), path, silent, error);
