@@ -15,7 +15,8 @@
 //
 // Preparing a scene: prepareScene() queues a scene for the worker thread, which reads and parses the scene
 // file, the JSON files it names (clips, templates) and makes the assets of the kinds it is given (pictures,
-// sounds) that those files name, each as the type its field loads; the loading screens ask for the scene they lead to while their bar fills.
+// sounds) that those files name, each as the type its field loads; the loading screens ask for the scene they
+// lead to while their bar fills.
 // The worker only reads files and makes new objects; the main thread takes what it made when get() or
 // readJson() first asks for it, waiting for one that is still in hand. What no load took goes into the keep
 // at the next change (parsed files are dropped). A failed load is left to the main thread, which meets and
