@@ -1,10 +1,9 @@
 #include "app/PromoServer.h"
 
-#include <dlfcn.h>
-
 #include <regex>
 
 #include "app/http/LoopbackHttp.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace vet {
@@ -62,14 +61,13 @@ PromoServer::~PromoServer() = default;
 
 std::unique_ptr<LoopbackHttp> LoopbackHttp::start(Answer answer, std::string& error) {
   // Opened once, never closed: a server's code must stay while any server lives.
-  static void* module = dlopen(VETGAME_HTTP_MODULE, RTLD_NOW | RTLD_LOCAL);
-  if (!module) {
-    const char* why = dlerror();
-    error = std::string("cannot open ") + VETGAME_HTTP_MODULE + ": " + (why ? why : "unknown error");
+  static const eng::SharedLibrary module(VETGAME_HTTP_MODULE);
+  if (!module.isOpen()) {
+    error = std::string("cannot open ") + VETGAME_HTTP_MODULE + ": " + module.failure();
     return nullptr;
   }
-  auto entry = reinterpret_cast<Entry>(dlsym(module, kEntryPoint));
-  if (!entry) {
+  Entry entry = nullptr;
+  if (!module.take(entry, kEntryPoint)) {
     error = std::string(VETGAME_HTTP_MODULE) + " has no " + kEntryPoint;
     return nullptr;
   }

@@ -1,10 +1,6 @@
 #include "engine/audio/Mixer.h"
 
-#if !defined(__EMSCRIPTEN__)
-#include <dlfcn.h>
-
-#include <type_traits>
-#endif
+#include "engine/core/SharedLibrary.h"
 
 namespace eng {
 
@@ -16,26 +12,21 @@ const Mixer* Mixer::get() {
   return &linked;
 #else
   static const Mixer* loaded = []() -> const Mixer* {
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
+    const SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    if (!library.isOpen()) return nullptr;
     static Mixer m;
-    bool found = true;
-    auto take = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-      found = found && function;
-    };
-    take(m.init, "Mix_Init");
-    take(m.quit, "Mix_Quit");
-    take(m.openAudio, "Mix_OpenAudio");
-    take(m.closeAudio, "Mix_CloseAudio");
-    take(m.allocateChannels, "Mix_AllocateChannels");
-    take(m.querySpec, "Mix_QuerySpec");
-    take(m.playing, "Mix_Playing");
-    take(m.playChannelTimed, "Mix_PlayChannelTimed");
-    take(m.haltChannel, "Mix_HaltChannel");
-    take(m.volume, "Mix_Volume");
-    take(m.loadWavRw, "Mix_LoadWAV_RW");
-    take(m.freeChunk, "Mix_FreeChunk");
+    const bool found = library.take(m.init, "Mix_Init") &&
+                       library.take(m.quit, "Mix_Quit") &&
+                       library.take(m.openAudio, "Mix_OpenAudio") &&
+                       library.take(m.closeAudio, "Mix_CloseAudio") &&
+                       library.take(m.allocateChannels, "Mix_AllocateChannels") &&
+                       library.take(m.querySpec, "Mix_QuerySpec") &&
+                       library.take(m.playing, "Mix_Playing") &&
+                       library.take(m.playChannelTimed, "Mix_PlayChannelTimed") &&
+                       library.take(m.haltChannel, "Mix_HaltChannel") &&
+                       library.take(m.volume, "Mix_Volume") &&
+                       library.take(m.loadWavRw, "Mix_LoadWAV_RW") &&
+                       library.take(m.freeChunk, "Mix_FreeChunk");
     return found ? &m : nullptr;
   }();
   return loaded;

@@ -1,14 +1,13 @@
 // WebClient's transport on the desktop: libcurl's multi interface on a worker thread of its own.
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/platform/WebClient.h"
 
 namespace eng {
@@ -39,28 +38,23 @@ struct Curl {
 // The library's functions, or null when it cannot be opened (every request then fails at once).
 const Curl* curl() {
   static const Curl* loaded = []() -> const Curl* {
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
+    const SharedLibrary library("libcurl.so.4");
+    if (!library.isOpen()) return nullptr;
     static Curl c;
-    bool found = true;
-    auto take = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-      found = found && function;
-    };
-    take(c.global_init, "curl_global_init");
-    take(c.multi_init, "curl_multi_init");
-    take(c.multi_cleanup, "curl_multi_cleanup");
-    take(c.multi_wakeup, "curl_multi_wakeup");
-    take(c.multi_add_handle, "curl_multi_add_handle");
-    take(c.multi_remove_handle, "curl_multi_remove_handle");
-    take(c.multi_perform, "curl_multi_perform");
-    take(c.multi_info_read, "curl_multi_info_read");
-    take(c.multi_poll, "curl_multi_poll");
-    take(c.easy_init, "curl_easy_init");
-    take(c.easy_cleanup, "curl_easy_cleanup");
-    take(c.easy_setopt, "curl_easy_setopt");
-    take(c.easy_getinfo, "curl_easy_getinfo");
-    take(c.easy_strerror, "curl_easy_strerror");
+    const bool found = library.take(c.global_init, "curl_global_init") &&
+                       library.take(c.multi_init, "curl_multi_init") &&
+                       library.take(c.multi_cleanup, "curl_multi_cleanup") &&
+                       library.take(c.multi_wakeup, "curl_multi_wakeup") &&
+                       library.take(c.multi_add_handle, "curl_multi_add_handle") &&
+                       library.take(c.multi_remove_handle, "curl_multi_remove_handle") &&
+                       library.take(c.multi_perform, "curl_multi_perform") &&
+                       library.take(c.multi_info_read, "curl_multi_info_read") &&
+                       library.take(c.multi_poll, "curl_multi_poll") &&
+                       library.take(c.easy_init, "curl_easy_init") &&
+                       library.take(c.easy_cleanup, "curl_easy_cleanup") &&
+                       library.take(c.easy_setopt, "curl_easy_setopt") &&
+                       library.take(c.easy_getinfo, "curl_easy_getinfo") &&
+                       library.take(c.easy_strerror, "curl_easy_strerror");
     if (!found || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
     return &c;
   }();
