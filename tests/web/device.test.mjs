@@ -1,26 +1,18 @@
 // What the page does for the device: a link opens in a new tab once a grown-up has passed the gate by touch,
 // and the page goes full screen on the first tap.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve } from './lib/browser.mjs';
+import { sharedBrowser } from './lib/suite.mjs';
 import { bigPhone, openGame, site, waitState } from './lib/game.mjs';
 import { Touch, sleep } from './lib/touch.mjs';
 import { TouchPlayer } from './lib/touchplay.mjs';
 
-let browser, server;
-before(async () => {
-  browser = await launch();
-  server = await serve(site);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const web = sharedBrowser(site);
 
 async function onMenu(body) {
-  const context = await browser.createBrowserContext();
+  const context = await web.browser.createBrowserContext();
   try {
-    const game = await openGame(context, server, '?scene=FirstMainMenu', { device: bigPhone });
+    const game = await openGame(context, web.server, '?scene=FirstMainMenu', { device: bigPhone });
     await waitState(game.page, ['running']);
     return await body(game, new TouchPlayer(game.page, await Touch.of(game.page)), context);
   } finally {

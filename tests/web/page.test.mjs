@@ -3,24 +3,22 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launch, serve } from './lib/browser.mjs';
+import { serve } from './lib/browser.mjs';
+import { sharedBrowser } from './lib/suite.mjs';
 import { openGame, phone, root, site, waitState } from './lib/game.mjs';
 import { Touch, sleep } from './lib/touch.mjs';
 
-let browser, server, fixtures;
+const web = sharedBrowser(site);
+let fixtures;
 before(async () => {
-  browser = await launch();
-  server = await serve(site);
   fixtures = await serve(path.join(root, 'tests', 'web', 'fixtures'));
 });
 after(async () => {
-  await browser?.close();
-  await server?.close();
   await fixtures?.close();
 });
 
 async function inContext(body) {
-  const context = await browser.createBrowserContext();
+  const context = await web.browser.createBrowserContext();
   try {
     return await body(context);
   } finally {
@@ -110,7 +108,7 @@ test('the plain control page does zoom and scroll under the same hand', { timeou
 
 test('the game page never scrolls, zooms, selects or opens a menu under a pinch and a long press',
   { timeout: 120_000 }, () => inContext(async (context) => {
-    const { page } = await openGame(context, server, '', { device: phone });
+    const { page } = await openGame(context, web.server, '', { device: phone });
     await waitState(page, ['running']);
     const after = await handOnPage(page);
     assert.deepEqual(after, { scale: 1, scrolled: 0, selected: '', menuShown: false });

@@ -1,28 +1,20 @@
 // Play scripts in the browser, checked as the native run checks them: the script's own checks all pass, and the
 // page's run agrees with the native headless run of the same script (the same summary line).
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve } from './lib/browser.mjs';
+import { sharedBrowser } from './lib/suite.mjs';
 import { playInPage, playNative, site } from './lib/game.mjs';
 
-let browser, server;
-before(async () => {
-  browser = await launch();
-  server = await serve(site);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const web = sharedBrowser(site);
 
 // The page's run of NAMES (successive launches in one browser profile, as the numbered scripts want) beside the
 // native run of the same scripts.
 async function checkLikeNative(names) {
-  const context = await browser.createBrowserContext();
+  const context = await web.browser.createBrowserContext();
   try {
     const native = playNative(names);
     for (const [i, name] of names.entries()) {
-      const run = await playInPage(context, server, name);
+      const run = await playInPage(context, web.server, name);
       const failures = run.lines.filter((l) => /^pageerror|failed:|FAIL/.test(l));
       assert.equal(run.state, 'done', `${name}: the page ended "${run.state}"\n${run.lines.slice(-20).join('\n')}`);
       assert.equal(run.exitStatus, 0, `${name}: exit status ${run.exitStatus}\n${failures.join('\n')}`);
@@ -48,7 +40,7 @@ for (const pair of [['settings_stored.1', 'settings_stored.2'], ['consent_rememb
 // one left them all the same.
 test('settings written just before the tab closes are kept: the tab goes during the store', { timeout: 300_000 },
   async () => {
-    const context = await browser.createBrowserContext();
+    const context = await web.browser.createBrowserContext();
     try {
       const neverStores = (page) => page.evaluateOnNewDocument(() => {
         const transaction = IDBDatabase.prototype.transaction;
@@ -63,10 +55,10 @@ test('settings written just before the tab closes are kept: the tab goes during 
           return t;
         };
       });
-      const first = await playInPage(context, server, 'settings_stored.1', { setup: neverStores, stored: false });
+      const first = await playInPage(context, web.server, 'settings_stored.1', { setup: neverStores, stored: false });
       assert.equal(first.exitStatus, 0, first.lines.slice(-20).join('\n'));
       assert.equal(first.storing, true, 'the store ended: the tab did not go during it');
-      const next = await playInPage(context, server, 'settings_stored.2');
+      const next = await playInPage(context, web.server, 'settings_stored.2');
       assert.equal(next.exitStatus, 0, next.lines.filter((l) => /failed|FAIL/.test(l)).join('\n'));
     } finally {
       await context.close();

@@ -1,28 +1,20 @@
 // The game played with real touches, on a phone-sized page: the browser's own touch events, no injected input.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, serve } from './lib/browser.mjs';
+import { sharedBrowser } from './lib/suite.mjs';
 import { bigPhone, openGame, phone, root, site, waitState } from './lib/game.mjs';
 import { Touch, sleep } from './lib/touch.mjs';
 import { TouchPlayer, commands } from './lib/touchplay.mjs';
 
-let browser, server;
-before(async () => {
-  browser = await launch();
-  server = await serve(site);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const web = sharedBrowser(site);
 
 async function onPhone(device, body) {
-  const context = await browser.createBrowserContext();
+  const context = await web.browser.createBrowserContext();
   try {
-    const game = await openGame(context, server, '', { device });
+    const game = await openGame(context, web.server, '', { device });
     await waitState(game.page, ['running']);
     return await body(game, new TouchPlayer(game.page, await Touch.of(game.page)));
   } finally {
@@ -52,9 +44,9 @@ test('the lion infection plays to its tick with real touches only, full screen',
 for (const { fingers, above, below } of [{ fingers: 2, above: 0.7, below: 1.01 }, { fingers: 1, above: 0.3, below: 0.7 }]) {
   test(`${fingers} finger(s) at once on the mask canvas: the star between ${above} and ${below}`, { timeout: 120_000 },
     async () => {
-      const context = await browser.createBrowserContext();
+      const context = await web.browser.createBrowserContext();
       try {
-        const { page } = await openGame(context, server, '?scene=MaskFingers', { device: phone });
+        const { page } = await openGame(context, web.server, '?scene=MaskFingers', { device: phone });
         await waitState(page, ['running']);
         const player = new TouchPlayer(page, await Touch.of(page));
         await player.until('alpha CoverageStar = 0', 5000);
