@@ -14,7 +14,8 @@
 
 namespace {
 
-// A camera, a boxed object away from the centre, one asleep, and a tagged one whose collider is off.
+// A camera, a boxed object away from the centre, one asleep, a tagged one whose collider is off, and one drawn
+// at half size under a parent drawn at half size.
 std::unique_ptr<eng::Scene> buildRoom() {
   auto s = std::make_unique<eng::Scene>("Room");
   eng::GameObject* camera = s->createObject("Main Camera");
@@ -27,6 +28,9 @@ std::unique_ptr<eng::Scene> buildRoom() {
   eng::GameObject* off = s->createObject("Off");
   off->setTag("Germ");
   off->addComponent<eng::BoxCollider>()->setEnabled(false);
+  eng::GameObject* shelf = s->createObject("Shelf");
+  shelf->setLocalScale({0.5f, 0.5f, 1});
+  s->createObject("Quarter", shelf)->setLocalScale({0.5f, 2, 1});
   return s;
 }
 
@@ -91,7 +95,9 @@ TEST_F(ScriptQueryTest, ConditionsReadTheRunningGameAndTheKeptLog) {
   };
   for (const Case& c : {Case{"scene Room", true}, Case{"scene Other", false}, Case{"active Box", true},
                         Case{"active Asleep", false}, Case{"inactive Asleep", true}, Case{"gone Nobody", true},
-                        Case{"logged \"tray is full\"", true}, Case{"logged \"tray is empty\"", false}}) {
+                        Case{"logged \"tray is full\"", true}, Case{"logged \"tray is empty\"", false},
+                        Case{"scale Box = 1", true}, Case{"scale Quarter = 0.25", true},
+                        Case{"scale Quarter >= 0.5", false}, Case{"scale Nobody = 1", false}}) {
     const auto failure = query.failure(c.condition);
     EXPECT_EQ(!failure.has_value(), c.holds) << c.condition << ": " << failure.value_or("holds");
   }
