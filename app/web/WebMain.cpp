@@ -131,7 +131,8 @@ void frame() {
 int start(const Options& o) {
   eng::EngineConfig config;
   config.contentDir = kContentDir;
-  if (std::error_code error; std::filesystem::is_directory(kTestContentDir, error)) config.testContentDir = kTestContentDir;
+  if (std::error_code error; std::filesystem::is_directory(kTestContentDir, error))
+    config.testContentDir = kTestContentDir;
   config.dataDir = o.dataDir;
   config.seed = o.seed;
   config.headless = !o.playFile.empty();
