@@ -30,6 +30,7 @@ ANIMS = "anims/"
 ROOM_HALF_W = 27
 FLOOR_Y = -2.2                      # where things fall to: the back of the floor
 FLOOR_BOX = ((54, 3.0), (0, -0.7))  # the floor strip: -4.4 .. -1.4
+BACK_OF_FLOOR = 0.7                 # a friend's size at the back of the floor strip, of its size at the front
 ART_SCALE = 0.45                    # a character's 500-pixel picture drawn 2.25 units high
 BAR = "BarHolder/CharacterBar"
 FRIENDS_BUTTON_AT = (80, 80)        # the friends button's place in the bottom-left corner, bar open or shut
@@ -383,7 +384,7 @@ def character_bar(seats=()):
 
 def world():
     floor_room = obj("FloorRoom", children=[obj("Floor", pos=[0, FLOOR_Y], tag="Ground",
-                                                comps=[box(*FLOOR_BOX)])])
+                                                comps=[box(*FLOOR_BOX), comp("FloorDepth", backScale=BACK_OF_FLOOR)])])
     pool = [toy(n, p, (6.2, -2.7), s) for n, p, s in (("StarToy", "star_toy.svg", (1.3, 1.3)),
                                                      ("Rocket", "rocket.svg", (1.1, 1.6)),
                                                      ("Drum", "drum.svg", (1.4, 1.3)))]
