@@ -68,6 +68,7 @@ std::optional<std::string> ConditionChecker::failure(const ScriptCondition& c) c
     case Kind::NotInteractable: return interactable(c);
     case Kind::Sprite: return sprite(c);
     case Kind::Alpha: return alpha(c);
+    case Kind::Scale: return scale(c);
     case Kind::Game: return gameField(c);
     case Kind::Inside: return inside(c);
     case Kind::Setting: {
@@ -156,6 +157,16 @@ std::optional<std::string> ConditionChecker::alpha(const ScriptCondition& c) con
   else return c.target.text + " has no sprite or image";
   if (compare(value, c.compare, c.amount)) return std::nullopt;
   return c.target.text + " alpha is " + std::to_string(value);
+}
+
+// The size it is drawn at: its own horizontal scale times its parents'.
+std::optional<std::string> ConditionChecker::scale(const ScriptCondition& c) const {
+  std::string why;
+  GameObject* o = finder_.find(c.target, &why);
+  if (!o) return why;
+  float value = o->lossyScale().x;
+  if (compare(value, c.compare, c.amount)) return std::nullopt;
+  return c.target.text + " scale is " + std::to_string(value);
 }
 
 std::optional<std::string> ConditionChecker::gameField(const ScriptCondition& c) const {

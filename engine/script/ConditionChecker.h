@@ -29,6 +29,7 @@ class ConditionChecker {
   std::optional<std::string> interactable(const ScriptCondition& c) const;
   std::optional<std::string> sprite(const ScriptCondition& c) const;
   std::optional<std::string> alpha(const ScriptCondition& c) const;
+  std::optional<std::string> scale(const ScriptCondition& c) const;
   std::optional<std::string> gameField(const ScriptCondition& c) const;
   std::optional<std::string> inside(const ScriptCondition& c) const;
   bool overlayShown(ScriptCondition::Overlay overlay) const;

@@ -10,20 +10,20 @@ namespace eng {
 
 struct ScriptCondition {
   enum class Kind { Scene, Active, Inactive, Gone, Game, Setting, Interactable, NotInteractable, Sprite, Alpha, Logged,
-                    Inside, NotLogged, Shown, NotShown };
+                    Inside, NotLogged, Shown, NotShown, Scale };
   // Shown, NotShown: what the platform overlay shows over the game now.
   enum class Overlay { Advert, RateDialog, Gate };
   enum class Compare { Less, LessEqual, Equal, GreaterEqual, Greater };
 
   Kind kind = Kind::Scene;
-  ScriptTarget target;  // Active, Inactive, Gone, Interactable, NotInteractable, Sprite, Alpha, Inside
+  ScriptTarget target;  // Active, Inactive, Gone, Interactable, NotInteractable, Sprite, Alpha, Inside, Scale
   ScriptTarget area;    // Inside: the object whose screen rectangle must hold the target's point
   std::string name;     // Scene: the scene; Game, Setting: the field or key; Sprite: the asset; Logged, NotLogged: the text
   std::string value;    // Game: the expected value as written
   int number = 0;       // Setting: the expected value
-  Compare compare = Compare::Equal;  // Alpha
+  Compare compare = Compare::Equal;  // Alpha, Scale
   Overlay overlay = Overlay::Advert;  // Shown, NotShown
-  float amount = 0;                  // Alpha
+  float amount = 0;                  // Alpha, Scale
 };
 
 struct ScriptCommand {

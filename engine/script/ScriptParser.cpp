@@ -153,6 +153,14 @@ ScriptCondition condition(const Words& all, std::size_t from, std::size_t to) {
     auto v = script_numbers::toFloat(w[3].text);
     if (!v) fail("bad alpha value \"" + w[3].text + "\"");
     c.amount = *v;
+  } else if (head == "scale") {
+    expectCount(w, 4, "scale T OP VALUE");
+    c.kind = CKind::Scale;
+    c.target = objectTarget(w[1]);
+    c.compare = comparison(w[2]);
+    auto v = script_numbers::toFloat(w[3].text);
+    if (!v) fail("bad scale value \"" + w[3].text + "\"");
+    c.amount = *v;
   } else if (head == "inside") {
     expectCount(w, 3, "inside T AREA");
     c.kind = CKind::Inside;

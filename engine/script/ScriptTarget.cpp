@@ -99,6 +99,23 @@ std::optional<ScriptTarget> ScriptTarget::parse(std::string_view word, std::stri
     }
     return t;
   }
+  if (prefix == "path") {
+    t.kind = Kind::Path;
+    std::vector<std::string> names;
+    for (std::size_t from = 0;;) {
+      std::size_t slash = body.find('/', from);
+      names.emplace_back(body.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
+      if (names.back().empty()) {
+        error = "expected path:NAME/CHILD with no empty name, got \"" + t.text + "\"";
+        return std::nullopt;
+      }
+      if (slash == std::string_view::npos) break;
+      from = slash + 1;
+    }
+    t.name = names.front();
+    t.children.assign(names.begin() + 1, names.end());
+    return t;
+  }
   if (prefix == "field") {
     t.kind = Kind::Field;
     if (!parseField(body, t, error)) return std::nullopt;
@@ -143,7 +160,7 @@ std::optional<ScriptTarget> ScriptTarget::parse(std::string_view word, std::stri
     return t;
   }
   error = "unknown target kind \"" + std::string(prefix) +
-          ":\" (name:, tag:, field:, button:, world:, screen:, overlay:; write name:" + t.text + " for a name with a colon)";
+          ":\" (name:, tag:, path:, field:, button:, world:, screen:, overlay:; write name:" + t.text + " for a name with a colon)";
   return std::nullopt;
 }
 

@@ -3,6 +3,9 @@
 //
 //   NAME / name:NAME          the first object with that name in the running scenes (active or not)
 //   tag:TAG                   the first active object with that tag and an enabled collider
+//   path:NAME/CHILD/...       the object reached from the first object named NAME through children of those
+//                             names (each the first child of its name): one friend's hand, whichever friend
+//                             comes first in the scene, path:Lion/PlacingObjectForLeftHand
 //   field:Class.field[i]      the object a reference field of the first live component Class points at
 //   button:Class.Op(arg)      the first active UI button whose click is bound to Class.Op (with that argument)
 //   world:X,Y / screen:X,Y    a point (world units / screen pixels, bottom-left origin); a screen point's
@@ -14,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Registry.h"
 #include "engine/core/Math.h"
@@ -21,11 +25,12 @@
 namespace eng {
 
 struct ScriptTarget {
-  enum class Kind { Name, Tag, Field, Button, World, Screen, Overlay };
+  enum class Kind { Name, Tag, Field, Button, World, Screen, Overlay, Path };
 
   Kind kind = Kind::Name;
   std::string text;       // the word as written, for messages
-  std::string name;       // Name, Tag: the name or tag; Field, Button: the component class
+  std::string name;       // Name, Tag: the name or tag; Field, Button: the component class; Path: the first name
+  std::vector<std::string> children;  // Path: the names below it, outermost first
   std::string member;     // Field: the field; Button: the operation
   int index = -1;         // Field: the element, -1 when none was given
   OpArg argument;         // Button: the bound argument as a number when it reads as one, none when not given

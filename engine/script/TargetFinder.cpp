@@ -66,6 +66,7 @@ GameObject* TargetFinder::find(const ScriptTarget& t, std::string* why) const {
   switch (t.kind) {
     case ScriptTarget::Kind::Name: return findByName(t.name, why);
     case ScriptTarget::Kind::Tag: return findByTag(t.name, why);
+    case ScriptTarget::Kind::Path: return findByPath(t, why);
     case ScriptTarget::Kind::Field: return findByField(t, why);
     case ScriptTarget::Kind::Button: return findButton(t, why);
     case ScriptTarget::Kind::World:
@@ -87,6 +88,24 @@ GameObject* TargetFinder::findByTag(const std::string& tag, std::string* why) co
     if (o->compareTag(tag) && o->activeInHierarchy() && hasEnabledCollider(*o)) return o;
   say(why, "no active object tagged \"" + tag + "\" with an enabled collider");
   return nullptr;
+}
+
+GameObject* TargetFinder::findByPath(const ScriptTarget& t, std::string* why) const {
+  GameObject* o = findByName(t.name, why);
+  std::string reached = t.name;
+  for (const std::string& name : t.children) {
+    if (!o) return nullptr;
+    GameObject* next = nullptr;
+    for (const auto& child : o->children())
+      if (child->name() == name && !child->destroyPending()) {
+        next = child.get();
+        break;
+      }
+    if (!next) say(why, reached + " has no child named \"" + name + "\"");
+    o = next;
+    reached += "/" + name;
+  }
+  return o;
 }
 
 GameObject* TargetFinder::findByField(const ScriptTarget& t, std::string* why) const {

@@ -38,6 +38,7 @@ class TargetFinder {
  private:
   GameObject* findByName(const std::string& name, std::string* why) const;
   GameObject* findByTag(const std::string& tag, std::string* why) const;
+  GameObject* findByPath(const ScriptTarget& target, std::string* why) const;
   GameObject* findByField(const ScriptTarget& target, std::string* why) const;
   GameObject* findButton(const ScriptTarget& target, std::string* why) const;
   std::optional<Bounds> worldBounds(const GameObject& object) const;

@@ -1,11 +1,14 @@
 #include "game/world/CharacterManager.h"
 
+#include <algorithm>
+
 #include "engine/api/Anim.h"
 #include "engine/api/Content.h"
 #include "engine/api/Core.h"
 #include "engine/api/Render.h"
 #include "engine/api/Tween.h"
 #include "game/world/CharacterBarController.h"
+#include "game/world/FloorDepth.h"
 #include "game/world/FriendsRegister.h"
 #include "game/world/ItemMover.h"
 #include "game/world/PlacingObjectData.h"
@@ -114,7 +117,7 @@ void CharacterManager::stepOutAt(eng::Vec3 position) {
   eng::Tween::kill(o);
   o.setParent(nullptr);
   o.setPosition(position);
-  o.setLocalScale(originalScale);
+  o.setLocalScale(scaleOnFloorAt(position));
   isAllowToDrag = true;
   if (auto* c = o.getComponent<eng::Collider>()) c->setEnabled(true);
   for (auto& hand : arrayOfHands)
@@ -123,6 +126,33 @@ void CharacterManager::stepOutAt(eng::Vec3 position) {
   ItemMover::previousPosition = position;
   lock(true);
   InteractedWith();
+}
+
+eng::Vec3 CharacterManager::scaleOnFloorAt(eng::Vec3 position) const {
+  float f = FloorDepth::At(position);
+  return {originalScale.x * f, originalScale.y * f, originalScale.z};
+}
+
+eng::Vec3 CharacterManager::ScaleTakenUp() const {
+  return FloorDepth::Under(gameObject().position().x) ? gameObject().localScale() : originalScale;
+}
+
+// Carried over a floor with depth: towards the floor's size under it, at up to kDepthRate a second.
+void CharacterManager::onUpdate() {
+  eng::GameObject& o = gameObject();
+  if (ItemMover::selectedItem.get() != &o || !FloorDepth::Under(o.position().x)) return;
+  eng::Vec3 now = o.localScale(), to = scaleOnFloorAt(o.position());
+  float most = kDepthRate * eng::Time::deltaTime();
+  auto step = [most](float from, float target) { return from + std::clamp(target - from, -most, most); };
+  o.setLocalScale({step(now.x, to.x), step(now.y, to.y), to.z});
+}
+
+void CharacterManager::growTo(eng::Vec3 to, float seconds) {
+  if (gameObject().localScale() != to) eng::Tween::scale(gameObject(), to, seconds);
+}
+
+void CharacterManager::settleOnFloor(eng::Vec3 position, float seconds) {
+  if (FloorDepth::Under(position.x)) growTo(scaleOnFloorAt(position), seconds);
 }
 
 eng::GameObject* CharacterManager::heldItem(std::size_t hand) const {
@@ -167,6 +197,7 @@ void CharacterManager::InteractedWith() {
   if (ground) {
     eng::Log::info("OnGround");
     gameObject().setParent(ground->gameObject().parent());
+    settleOnFloor(gameObject().position(), world::kSnapSeconds);
     ChangeMySortingOrderAccordingToWorld();
     enableInnerAreas();
     lock(false);
@@ -202,7 +233,7 @@ void CharacterManager::sitOn(PlacingObjectData& area, eng::GameObject& point, bo
   PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
   gameObject().setParent(&point);
   ChildOfPAO = true;
-  gameObject().setLocalScale(originalScale);
+  growTo(originalScale, world::kSnapSeconds);  // the size the seat was drawn for
   if (!area.SetMeAfterPlacing) placeOrder(area);
   enableInnerAreas(false);
   if (area.ResetHandItemsOnPlace) {
@@ -239,6 +270,7 @@ void CharacterManager::DetectNearestGround(bool onGround) {
     for (eng::Collider* c : probe(world::kProbeRadius))
       if (c->gameObject().compareTag(world::kGroundTag)) {
         gameObject().setParent(&c->gameObject());
+        settleOnFloor(gameObject().position(), world::kSnapSeconds);
         ChangeMySortingOrderAccordingToWorld();
         lock(false);
         return;
@@ -252,7 +284,10 @@ void CharacterManager::DetectNearestGround(bool onGround) {
   enableInnerAreas();
   eng::Handle<CharacterManager> self(this);
   eng::Handle<eng::GameObject> on(ground);
-  eng::Tween::moveY(gameObject(), ground->position().y, world::kFallSeconds).onComplete([self, on] {
+  eng::Vec3 landing = gameObject().position();
+  landing.y = ground->position().y;
+  settleOnFloor(landing, world::kFallSeconds);
+  eng::Tween::moveY(gameObject(), landing.y, world::kFallSeconds).onComplete([self, on] {
     if (self && on) self->gameObject().setParent(on.get());
     if (self) self->ChangeMySortingOrderAccordingToWorld();
     lock(false);
@@ -281,7 +316,10 @@ void CharacterManager::ResetMyCharacter() {
     }
   }
   float f = bar ? bar->CharacterScalingUpFactor : CharacterBarController::kDefaultScalingUp;
-  gameObject().setLocalScale({f, f, 1});
+  // Put back on a floor with depth, it has the size of where it stands there (a seat it went back to grows
+  // it to its own size).
+  float depth = isInCharacterBar || ChildOfPAO ? 1 : FloorDepth::At(gameObject().position());
+  gameObject().setLocalScale({f * depth, f * depth, 1});
   lock(false);
 }
 

@@ -112,7 +112,7 @@ void ItemMover::OnTouchBegin(eng::Vec3 screenPosition) {
   // A landing still under way (a fall, a snap) would pull the object away from the finger.
   eng::Tween::kill(object);
   object.setParent(nullptr);
-  object.setLocalScale(item->originalScale);
+  object.setLocalScale(character ? character->ScaleTakenUp() : item->originalScale);
   object.setLocalRotation(item->originalRotation);
   if (item->ObjectToTurnOnTap) item->ObjectToTurnOnTap->setActive(true);
   previousPosition = object.position();

@@ -20,13 +20,16 @@ BAR_BUTTON = "button:CharacterBarController.PanelButtonFunction"
 
 # scene, seed, things to carry, places to carry them to, things to tap (doors and switches that change their
 # look by the place they stand at; nothing high on the wall, which the open bar's lowered view brings under the
-# home button), whether the camera pans; the house starts by emptying the toy box
+# home button), whether the camera pans; the house starts by emptying the toy box. The wall cabinet's door is
+# tapped low by its hinge (open or shut, the door is there): its middle comes under the gear when the camera
+# stands at the room's right end.
+CABINET_DOOR_LOW = "world:9,-0.3"
 ROOMS = [
     ("WorldHouse", 21,
      ["Ball", "Car", "Teddy", "Duck", "Blocks", "Wand", "PenCase", "StarToy", "Rocket", "Drum", "StarDress",
       "MintDress", "BlueBoots", "StarSlippers", "Guitar"],
      ["Basket", "Shelf1", "Shelf2", "Bed", "Chair1", "Chair2", "Rail", "Drawers", "field:WorldHouseScript.penDesk"],
-     ["ToyBox", "Pen", "Bed", "Chair1", "Basket", "Table", "Drawers", "Teddy", "Ball", "CabinetDoor"],
+     ["ToyBox", "Pen", "Bed", "Chair1", "Basket", "Table", "Drawers", "Teddy", "Ball", CABINET_DOOR_LOW],
      True),
     ("Kitchen", 22,
      ["Apple", "Banana", "Orange", "Melon", "Cake", "Lighter", "Log", "Jug", "Glass1", "Glass2", "BottleBlue",

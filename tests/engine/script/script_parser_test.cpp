@@ -142,6 +142,17 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
          EXPECT_EQ(c.condition.compare, ScriptCondition::Compare::LessEqual);
          EXPECT_FLOAT_EQ(c.condition.amount, 0.5f);
        }},
+      {"drag Glass1 to path:Lion/PlacingObjectForLeftHand", [](auto& c) {
+         EXPECT_EQ(c.to.kind, TKind::Path);
+         EXPECT_EQ(c.to.name, "Lion");
+         EXPECT_EQ(c.to.children, std::vector<std::string>{"PlacingObjectForLeftHand"});
+       }},
+      {"expect scale Lion < 0.8", [](auto& c) {
+         EXPECT_EQ(c.condition.kind, CKind::Scale);
+         EXPECT_EQ(c.condition.target.text, "Lion");
+         EXPECT_EQ(c.condition.compare, ScriptCondition::Compare::Less);
+         EXPECT_FLOAT_EQ(c.condition.amount, 0.8f);
+       }},
       {"expect inside Ball Basket", [](auto& c) {
          EXPECT_EQ(c.condition.kind, CKind::Inside);
          EXPECT_EQ(c.condition.target.text, "Ball");
@@ -241,6 +252,8 @@ TEST(ScriptParser, MalformedLinesSayWhy) {
       {"tap A B", "unexpected \"B\": expected \"tap T\""},
       {"tap \"unterminated", "unterminated quote"},
       {"tap foo:bar", "unknown target kind \"foo:\""},
+      {"tap path:Lion//Hand", "no empty name"},
+      {"tap path:Lion/", "no empty name"},
       {"tap name:", "empty name"},
       {"tap tag:", "empty name"},
       {"tap field:Lion", "expected field:Class.field"},
@@ -295,6 +308,8 @@ TEST(ScriptParser, MalformedLinesSayWhy) {
       {"expect sprite Box", "missing words: expected \"sprite T ASSET\""},
       {"expect alpha X ~ 0.5", "bad comparison \"~\""},
       {"expect alpha X < half", "bad alpha value \"half\""},
+      {"expect scale X < small", "bad scale value \"small\""},
+      {"expect scale X 0.5", "scale T OP VALUE"},
       {"expect logged two words", "unexpected \"words\""},
       {"expect shown banner", "nothing called \"banner\" is shown (advert, rate-dialog, gate)"},
       {"set mood happy 1", "expected game or setting instead of \"mood\""},

@@ -14,7 +14,8 @@
 
 namespace {
 
-// A camera, a boxed object away from the centre, one asleep, and a tagged one whose collider is off.
+// A camera, a boxed object away from the centre, one asleep, a tagged one whose collider is off, one drawn
+// at half size under a parent drawn at half size, and two friends each with a hand of the same name.
 std::unique_ptr<eng::Scene> buildRoom() {
   auto s = std::make_unique<eng::Scene>("Room");
   eng::GameObject* camera = s->createObject("Main Camera");
@@ -27,6 +28,14 @@ std::unique_ptr<eng::Scene> buildRoom() {
   eng::GameObject* off = s->createObject("Off");
   off->setTag("Germ");
   off->addComponent<eng::BoxCollider>()->setEnabled(false);
+  eng::GameObject* shelf = s->createObject("Shelf");
+  shelf->setLocalScale({0.5f, 0.5f, 1});
+  s->createObject("Quarter", shelf)->setLocalScale({0.5f, 2, 1});
+  for (const char* name : {"Elephant", "Lion"}) {
+    eng::GameObject* friendly = s->createObject(name);
+    friendly->setLocalPosition({name[0] == 'L' ? 3.f : -3.f, -1, 0});
+    s->createObject("Hand", friendly)->setLocalPosition({0.5f, 0, 0});
+  }
   return s;
 }
 
@@ -68,13 +77,19 @@ TEST_F(ScriptQueryTest, WhereGivesThePointAGestureWouldUseAndNoneWhereAGestureWo
   EXPECT_EQ(query.where("screen:right-10,top-20"), (eng::Vec2{w - 10, h - 20}));
   EXPECT_EQ(query.where("screen:right-10,20"), (eng::Vec2{w - 10, 20}));
   EXPECT_EQ(query.where("screen:-10,-20"), (eng::Vec2{-10, -20}));
+  // a name finds the first of its name; a path the one under the object named first
+  const auto lionHand = finder.screenPoint(*finder.find(*eng::ScriptTarget::parse("Lion", error))->child(0));
+  EXPECT_EQ(query.where("path:Lion/Hand"), lionHand);
+  EXPECT_NE(query.where("Hand"), lionHand);
+  EXPECT_EQ(query.where("path:Box"), boxPoint);
 
   struct NoPoint {
     const char* word;
     const char* why;  // a part of the reason ("" for any)
   };
   for (const NoPoint& c : {NoPoint{"Asleep", "inactive"}, NoPoint{"Nobody", "Nobody"}, NoPoint{"tag:Germ", "Germ"},
-                           NoPoint{"field:Nothing", ""}}) {
+                           NoPoint{"field:Nothing", ""}, NoPoint{"path:Lion/Paw", "Lion has no child named \"Paw\""},
+                           NoPoint{"path:Nobody/Hand", "Nobody"}}) {
     std::string why;
     EXPECT_FALSE(query.where(c.word, &why).has_value()) << c.word;
     EXPECT_FALSE(why.empty()) << c.word;
@@ -91,7 +106,9 @@ TEST_F(ScriptQueryTest, ConditionsReadTheRunningGameAndTheKeptLog) {
   };
   for (const Case& c : {Case{"scene Room", true}, Case{"scene Other", false}, Case{"active Box", true},
                         Case{"active Asleep", false}, Case{"inactive Asleep", true}, Case{"gone Nobody", true},
-                        Case{"logged \"tray is full\"", true}, Case{"logged \"tray is empty\"", false}}) {
+                        Case{"logged \"tray is full\"", true}, Case{"logged \"tray is empty\"", false},
+                        Case{"scale Box = 1", true}, Case{"scale Quarter = 0.25", true},
+                        Case{"scale Quarter >= 0.5", false}, Case{"scale Nobody = 1", false}}) {
     const auto failure = query.failure(c.condition);
     EXPECT_EQ(!failure.has_value(), c.holds) << c.condition << ": " << failure.value_or("holds");
   }

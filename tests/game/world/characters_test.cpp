@@ -1,5 +1,7 @@
 // Characters, the character bar and clothes: parking and taking out, the gap opened along the bar, the way
-// back to the bar, sitting with a pose that survives hiding, hands emptied on a chair, and dressing.
+// back to the bar, sitting with a pose that survives hiding, hands emptied on a chair, dressing, and the size
+// of a character on a floor with depth.
+#include <algorithm>
 #include <cmath>
 
 #include "WorldFixture.h"
@@ -8,6 +10,7 @@
 #include "game/world/CharacterBarController.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/ClothAttacherObjects.h"
+#include "game/world/FloorDepth.h"
 
 namespace worldtest {
 namespace {
@@ -218,6 +221,171 @@ TEST_F(Characters, TheActiveVariantIsTheLastOneShown) {
   kid->ChangeMyDressTo(0);
   EXPECT_TRUE(kid->arrayOfDress[0]->activeSelf());
   EXPECT_FALSE(kid->arrayOfDress[2]->activeSelf());
+}
+
+// The floor of 30 x 3 units at y -2 has depth: its band runs from the front (y -3.5, full size) to the back
+// (y -0.5, half size).
+class DepthFloor : public Characters {
+ protected:
+  DepthFloor() {
+    depth = floor->addComponent<vet::FloorDepth>();
+    depth->backScale = 0.5f;
+  }
+
+  // Frames until the world is idle (at most `limit` seconds), each frame's scale of `o` noted: the largest
+  // change from one frame to the next.
+  float largestStep(GameObject& o, float limit = 1) {
+    float last = o.localScale().x, largest = 0;
+    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+      frames();
+      largest = std::max(largest, std::abs(o.localScale().x - last));
+      last = o.localScale().x;
+    }
+    return largest;
+  }
+
+  // The most a carried character's size follows the floor in a frame, and the least change a child sees
+  // as a jump (a tenth of its size from one frame to the next; at the seat below, its size on the seat and
+  // on the floor differ by three tenths).
+  static constexpr float kStep = vet::CharacterManager::kDepthRate / 60;
+  static constexpr float kNoJump = 0.1f;
+
+  vet::FloorDepth* depth = nullptr;
+};
+
+// Carried over the floor, a character takes the size of the height it is at; a toy carried the same way
+// keeps its own.
+TEST_F(DepthFloor, ACarriedCharacterIsSmallerTheFurtherBackAndAToyIsNot) {
+  auto* kid = character("Kid", {-4, -3.5f, 0});
+  kid->isInCharacterBar = false;
+  auto* ball = item("Ball", {4, -3.5f, 0});
+  ball->gameObject().setLocalScale({0.8f, 0.8f, 1});
+  frames();
+  ball->originalScale = {0.8f, 0.8f, 1};
+  struct Case {
+    float y, size;
+  };
+  for (GameObject* held : {&kid->gameObject(), &ball->gameObject()}) {
+    bool isCharacter = held == &kid->gameObject();
+    press(held->position());
+    ASSERT_EQ(vet::ItemMover::selectedItem.get(), held);
+    for (Case c : {Case{-3.5f, 1}, Case{-2, 0.75f}, Case{-0.5f, 0.5f}, Case{1.5f, 0.5f}, Case{-4.5f, 1}}) {
+      SCOPED_TRACE((isCharacter ? "character at " : "toy at ") + std::to_string(c.y));
+      moveTo({held->position().x, c.y, 0}, 30);  // at an ordinary pace: the size keeps up
+      frames();
+      EXPECT_NEAR(held->localScale().x, isCharacter ? c.size : 0.8f, 1e-3f);
+      EXPECT_NEAR(held->localScale().y, isCharacter ? c.size : 0.8f, 1e-3f);
+    }
+    moveTo({held->position().x, -3, 0}, 4);
+    release();
+    seconds(0.7f);
+  }
+  EXPECT_NEAR(ball->gameObject().localScale().x, 0.8f, 1e-3f);
+}
+
+// Let go over the floor it stays at the size it had in the finger; let go in the air it shrinks or grows
+// with the fall; picked up again it keeps that size. No frame jumps.
+TEST_F(DepthFloor, NothingJumpsBetweenTheLastDragFrameAndTheLanding) {
+  auto* kid = character("Kid", {0, -3.5f, 0});
+  kid->isInCharacterBar = false;
+  frames();
+  GameObject& o = kid->gameObject();
+  press(o.position());
+  moveTo({0, -1, 0}, 30);
+  frames();
+  float inTheFinger = o.localScale().x;
+  EXPECT_NEAR(inTheFinger, depth->ScaleAt(-1), 1e-3f);
+  release();
+  EXPECT_LT(largestStep(o), 1e-4f) << "it stays where it was let go";
+  EXPECT_NEAR(o.localScale().x, inTheFinger, 1e-4f);
+  EXPECT_NEAR(o.position().y, -1, 1e-3f);
+
+  press(o.position());
+  EXPECT_NEAR(o.localScale().x, inTheFinger, 1e-4f) << "no jump at the pick-up";
+  moveTo({3, 3, 0}, 30);  // above the floor: the back's size
+  EXPECT_NEAR(o.localScale().x, 0.5f, 1e-3f);
+  release();
+  float step = largestStep(o);
+  EXPECT_NEAR(o.position().y, -2, 1e-3f) << "fell to the floor";
+  EXPECT_NEAR(o.localScale().x, depth->ScaleAt(-2), 1e-3f);
+  EXPECT_LT(step, kNoJump) << "grew with the fall";
+  EXPECT_FALSE(vet::ItemMover::stop);
+}
+
+// Flung across the floor faster than its size may follow, it lands at the floor's size there all the same,
+// never a jump.
+TEST_F(DepthFloor, AFlungCharacterCatchesUpWithTheFloorAsItLands) {
+  auto* kid = character("Kid", {0, -3.5f, 0});
+  kid->isInCharacterBar = false;
+  frames();
+  GameObject& o = kid->gameObject();
+  press(o.position());
+  float last = o.localScale().x;
+  moveTo({0, -0.5f, 0}, 3);  // front to back in three frames
+  EXPECT_LE(last - o.localScale().x, 3 * kStep + 1e-4f);
+  release();
+  EXPECT_LT(largestStep(o), kNoJump);
+  EXPECT_NEAR(o.localScale().x, 0.5f, 1e-3f);
+}
+
+// On a seat it grows back to its own size as it moves onto the point; parked in the bar it has the bar's size.
+TEST_F(DepthFloor, ASeatGivesItsOwnSizeAndTheBarItsSize) {
+  auto* chair = area("Chair", {6, -1, 0}, {2, 2}, {{0, 0.2f, 0}});
+  std::vector<vet::CharacterManager*> guests;
+  auto* b = bar(4, guests);
+  openBar(*b);
+  vet::CharacterManager* kid = guests[0];
+  accepts(*kid, {chair});
+  GameObject& o = kid->gameObject();
+  float own = kid->originalScale.x;  // the bar's up factor, 0.7
+  press(o.position());
+  moveTo({6, -1, 0}, 30);
+  frames();
+  EXPECT_NEAR(o.localScale().x, own * depth->ScaleAt(-1), 1e-3f) << "carried at the back";
+  release();
+  float step = largestStep(o);
+  EXPECT_EQ(o.parent(), chair->arrayOfPoints[0].get());
+  EXPECT_NEAR(o.localScale().x, own, 1e-3f) << "the seat's size";
+  EXPECT_LT(step, kNoJump) << "grown in the snap, not at once";
+
+  press(o.position());
+  EXPECT_NEAR(o.localScale().x, own, kStep + 1e-4f) << "taken off the seat at the seat's size...";
+  EXPECT_LT(largestStep(o, 0.4f), kStep + 1e-4f);
+  EXPECT_NEAR(o.localScale().x, own * depth->ScaleAt(o.position().y), 1e-3f) << "...then the floor's size there";
+  moveTo(b->arrayOfStandingPoints[4]->position() + Vec3{0, 0.3f, 0}, 30);
+  release();
+  seconds(0.2f);
+  EXPECT_EQ(o.parent(), b->arrayOfStandingPoints[4].get());
+  expectNear(o.localScale(), {b->CharacterScalingUpFactor, b->CharacterScalingUpFactor, 1});
+}
+
+// A character that finds no place goes back where it was picked up, at the floor's size there.
+TEST_F(DepthFloor, ACharacterPutBackOnTheFloorHasTheSizeOfWhereItStands) {
+  auto* bed = area("Bed", {6, -1, 0}, {2, 2}, {{0, 0.2f, 0}});
+  auto* sleeper = character("Sleeper", {-6, -3, 0});
+  sleeper->isInCharacterBar = false;
+  auto* kid = character("Kid", {-4, -1, 0});
+  kid->isInCharacterBar = false;
+  accepts(*sleeper, {bed});
+  accepts(*kid, {bed});
+  frames();
+  kid->InteractedWith();  // it stands there, at the floor's size
+  seconds(0.3f);
+  sleeper->gameObject().setPosition({6, -1, 0});
+  sleeper->InteractedWith();
+  seconds(0.4f);
+  ASSERT_EQ(sleeper->gameObject().parent(), bed->arrayOfPoints[0].get());
+  GameObject& o = kid->gameObject();
+  press(o.position());
+  EXPECT_NEAR(o.localScale().x, depth->ScaleAt(-1), 1e-3f);
+  moveTo({6, -3, 0}, 30);
+  moveTo({6, -1, 0}, 30);  // over the full bed
+  release();
+  seconds(0.4f);
+  expectNear(o.position(), {-4, -1, 0});
+  // the size a character put back has (the bar's up factor; with no bar, its default) at the floor's size there
+  EXPECT_NEAR(o.localScale().x, vet::CharacterBarController::kDefaultScalingUp * depth->ScaleAt(-1), 1e-3f);
+  EXPECT_FALSE(vet::ItemMover::stop);
 }
 
 class Clothes : public Characters {
