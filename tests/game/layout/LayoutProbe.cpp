@@ -25,6 +25,7 @@
 #include "game/foundation/TapOperation.h"
 #include "game/world/Interactable.h"
 #include "game/world/ObjectGenerator.h"
+#include "game/world/TapAnswer.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/world/CameraController.h"
 #include "game/world/CharacterBarController.h"
@@ -240,6 +241,22 @@ void LayoutProbe::lookAtToysWhereTheyStart(const std::string& scene, const std::
     }
 }
 
+void LayoutProbe::lookAtSceneryThatAnswers(const std::string& scene) {
+  const eng::Camera* camera = eng::Camera::main();
+  if (!camera || camera->gameObject().getComponent<vet::CameraController>()) return;
+  const Rect screen{0, 0, static_cast<float>(engine_.renderer().width()), static_cast<float>(engine_.renderer().height())};
+  for (eng::Scene* running : engine_.scenes().running())
+    for (eng::GameObject* o : running->allObjects()) {
+      const auto* answer = o->getComponent<vet::TapAnswer>();
+      const eng::Collider* c = answer && answer->enabled() && o->activeInHierarchy() ? enabledCollider(*o) : nullptr;
+      if (!c) continue;
+      Item item{o->path() + " (answers a tap)", onScreen(*camera, c->bounds().min(), c->bounds().max()),
+                Item::Kind::WorldButton};
+      if (resting(item) && !item.rect.inside(screen, kSlack))
+        fault(scene, item, "partly off the screen", describe(item.rect));
+    }
+}
+
 void LayoutProbe::look() {
   const eng::Scene* active = engine_.scenes().active();
   if (!active) return;
@@ -284,6 +301,7 @@ void LayoutProbe::look() {
   lookAtLooseToys(scene);
   lookAtTheOpenBar(scene, items);
   lookAtToysWhereTheyStart(scene, items);
+  lookAtSceneryThatAnswers(scene);
 }
 
 }  // namespace layouttest

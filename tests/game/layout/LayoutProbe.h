@@ -10,6 +10,8 @@
 //   - no character standing in the open character bar lies under a button (it could not be taken out);
 //   - no toy (an object the item mover can pick up, or a box that hands one out) lies under a button where
 //     the scene starts it, in the scene's first view (a press there would be the button's);
+//   - under a camera that does not pan, what answers a tap (TapAnswer: the menu's sun and flowers) has its tap
+//     area wholly on the screen;
 //   - a toy that moved on its own (thrown, fallen, sent back: not held by the pointer) comes to rest wholly on
 //     the screen or wholly off it (taken away), never cut by the screen's edge.
 // Only what has come to rest is judged: a button or tool whose centre moved since the last look is on its way
@@ -72,6 +74,7 @@ class LayoutProbe {
   void lookAtLooseToys(const std::string& scene);
   void lookAtTheOpenBar(const std::string& scene, const std::vector<Item>& items);
   void lookAtToysWhereTheyStart(const std::string& scene, const std::vector<Item>& items);
+  void lookAtSceneryThatAnswers(const std::string& scene);
 
   eng::Engine& engine_;
   std::string shape_;
