@@ -72,7 +72,7 @@ def rewrite(text, allowed, problems, where):
     lines = text.split("\n")
     out = []
     i = 0
-    needs_systems = any(use in text for use in ("eng::system<", "eng::Running<", "eng::overlayHoldsPointer(", "eng::destroy("))
+    needs_systems = any(use in text for use in ("eng::system<", "eng::Running<", "eng::destroy("))
     blocks = []  # (start, end) in `out` of each block of includes
     while i < len(lines):
         if not INCLUDE.match(lines[i]):

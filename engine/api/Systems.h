@@ -23,8 +23,4 @@ T& system() {
   throw std::logic_error("no engine");
 }
 
-// The primary pointer was pressed on what the platform overlay shows (its banner, advert, dialog or gate) and
-// stays with it until it lifts. Throws std::logic_error without an engine.
-bool overlayHoldsPointer();
-
 }  // namespace eng

@@ -348,9 +348,11 @@ bool Input::fingerIgnored(int id) const {
 
 // ---- pointer hooks
 
-void Input::dispatchColliders() {
+void Input::dispatchColliders(bool pressTaken) {
   if (primaryDown_) {
     pressed_.reset();
+    pressTaken_ = pressTaken;
+    if (pressTaken) return;
     if (GameObject* target = topmostUnder(primaryPosition_)) {
       pressed_ = target;
       sendToComponents(*target, &Component::onPointerDown);

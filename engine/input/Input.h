@@ -26,8 +26,8 @@
 // ignored, in touches and as the primary pointer, until it lifts.
 //
 // Pointer hooks (Component::onPointerDown/Drag/Up), frame step 3, after the platform overlay and the UI have had
-// their turn (the engine's press routing; a press on a UI element still reaches colliders behind it, game code
-// asks UiSystem::pointerOverUI() where it must not; a pointer the overlay holds reaches neither):
+// their turn (the engine's press routing): a press the overlay or a UI element takes (pressTaken()) reaches no
+// collider, so neither its drag nor its release does; otherwise:
 //   - press: the primary pointer went down this frame. Candidates are the objects whose collider contains the
 //     pointer's world point (Camera::main()->screenToWorld, PhysicsWorld::overlapPoint); disabled colliders
 //     and inactive objects are no candidates. The topmost candidate takes the press: the highest sorting rank
@@ -106,8 +106,12 @@ class Input {
   // ---- frame
   // Step 1: takes this frame's events. False when the window was asked to close.
   bool pollEvents();
-  // Step 3, after the overlay and the UI: press, drag and release on colliders.
-  void dispatchColliders();
+  // Step 3, after the overlay and the UI: press, drag and release on colliders. `pressTaken`: this frame's press
+  // went to the platform overlay or a UI element (read only in the frame the primary pointer goes down).
+  void dispatchColliders(bool pressTaken);
+  // The primary pointer's latest press went to the platform overlay or a UI element, not to the world: no
+  // collider had it, and a component that reads the pointer itself (a tap on a picture) leaves it alone too.
+  bool pressTaken() const { return pressTaken_; }
 
   GameObject* pressedObject() const { return pressed_.get(); }
 
@@ -170,6 +174,7 @@ class Input {
   Pointer primary_;
   PointerQuery query_;
   Handle<GameObject> pressed_;  // object whose collider took the primary press
+  bool pressTaken_ = false;
 };
 
 }  // namespace eng

@@ -201,8 +201,8 @@ void Engine::frame(float realDelta) {
 }
 
 // What the platform shows over the game (adverts, the rate dialog) takes its presses first; a pointer
-// pressed there stays with it until it lifts. Otherwise the UI has its turn, then the colliders. The back
-// key closes what the overlay shows before any scene sees it.
+// pressed there stays with it until it lifts. Otherwise the UI has its turn, and only a press no UI element
+// took goes on to the colliders. The back key closes what the overlay shows before any scene sees it.
 void Engine::routePointer() {
   if (input_->keyDown(Key::Escape) && PlatformOverlay::handleBack(*platform_)) input_->takeKey(Key::Escape);
   if (input_->primaryDown()) overlayHoldsPointer_ = PlatformOverlay::handlePress(*platform_, input_->primaryPosition());
@@ -213,10 +213,10 @@ void Engine::routePointer() {
     } else {
       PlatformOverlay::handleHeld(*platform_, input_->primaryPosition());
     }
+    input_->dispatchColliders(true);
     return;
   }
-  ui_->dispatch();
-  input_->dispatchColliders();
+  input_->dispatchColliders(ui_->dispatch());
 }
 
 int Engine::run() {

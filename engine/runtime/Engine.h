@@ -85,8 +85,6 @@ class Engine final : public ScriptHost {
   int run();
   void requestQuit() { quit_ = true; }
   bool quitRequested() const;
-  // The primary pointer was pressed on what the platform overlay shows and stays with it until it lifts.
-  bool overlayHoldsPointer() const { return overlayHoldsPointer_; }
 
   // ---- destruction (Lifecycle.h): deferred to the end of the frame
   static void destroy(GameObject* object);

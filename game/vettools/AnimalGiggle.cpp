@@ -7,7 +7,6 @@
 #include "engine/api/Physics.h"
 #include "engine/api/Render.h"
 #include "engine/api/Systems.h"
-#include "engine/api/Ui.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 
@@ -20,8 +19,7 @@ ENG_COMPONENT(AnimalGiggle) {
 
 bool AnimalGiggle::tapped() const {
   const eng::Input& input = eng::system<eng::Input>();
-  if (!input.primaryDown() || eng::overlayHoldsPointer() || GameManager::Instance().ForUI) return false;
-  if (eng::system<eng::UiSystem>().pointerOverUI()) return false;
+  if (!input.primaryDown() || input.pressTaken() || GameManager::Instance().ForUI) return false;
   auto* look = gameObject().getComponent<eng::SpriteRenderer>();
   eng::Camera* camera = eng::Camera::main();
   if (!look || !camera) return false;

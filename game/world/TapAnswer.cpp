@@ -7,7 +7,6 @@
 #include "engine/api/Input.h"
 #include "engine/api/Render.h"
 #include "engine/api/Systems.h"
-#include "engine/api/Ui.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/SoundManager.h"
 #include "game/world/ItemMover.h"
@@ -31,9 +30,6 @@ bool inputTaken() {
   const GameManager& game = GameManager::Instance();
   return game.ForUI || game.ForMiniGame;
 }
-
-// A press on a UI control (a button, a panel) is the control's, not the object's under it.
-bool pressOnUi() { return eng::system<eng::UiSystem>().pointerOverUI(); }
 
 }  // namespace
 
@@ -68,7 +64,7 @@ void TapAnswer::onPointerUp(const eng::PointerEvent& event) {
 }
 
 void TapAnswer::pressed(eng::Vec2 screen) {
-  pressed_ = !inputTaken() && !pressOnUi();
+  pressed_ = !inputTaken();
   pressedAt_ = screen;
 }
 

@@ -9,7 +9,8 @@
 // place; use the wiggle and the squash on it only: they turn and scale, which no landing moves. Any other
 // object answers the engine's press routing (the topmost collider under the finger): the shelf for the parts
 // of it no toy covers, the room's background for the walls. A press while a pop-up or a mini game owns the
-// input, while the item mover holds another object, or on a UI control over the object, is no tap.
+// input, or while the item mover holds another object, is no tap; one on a UI control over the object is the
+// control's and never arrives here (neither the press routing nor the item mover passes it on).
 //
 // A UI element (the menus' title animals) answers through a button bound to Answer; its hop is in canvas units,
 // and it does not turn (UI elements do not rotate).

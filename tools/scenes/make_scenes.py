@@ -103,7 +103,8 @@ HEAD_ANSWER = dict(squash=0.12, hopHeight=26)  # canvas units up: the heads are 
 # the others' ears, so the spans meet where the mane's edge does and no two overlap.
 HEAD_TAP_SPANS = {"elephant": (55, 312), "lion": (314, 686), "pony": (688, 886)}
 FLOWERS_AT = [(-4.3, -3.65), (-2.7, -3.85), (2.2, -3.85)]  # world units: clear of the buttons at every shape
-SUN_AT = (6.6, 3.1)  # world units: where the background's sun was (1560, 190 of 1800 x 1000 pixels)
+SUN_AT = (6.6, 3.1)  # world units: where the background's sun was (1560, 190 of 1800 x 1000 pixels); on a
+#                      screen narrower than 16:9 the sun moves in just far enough to be seen whole (KeepInView)
 
 
 def title():
@@ -139,7 +140,8 @@ def menu_scenery():
     sun_box = 2 * scenery_art.MENU_SUN_R * 1.3 / 100
     sun = sprite("Sun", UI + "menu_sun.svg", pos=SUN_AT, order=-90, layer="Background", children=[sparkle_burst()],
                  extra=[box((sun_box, sun_box)),
-                        answer(SFX + "hit.wav", wiggleDegrees=14, squash=0.08, burst="Sun/Sparkle")])
+                        answer(SFX + "hit.wav", wiggleDegrees=14, squash=0.08, burst="Sun/Sparkle"),
+                        comp("KeepInView")])
     flowers = [sprite("Flower%d" % i, UI + "menu_flower_%d.svg" % (i % len(scenery_art.MENU_FLOWERS)), pos=at,
                       order=-80, layer="Background",
                       extra=[box((1.5, 2.2)), answer(SFX + "pop.wav", wiggleDegrees=12, squash=0.06)])

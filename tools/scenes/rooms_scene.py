@@ -395,7 +395,7 @@ def carrot_hook():
     return hook
 
 
-KITE_AT, KITE_PEG = (6.4, 3.0), (6.2, -3.7)   # the kite in the sky, its string's peg in the grass
+KITE_AT, KITE_PEG = (6.4, 2.1), (6.2, -3.7)   # the kite in the sky (below the home button), its string's peg
 BALLOON_AT, BALLOON_TIE = (-1.5, 1.9), (-1.5, -0.7)  # the balloon and where its string is tied to the fence
 
 
@@ -538,7 +538,7 @@ def balloons(on):
     return kids, strings
 
 
-CRAYON_BOX_AT = (-5.0, -3.6)
+CRAYON_BOX_AT = (-3.7, -3.6)  # by the pencil, clear of the friends button at 4:3 too
 
 
 def crayon_box():

@@ -35,6 +35,10 @@ ART_SCALE = 0.45                    # a character's 500-pixel picture drawn 2.25
 BAR = "BarHolder/CharacterBar"
 FRIENDS_BUTTON_AT = (80, 80)        # the friends button's place in the bottom-left corner, bar open or shut
 STANDS = [-5.4 + 2.6 * k for k in range(6)]  # the bar's standing points, clear of the friends button
+# The first view shows every toy clear of the corner buttons at every screen shape (at 4:3, where the view is
+# 13.3 units wide, each button covers 1.75 units of its corner both ways): so the pen case stands at the back
+# of the floor and the blocks in the middle of their shelf.
+PEN_CASE_AT = (-5.2, -2.65)
 FURNITURE, BASKET_FRONT, FREE = 5, 9, 20  # sorting orders: furniture, the basket's front, free objects from
 
 POP = [SFX + "pop.wav"]
@@ -263,7 +267,7 @@ def pen_case():
         obj("PenCap", pos=[0.55, 0.12], comps=[comp("SpriteRenderer", sprite=W + "pen_cap.svg", sortingOrder=FREE + 2),
                                                box((0.8, 0.6)), comp("HandlingTwoItems", MySecondBrother="PenCase/Pen")]),
     ]
-    return sprite("PenCase", W + "pen_case.svg", pos=(-5.2, -3.9), order=FREE, objlayer="InteractableObject",
+    return sprite("PenCase", W + "pen_case.svg", pos=PEN_CASE_AT, order=FREE, objlayer="InteractableObject",
                   children=parts,
                   extra=[box((2.4, 1.1)), comp("Interactable", arrayOfAreasToCollideWith=["Table/Desk", "Shelf1",
                                                                                           "Shelf2", "Basket"],
@@ -412,7 +416,7 @@ def world():
             children=[sprite("TeddyHug", "sprites/lion/sparkle.svg", pos=(0.5, 0.9), order=FREE + 3, active=False)]),
         # play room
         shelf("Shelf1", (-4.5, 1.4), {0: toy("Duck", "duck.svg", size=(1.4, 1.2), on_floor=False)}),
-        shelf("Shelf2", (4.0, 2.3), {2: toy("Blocks", "blocks.svg", size=(1.4, 1.3), on_floor=False)}),
+        shelf("Shelf2", (4.0, 2.3), {1: toy("Blocks", "blocks.svg", size=(1.4, 1.3), on_floor=False)}),
         basket(),
         table(),
         pen_case(),

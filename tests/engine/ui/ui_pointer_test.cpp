@@ -150,6 +150,48 @@ TEST_F(ButtonClicks, SelectedIsTheLastClickedControlUntilAPressElsewhere) {
   EXPECT_EQ(sys.selected(), nullptr);
 }
 
+// Logs the gesture on a world object's collider: "down", "drag" and "up".
+class GestureLog : public eng::Component {
+ public:
+  explicit GestureLog(std::string* log) : log_(log) {}
+  void onPointerDown(const eng::PointerEvent&) override { *log_ += "down "; }
+  void onPointerDrag(const eng::PointerEvent&) override { *log_ += "drag "; }
+  void onPointerUp(const eng::PointerEvent&) override { *log_ += "up "; }
+
+ private:
+  std::string* log_;
+};
+
+// A press on a UI element is the UI's: the world object under it hears nothing of the press, nor of its drag or
+// release, even when the finger slides off the UI; a press beside the UI is the object's.
+TEST_F(ButtonClicks, APressTheUiTakesReachesNoColliderUnderIt) {
+  std::string gestures;
+  eng::GameObject* toy = ui.scene().createObject("Toy");
+  toy->addComponent<GestureLog>(&gestures);
+  ui.engine.input().setPointerQuery([toy](Vec2) { return std::vector<eng::GameObject*>{toy}; });  // under everything
+  struct Case {
+    const char* name;
+    Vec2 press, release;
+    std::string clicks, gestures;
+    bool taken;
+  };
+  for (const Case& c : {Case{"on a button", onA, onA, "A", "", true},
+                        Case{"on a button, slid off onto the world", onA, nowhere, "", "", true},
+                        Case{"on a picture that is no control", onPanel, onPanel, "", "", true},
+                        Case{"beside the UI", nowhere, nowhere, "", "down drag up ", false},
+                        Case{"beside the UI, slid onto a button", nowhere, onB, "", "down drag up ", false}}) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    gestures.clear();
+    ui.press(c.press);
+    EXPECT_EQ(ui.engine.input().pressTaken(), c.taken);
+    ui.press(c.release);  // held, moved
+    ui.release(c.release);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(gestures, c.gestures);
+  }
+}
+
 TEST_F(ButtonClicks, ChildGraphicsBelongToTheirButton) {
   eng::Image* icon = ui.addImage("Icon", a->gameObject(), 10, 10, 20, 20);
   EXPECT_EQ(eng::UiSystem::buttonOf(*icon), a);

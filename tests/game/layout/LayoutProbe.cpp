@@ -24,6 +24,8 @@
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/TapOperation.h"
 #include "game/world/Interactable.h"
+#include "game/world/ObjectGenerator.h"
+#include "game/world/TapAnswer.h"
 #include "game/vettools/AllToolDrag.h"
 #include "game/world/CameraController.h"
 #include "game/world/CharacterBarController.h"
@@ -205,6 +207,56 @@ void LayoutProbe::lookAtTheOpenBar(const std::string& scene, const std::vector<I
   }
 }
 
+void LayoutProbe::lookAtToysWhereTheyStart(const std::string& scene, const std::vector<Item>& items) {
+  const eng::Camera* camera = eng::Camera::main();
+  if (!camera) return;
+  eng::GameObject& view = camera->gameObject();
+  if (firstView_.get() != &view) {
+    firstView_ = &view;
+    firstViewAt_ = view.position().xy();
+    toyStarts_.clear();
+  }
+  if ((view.position().xy() - firstViewAt_).length() > 1e-4f) return;  // panned: the first view is over
+  std::set<const eng::GameObject*> inTheBar;
+  if (const vet::CharacterBarController* bar = vet::CharacterBarController::instance.get())
+    for (const vet::CharacterManager* character : bar->parked()) inTheBar.insert(&character->gameObject());
+  for (eng::Scene* running : engine_.scenes().running())
+    for (eng::GameObject* o : running->allObjects()) {
+      // What a press picks up: a toy, or a box that hands one out.
+      const auto* toy = o->getComponent<vet::Interactable>();
+      const auto* box = o->getComponent<vet::ObjectGenerator>();
+      const bool picked = (toy && toy->enabled() && toy->isAllowToDrag) || (box && box->enabled());
+      if (!picked || o->destroyPending() || !o->activeInHierarchy() || inTheBar.count(o)) continue;
+      const eng::Collider* c = enabledCollider(*o);
+      if (!c) continue;
+      const eng::Vec2 at = o->position().xy();
+      const eng::Vec2 start = toyStarts_.try_emplace(o, at).first->second;
+      if ((at - start).length() > 1e-3f) continue;  // moved: no longer where the scene put it
+      Item item{o->path() + " (where it starts)", onScreen(*camera, c->bounds().min(), c->bounds().max()),
+                Item::Kind::WorldButton};
+      for (const Item& button : items)
+        if (button.kind == Item::Kind::UiButton && item.rect.overlaps(button.rect, kSlack))
+          fault(scene, item, "lies under the button " + button.path,
+                describe(item.rect) + "; the button: " + describe(button.rect));
+    }
+}
+
+void LayoutProbe::lookAtSceneryThatAnswers(const std::string& scene) {
+  const eng::Camera* camera = eng::Camera::main();
+  if (!camera || camera->gameObject().getComponent<vet::CameraController>()) return;
+  const Rect screen{0, 0, static_cast<float>(engine_.renderer().width()), static_cast<float>(engine_.renderer().height())};
+  for (eng::Scene* running : engine_.scenes().running())
+    for (eng::GameObject* o : running->allObjects()) {
+      const auto* answer = o->getComponent<vet::TapAnswer>();
+      const eng::Collider* c = answer && answer->enabled() && o->activeInHierarchy() ? enabledCollider(*o) : nullptr;
+      if (!c) continue;
+      Item item{o->path() + " (answers a tap)", onScreen(*camera, c->bounds().min(), c->bounds().max()),
+                Item::Kind::WorldButton};
+      if (resting(item) && !item.rect.inside(screen, kSlack))
+        fault(scene, item, "partly off the screen", describe(item.rect));
+    }
+}
+
 void LayoutProbe::look() {
   const eng::Scene* active = engine_.scenes().active();
   if (!active) return;
@@ -248,6 +300,8 @@ void LayoutProbe::look() {
   lookAtTheHintedTarget(scene, bottomLine);
   lookAtLooseToys(scene);
   lookAtTheOpenBar(scene, items);
+  lookAtToysWhereTheyStart(scene, items);
+  lookAtSceneryThatAnswers(scene);
 }
 
 }  // namespace layouttest

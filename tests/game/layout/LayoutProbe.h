@@ -8,6 +8,10 @@
 //   - nothing a child must reach (a button, a tool's resting place, the target a waiting step hints at) has its
 //     centre in the bottom 8 % of the screen, where a phone's gesture strip is;
 //   - no character standing in the open character bar lies under a button (it could not be taken out);
+//   - no toy (an object the item mover can pick up, or a box that hands one out) lies under a button where
+//     the scene starts it, in the scene's first view (a press there would be the button's);
+//   - under a camera that does not pan, what answers a tap (TapAnswer: the menu's sun and flowers) has its tap
+//     area wholly on the screen;
 //   - a toy that moved on its own (thrown, fallen, sent back: not held by the pointer) comes to rest wholly on
 //     the screen or wholly off it (taken away), never cut by the screen's edge.
 // Only what has come to rest is judged: a button or tool whose centre moved since the last look is on its way
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/ScreenInsets.h"
 
@@ -68,6 +73,8 @@ class LayoutProbe {
   void lookAtTheHintedTarget(const std::string& scene, float bottomLine);
   void lookAtLooseToys(const std::string& scene);
   void lookAtTheOpenBar(const std::string& scene, const std::vector<Item>& items);
+  void lookAtToysWhereTheyStart(const std::string& scene, const std::vector<Item>& items);
+  void lookAtSceneryThatAnswers(const std::string& scene);
 
   eng::Engine& engine_;
   std::string shape_;
@@ -83,6 +90,11 @@ class LayoutProbe {
     int looksStill = 0;
   };
   std::map<std::string, Toy> toys_;
+  // The scene's first view: the camera it was seen through first and where that camera stood, and where each
+  // toy lay when first seen in it (by object: a toy put into a place changes its path, not its start).
+  eng::Handle<eng::GameObject> firstView_;
+  eng::Vec2 firstViewAt_;
+  std::map<const eng::GameObject*, eng::Vec2> toyStarts_;
   eng::Vec2 camera_;
   std::map<std::string, std::string> faults_;
   std::set<std::string> scenes_;

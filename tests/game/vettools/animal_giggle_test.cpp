@@ -1,10 +1,14 @@
 // The animal answers a tap on its picture with a hop of all its parts and a giggle, but only a tap nothing
-// else takes: not one on a tool or a spot (a collider), not beside the picture, not while a pop-up is open.
+// else takes: not one on a tool or a spot (a collider), not one on the UI, not beside the picture, not while a
+// pop-up is open.
 #include <gtest/gtest.h>
 
 #include "VetWorld.h"
 #include "engine/content/Assets.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/vettools/AnimalGiggle.h"
 
 namespace vettest {
@@ -51,18 +55,29 @@ TEST_F(Giggle, ATapOnThePictureHopsEveryPartAndGiggles) {
 }
 
 TEST_F(Giggle, ATapSomethingElseTakesIsNotTheAnimals) {
+  // A UI picture (100 pixels square, a canvas unit a pixel at 1280 x 720) over the body at (-1, -1).
+  GameObject* canvas = make("Canvas");
+  canvas->addComponent<eng::Canvas>();
+  auto* rect = make("Button", {}, canvas)->addComponent<eng::RectTransform>();
+  rect->gameObject().addComponent<eng::Image>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};  // placed by its bottom-left corner
+  rect->sizeDelta = {100, 100};
+  rect->setAnchoredPosition(screen({-1, -1, 0}) - eng::Vec2{50, 50});
   struct Case {
     const char* what;
     Vec3 at;
     bool popUp;
+    bool ui = false;
   } cases[] = {
       {"on a spot's collider", {1, 1, 0}, false},
+      {"on a UI picture over the body", {-1, -1, 0}, false, true},
       {"beside the picture", {3, 0, 0}, false},
       {"while a pop-up is open", {-1, -1, 0}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     vet::GameManager::Instance().ForUI = c.popUp;
+    canvas->setActive(c.ui);
     tapAt(c.at);
     frames(8);
     EXPECT_EQ(giggles(), 0);
