@@ -60,6 +60,10 @@ std::variant<AppOptions, int> AppOptions::parse(int argc, char** argv) {
   app.add_option("--data-dir", o.dataDir, "folder of the stored settings (default: the user's data folder)");
   auto* out = app.add_option("--out", o.outDir, "folder for screenshots")->capture_default_str();
   app.add_option("--content", o.contentDir, "content folder to load instead of the built-in one");
+  app.add_option("--test-content", o.testContentDir,
+                 "a test content folder (tests/content): its scenes, the tests' fixtures, open by name (--scene, a "
+                 "play script's load), and what the content folder lacks is looked for there")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--frames", o.frames, "run this many frames, then exit (with --out: a screenshot at the end)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("-v,--verbose", o.verbose, "echo the engine's log to stderr");

@@ -19,6 +19,7 @@ struct AppOptions {
   std::string outDir = "out";
   bool outGiven = false;   // --out was on the command line
   std::string contentDir;  // --content (empty: the built-in content folder)
+  std::string testContentDir;  // --test-content: the tests' fixture scenes (empty: none)
   std::optional<int> frames;
   bool verbose = false;    // echo the engine's log to stderr (headless runs are quiet otherwise)
   bool promoServer = false;  // --promo-server: icon adverts from a sample server of our own on loopback

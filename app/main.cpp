@@ -42,6 +42,7 @@ eng::EngineConfig configFor(const vet::AppOptions& o) {
   eng::EngineConfig config;
   config.headless = o.headless;
   config.contentDir = o.contentDir.empty() ? std::string(VETGAME_CONTENT_DIR) : o.contentDir;
+  config.testContentDir = o.testContentDir;
   config.dataDir = o.dataDir;
   // A window launch a person plays draws a new seed each time (the grown-up gate asks new sums); headless runs
   // and play scripts keep 1 unless told otherwise, so they repeat.

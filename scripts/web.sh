@@ -175,7 +175,10 @@ fi
 # --- the game -------------------------------------------------------------------------------------------------
 echo "web: building the game in $build"
 emcmake cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETGAME_WEB_DEPS="$prefix" >/dev/null
-cmake --build "$build" --target vetgame -j "$jobs"
+# The browser tests also get their own site, the game's with the fixture scenes laid over it (web-test/).
+targets=(vetgame)
+[ $mode = test ] && targets+=(web_test_site)
+cmake --build "$build" --target "${targets[@]}" -j "$jobs"
 site=$build/web
 # Every library's licence notice beside the page, and the interface font's (the page carries the font).
 mkdir -p "$site/licenses"
@@ -208,7 +211,7 @@ if [ ! -d "$modules/node_modules/puppeteer-core" ]; then
   cp "$here/tests/web/package.json" "$here/tests/web/package-lock.json" "$modules/"
   (cd "$modules" && npm ci --no-audit --no-fund --loglevel=error) || exit 1
 fi
-export VETGAME_NODE_MODULES=$modules/node_modules VETGAME_WEB_SITE=$site
+export VETGAME_NODE_MODULES=$modules/node_modules VETGAME_WEB_SITE=$site VETGAME_WEB_TEST_SITE=$build/web-test
 
 if [ $mode = test ]; then
   exec node --test --test-concurrency=1 "$here"/tests/web/*.test.mjs

@@ -3,10 +3,10 @@
 // zooming, selecting or opening menus, goes full screen and starts the sound on the first touch, turns the
 // browser's back into the game's back key, and keeps an offline copy through the service worker (sw.js).
 //
-// Its address: ?scene=NAME opens that scene first; ?play=NAME runs play/NAME.play (tests/play) headless as
-// the desktop's --play does, with ?seed=N (default 1). The game's output goes to the console: the play
-// runner's lines (the same text as the desktop's standard output) with console.log, the engine's log with
-// console.info. window.vetgame tells a test how far the page is:
+// Its address: ?scene=NAME opens that scene first (on the tests' site, a fixture scene of tests/content too);
+// ?play=NAME runs play/NAME.play (tests/play) headless as the desktop's --play does, with ?seed=N (default 1).
+// The game's output goes to the console: the play runner's lines (the same text as the desktop's standard
+// output) with console.log, the engine's log with console.info. window.vetgame tells a test how far the page is:
 //   state         "loading", "running", "done" (a play script ended, or the game quit) or "failed"
 //   exitStatus    the play script's exit status (0 all checks passed, 1 some failed, 2 malformed, 3 content)
 //   firstFrameMs  performance.now() when the game first drew
@@ -139,10 +139,13 @@
       .catch((error) => fail(String(error)));
   }
 
-  window.Module = {
+  // A data package loaded before this script (the tests' site loads test-content.js first: web/CMakeLists.txt)
+  // has put its loader in Module already: it is kept.
+  const early = window.Module || {};
+  window.Module = Object.assign(early, {
     arguments: args,
     canvas: $("canvas"),
-    preRun: [fillStorage, fetchPlayScript],
+    preRun: [...(early.preRun || []), fillStorage, fetchPlayScript],
     print: (line) => console.log(line),
     printErr: (line) => console.info(line),
     // emscripten reports the data file's download as "Downloading data... (done/total)".
@@ -151,7 +154,7 @@
       if (m && Number(m[2]) > 0) progress(0.05 + 0.9 * (Number(m[1]) / Number(m[2])));
     },
     onAbort: (what) => fail(String(what)),
-  };
+  });
 
   function startGame() {
     const script = document.createElement("script");

@@ -7,11 +7,15 @@
 //                     frames per animation frame; the summary goes to the console and the exit status to the page
 //   --seed N          random seed (default 1)
 //   --data-dir DIR    the stored settings' folder
+// On the tests' site (web/CMakeLists.txt: web-test/) a second data package puts tests/content at
+// /test-content before main runs: its fixture scenes then open with ?scene= as with the desktop's
+// --test-content. The game's own site has no such package.
 #include <emscripten.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -34,6 +38,7 @@ constexpr int kExitUsage = 2;
 constexpr int kExitContent = 3;
 constexpr int kExitInternal = 4;
 constexpr const char* kContentDir = "/content";  // where the page's data package puts content/
+constexpr const char* kTestContentDir = "/test-content";  // where the tests' data package puts tests/content
 // A play script runs fixed frames until this much of an animation frame has gone, so a long script is not
 // held to the display's pace (all fifteen activities are 20 000 frames).
 constexpr std::chrono::milliseconds kPlayTimePerAnimationFrame{12};
@@ -126,6 +131,8 @@ void frame() {
 int start(const Options& o) {
   eng::EngineConfig config;
   config.contentDir = kContentDir;
+  if (std::error_code error; std::filesystem::is_directory(kTestContentDir, error))
+    config.testContentDir = kTestContentDir;
   config.dataDir = o.dataDir;
   config.seed = o.seed;
   config.headless = !o.playFile.empty();

@@ -22,7 +22,12 @@ std::string Assets::fullPath(const std::string& path) const {
   if (path.empty() || p.is_absolute()) return "";
   for (auto& part : p)
     if (part == "..") return "";
-  return (std::filesystem::path(root_) / p).string();
+  std::string file = (std::filesystem::path(root_) / p).string();
+  if (testRoot_.empty()) return file;
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) return file;
+  std::string test = (std::filesystem::path(testRoot_) / p).string();
+  return std::filesystem::exists(test, error) ? test : file;
 }
 
 std::string Assets::pathOf(const void* asset) const {
@@ -111,7 +116,7 @@ const std::type_index kJson = typeid(nlohmann::json);
 
 // The worker's side: the queue, what is in hand and what was made, shared between the cache and the worker.
 struct Assets::Preparation {
-  explicit Preparation(const std::string& root) : view(root) {}
+  Preparation(const std::string& root, const std::string& testRoot) : view(root, testRoot) {}
 
   struct Job {
     std::string name;
@@ -159,7 +164,7 @@ void Assets::prepareScene(const std::string& name, std::vector<Kind> kinds) {
   Preparation::Job job{name, std::move(kinds)};
   if (stopped_) return;
   if (!prep_) {
-    prep_ = std::make_shared<Preparation>(root_);
+    prep_ = std::make_shared<Preparation>(root_, testRoot_);
     for (const auto& entry : cache_) prep_->cached.insert(entry.first);  // no worker yet
   }
   Preparation& p = *prep_;

@@ -1,6 +1,8 @@
 #pragma once
 // Assets: the cache of loaded content files (sprites, sounds, clips, templates), keyed by their path under
-// the content folder. Paths are relative and must stay inside the content folder.
+// the content folder. Paths are relative and must stay inside the content folder. A test content folder, when
+// given, is a second place to look: a path the content folder lacks is read from there (the tests' fixture
+// scenes and their pictures), so it can add files but never replace one of the game's.
 //
 // Sharing across scenes: the cache holds every asset with a reference count (shared_ptr). A scene is built
 // before the one it replaces goes, so what both use stays loaded. After the change releaseUnused() looks at
@@ -26,7 +28,7 @@
 //
 // At exit (abandonPreparing) the piece in hand is not waited for when its kind says it may be abandoned: the
 // worker's side of the queue is its own (it calls the loaders with an Assets of its own that holds only the
-// folder and the picture scale), so it finishes that piece alone, throws it away and ends.
+// folders and the picture scale), so it finishes that piece alone, throws it away and ends.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -65,7 +67,8 @@ class Assets {
   // Released assets kept by default: a few full-screen pictures' worth.
   static constexpr std::size_t kDefaultKeepBudget = std::size_t{48} << 20;
 
-  explicit Assets(std::string contentDir) : root_(std::move(contentDir)) {}
+  explicit Assets(std::string contentDir, std::string testContentDir = {})
+      : root_(std::move(contentDir)), testRoot_(std::move(testContentDir)) {}
   ~Assets();
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
@@ -76,7 +79,8 @@ class Assets {
   // anything is loaded (workers read it); 1 by default.
   float pictureScale() const { return pictureScale_; }
   void setPictureScale(float scale) { pictureScale_ = scale > 0 ? scale : 1; }
-  // The file of `path`, or "" when the path is absolute or climbs out of the content folder.
+  // The file of `path` (in the content folder, or in the test content folder when only that has it), or ""
+  // when the path is absolute or climbs out of the content folder.
   std::string fullPath(const std::string& path) const;
 
   // The asset at `path`, loaded once; nullptr (and `error` set) when it cannot be loaded.
@@ -141,6 +145,7 @@ class Assets {
   };
 
   std::string root_;
+  std::string testRoot_;  // "" for none
   float pictureScale_ = 1;
   std::map<Key, Entry> cache_;
   std::uint64_t changes_ = 0;  // releaseUnused() calls so far

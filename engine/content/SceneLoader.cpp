@@ -1,5 +1,7 @@
 #include "engine/content/SceneLoader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -263,16 +265,21 @@ std::vector<std::string> SceneLoader::readSceneList(const std::string& contentDi
   return names;
 }
 
-std::vector<std::string> SceneLoader::readFixtures(const std::string& contentDir) {
-  std::vector<std::string> all = readSceneList(contentDir);  // a fixture is no name of the list
-  json doc = readJsonFile(contentDir + "/scenes.json", "scenes.json");
-  LoadContext ctx("scenes.json", nullptr);
+std::vector<std::string> SceneLoader::readFixtures(const std::string& testContentDir,
+                                                   const std::vector<std::string>& sceneList) {
   std::vector<std::string> names;
-  if (!doc.contains("fixtures")) return names;
-  ctx.fieldName = "fixtures";
-  FieldCodec<std::vector<std::string>>::read(doc["fixtures"], names, ctx);
-  all.insert(all.end(), names.begin(), names.end());
-  refuseRepeats(all, ctx);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(testContentDir) / "scenes", error)) {
+    const std::filesystem::path file = entry.path().filename();
+    if (file.extension() != ".json") continue;
+    const std::string name = file.stem().string();
+    if (std::find(sceneList.begin(), sceneList.end(), name) != sceneList.end())
+      throw ContentError(testContentDir + "/scenes/" + file.string() + ": \"" + name +
+                         "\" is a scene of the game's list, which the content folder's file gives: a fixture needs a "
+                         "name of its own");
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
   return names;
 }
 

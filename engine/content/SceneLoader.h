@@ -39,10 +39,13 @@ class SceneLoader {
   static nlohmann::json readJsonFile(const std::string& path, const std::string& shownName);
   static nlohmann::json parseJson(const std::string& text, const std::string& shownName);
 
-  // content/scenes.json: { "scenes": ["MainMenu", ...], "fixtures": ["Probe", ...] } (fixtures optional: scenes
-  // only tests open, by name; SceneManager::setFixtures); content/layers.json: physics and sorting layers.
+  // content/scenes.json: { "scenes": ["MainMenu", ...] }; content/layers.json: physics and sorting layers.
   static std::vector<std::string> readSceneList(const std::string& contentDir);
-  static std::vector<std::string> readFixtures(const std::string& contentDir);
+  // The fixtures of a test content folder: the name of every scene file in its scenes/, in name order (scenes
+  // only tests open, by name; SceneManager::setFixtures). A fixture that takes the name of a scene of
+  // `sceneList` would never be read (the content folder's file wins): refused.
+  static std::vector<std::string> readFixtures(const std::string& testContentDir,
+                                               const std::vector<std::string>& sceneList);
   static void readLayers(const std::string& contentDir);
 };
 

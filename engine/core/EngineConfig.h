@@ -11,6 +11,10 @@ namespace eng {
 struct EngineConfig {
   bool headless = true;
   std::string contentDir;       // the content folder (scenes, sprites, sounds, clips)
+  // A test content folder (the project's tests/content/), or "" for none: a file the content folder lacks is
+  // looked for there, and each of its scenes is a fixture (SceneManager::setFixtures). The game's own files
+  // always come from contentDir, so a test that gives it plays the game as it is.
+  std::string testContentDir;
   std::string dataDir;          // where stored settings live
   std::uint32_t seed = 1;
   int width = 1280;             // window or headless picture size in pixels

@@ -29,8 +29,9 @@ class SceneManager {
   void setSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
   const std::vector<std::string>& sceneList() const { return sceneList_; }
   bool hasScene(const std::string& name) const;
-  // Test fixtures: scenes that play scripts and the command line open by name (loadNow after canOpen), which
-  // have no position in the list and which the game's own changes (load) never reach.
+  // Test fixtures: the scenes of the test content folder (EngineConfig::testContentDir), which play scripts
+  // and the command line open by name (loadNow after canOpen), which have no position in the list and which
+  // the game's own changes (load) never reach.
   void setFixtures(std::vector<std::string> names) { fixtures_ = std::move(names); }
   // In the scene list or a fixture.
   bool canOpen(const std::string& name) const;

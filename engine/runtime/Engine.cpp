@@ -73,7 +73,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 #endif
   Time::reset();
   Random::seed(config_.seed);
-  assets_ = build<Assets>(config_.contentDir);
+  assets_ = build<Assets>(config_.contentDir, config_.testContentDir);
   settings_ = build<Settings>(config_.dataDir);
   platform_ = build<Platform>(config_, settings_.get());
   input_ = build<Input>(config_);
@@ -121,8 +121,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   if (config_.loadSceneList && !config_.contentDir.empty()) {
     SceneLoader::readLayers(config_.contentDir);
     scenes_->setSceneList(SceneLoader::readSceneList(config_.contentDir));
-    scenes_->setFixtures(SceneLoader::readFixtures(config_.contentDir));
   }
+  if (!config_.testContentDir.empty())
+    scenes_->setFixtures(SceneLoader::readFixtures(config_.testContentDir, scenes_->sceneList()));
 }
 
 float Engine::pictureScaleFor(int width, int height) {

@@ -113,3 +113,11 @@ test('the game page never scrolls, zooms, selects or opens a menu under a pinch 
     const after = await handOnPage(page);
     assert.deepEqual(after, { scale: 1, scrolled: 0, selected: '', menuShown: false });
   }));
+
+// The tests' fixture scenes are no part of the game: its own site has none to open (the tests' site has them,
+// touch.test.mjs opens one there).
+test('the game page opens no test fixture scene', { timeout: 120_000 }, () => inContext(async (context) => {
+  const { page, lines } = await openGame(context, web.server, '?scene=MaskFingers');
+  assert.equal(await waitState(page, ['running', 'failed']), 'failed');
+  assert.ok(lines.some((l) => l.includes('no scene MaskFingers in the scene list')), lines.join('\n'));
+}));

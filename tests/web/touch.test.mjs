@@ -1,15 +1,20 @@
 // The game played with real touches, on a phone-sized page: the browser's own touch events, no injected input.
-import { test } from 'node:test';
+import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { serve } from './lib/browser.mjs';
 import { sharedBrowser } from './lib/suite.mjs';
-import { bigPhone, openGame, phone, root, site, waitState } from './lib/game.mjs';
+import { bigPhone, openGame, phone, root, site, testSite, waitState } from './lib/game.mjs';
 import { Touch, sleep } from './lib/touch.mjs';
 import { TouchPlayer, commands } from './lib/touchplay.mjs';
 
 const web = sharedBrowser(site);
+// The mask canvas's fixture scene is on the tests' site only.
+let fixtures;
+before(async () => { fixtures = await serve([testSite, site]); });
+after(async () => { await fixtures?.close(); });
 
 async function onPhone(device, body) {
   const context = await web.browser.createBrowserContext();
@@ -46,7 +51,7 @@ for (const { fingers, above, below } of [{ fingers: 2, above: 0.7, below: 1.01 }
     async () => {
       const context = await web.browser.createBrowserContext();
       try {
-        const { page } = await openGame(context, web.server, '?scene=MaskFingers', { device: phone });
+        const { page } = await openGame(context, fixtures, '?scene=MaskFingers', { device: phone });
         await waitState(page, ['running']);
         const player = new TouchPlayer(page, await Touch.of(page));
         await player.until('alpha CoverageStar = 0', 5000);

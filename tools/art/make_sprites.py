@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes every game sprite as an SVG under content/sprites/ (run from the repository root or anywhere).
 
-    python3 tools/art/make_sprites.py            # write all sprites
-    python3 tools/art/make_sprites.py lion/      # only the sprites whose path starts with lion/
+    python3 tools/art/make_sprites.py              # write all sprites
+    python3 tools/art/make_sprites.py lion/        # only the sprites whose path starts with lion/
+    python3 tools/art/make_sprites.py --fixtures   # the tests' sprites, under tests/content/sprites/
 
 Sprites are drawn in sprite pixels (100 pixels = 1 world unit). Shared drawings live in creatures.py
 (the animals) and svgkit.py (the SVG helpers).
@@ -20,9 +21,17 @@ import creatures as cr  # noqa: E402
 from registry import SPRITES, GEOMETRY, sprite  # noqa: E402
 
 # Every module named *_art.py in this folder draws sprites: importing it registers them (a new module needs
-# no line here).
+# no line here). Those in fixtures/ draw the tests' fixtures, which the game never shows: --fixtures writes
+# them alone, into the test content folder.
 HERE = os.path.dirname(os.path.abspath(__file__))
-for _module in sorted(f[:-3] for f in os.listdir(HERE) if f.endswith("_art.py")):
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def art_modules(folder):
+    return sorted(f[:-3] for f in os.listdir(folder) if f.endswith("_art.py"))
+
+
+for _module in art_modules(HERE):
     importlib.import_module(_module)
 
 
@@ -39,14 +48,20 @@ sprite("lion/lion_body", 500, 500)(lambda s: s.add(cr.lion_body(), place(cr.lion
 
 
 def main(argv):
-    # VETGAME_CONTENT_OUT: another content folder to write into (tools/make_content.py --check uses it)
-    content = os.environ.get("VETGAME_CONTENT_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                                     "..", "..", "content")
+    fixtures = "--fixtures" in argv[1:]
+    names = set(SPRITES)
+    if fixtures:
+        sys.path.insert(0, os.path.join(HERE, "fixtures"))
+        for module in art_modules(os.path.join(HERE, "fixtures")):
+            importlib.import_module(module)
+        names = set(SPRITES) - names
+    # VETGAME_CONTENT_OUT: another content folder to write into (tools/make_content.py sets it)
+    content = os.environ.get("VETGAME_CONTENT_OUT") or os.path.join(ROOT, "tests" if fixtures else "", "content")
     root = os.path.normpath(os.path.join(content, "sprites"))
-    prefixes = argv[1:] or [""]
+    prefixes = [a for a in argv[1:] if a != "--fixtures"] or [""]
     count = 0
     for name, build in sorted(SPRITES.items()):
-        if not any(name.startswith(p) for p in prefixes):
+        if name not in names or not any(name.startswith(p) for p in prefixes):
             continue
         out = os.path.join(root, name + ".svg")
         os.makedirs(os.path.dirname(out), exist_ok=True)

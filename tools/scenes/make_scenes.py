@@ -259,10 +259,9 @@ def card_named(name):
 
 # The scene list, content/scenes.json: the menus and loading screens, every catalogue scene (once, in catalogue
 # order), the rest of the game; position 1 is the selection screen (the main menu loads it by number). The
-# fixtures are scenes the tests open by name (play scripts, --scene); they have no place in the game's list.
+# tests' fixture scenes are no part of the game: they live in tests/content/ (tools/scenes/fixtures/).
 SHELL_SCENES = ["MainMenu", "SelectionScene", "LoadingMenu", "Loading"]
 OTHER_SCENES = ["FirstMainMenu", "WorldHouse", "Kitchen", "Garden", "PartyRoom"]
-FIXTURE_SCENES = ["MaskFixture", "MaskFingers"]
 
 
 def scene_list():
@@ -271,7 +270,7 @@ def scene_list():
         if a["scene"] not in scenes:
             scenes.append(a["scene"])
     with open(os.path.join(CONTENT, "scenes.json"), "w") as f:
-        json.dump({"scenes": scenes + OTHER_SCENES, "fixtures": FIXTURE_SCENES}, f, indent=2)
+        json.dump({"scenes": scenes + OTHER_SCENES}, f, indent=2)
         f.write("\n")
 
 

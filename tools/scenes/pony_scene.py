@@ -9,9 +9,8 @@ pony stands left of the middle; tools rest off the right edge, come in to the lo
 right. Tools and the pony's parts are roots or children of roots at the origin, so the hub's local
 positions are world positions.
 """
-from mask_scene import canvas as mask_canvas
 import scenekit
-from scenekit import (backdrop, next_button, with_hose_trail, obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
+from scenekit import (backdrop, mask_canvas, next_button, with_hose_trail, obj, comp, camera, sprite, box, canvas, image, button, sound_service, music, event_system,
                       settings_popup, write_scene, rect, clip, curve, wiggle, write_clips, hand_pointing_at,
                       win_effects, idle_hint, back_key, TOOL_IN, TOOL_WAIT_X, DRAG)
 

@@ -156,6 +156,24 @@ def text(name, words, pos=(0, 0), size=(600, 80), font=36, color="#3A2E39", acti
                comps=[rect(size), comp("Text", text=words, fontSize=font, color=color)])
 
 
+# ---- mask canvases: a picture rubbed away (or painted in) under a tool or the fingers
+
+def mask_canvas(name, pos, size, picture, follow=None, complete=90, remove=True, brush=45, order=5, fingers=False):
+    """A mask canvas: `size` world units showing `picture` (its pixels are the canvas pixels, so a 300 x 200
+    picture on a 3 x 2 quad gives 100 canvas pixels a unit; `brush` is the radius in canvas pixels).
+    Remove mode finishes at `complete` (percentage units: 90 means about 95 % of the pixels transparent)."""
+    fields = dict(IsRemove=remove, Complete=complete, brushSize=brush, connectBrushStokes=True)
+    if follow:
+        fields.update(isFollowObject=True, objectToFollow=follow)
+    if fingers:
+        fields.update(enableTouch=True)
+    return obj(name, pos=list(pos), comps=[
+        comp("MeshRenderer", size=list(size), texture=picture, sortingOrder=order),
+        comp("MeshCollider"),
+        comp("LumaroMasking", **fields),
+        comp("terynaam")])
+
+
 # ---- services every scene has
 
 def sound_service():

@@ -253,14 +253,50 @@ TEST(SceneList, AnEmptyListIsAnErrorNotASilentStart) {
   }
 }
 
-// Fixtures are scenes apart from the list: they take no position in it.
-TEST(SceneList, FixturesStandApartFromTheList) {
+// A test content folder's scenes are the fixtures, in name order, apart from the list; one that takes the name
+// of a scene of the list (whose file the content folder gives) is refused.
+TEST(TestContent, ItsScenesAreTheFixtures) {
   eng::test::TempDir dir;
-  std::ofstream(dir.path() + "/scenes.json") << R"({"scenes": ["Menu", "Play"], "fixtures": ["Probe"]})";
-  EXPECT_EQ(eng::SceneLoader::readSceneList(dir.path()), (std::vector<std::string>{"Menu", "Play"}));
-  EXPECT_EQ(eng::SceneLoader::readFixtures(dir.path()), std::vector<std::string>{"Probe"});
-  std::ofstream(dir.path() + "/scenes.json") << R"({"scenes": ["Menu"]})";
-  EXPECT_TRUE(eng::SceneLoader::readFixtures(dir.path()).empty());
+  std::filesystem::create_directories(dir.path() + "/scenes");
+  std::ofstream(dir.path() + "/scenes/Probe.json") << "{}";
+  std::ofstream(dir.path() + "/scenes/Another.json") << "{}";
+  std::ofstream(dir.path() + "/scenes/notes.md") << "not a scene";
+  const std::vector<std::string> list{"Menu", "Play"};
+  EXPECT_EQ(eng::SceneLoader::readFixtures(dir.path(), list), (std::vector<std::string>{"Another", "Probe"}));
+  EXPECT_TRUE(eng::SceneLoader::readFixtures(dir.path() + "/scenes", list).empty());  // no scenes/ in it
+  std::ofstream(dir.path() + "/scenes/Play.json") << "{}";
+  try {
+    eng::SceneLoader::readFixtures(dir.path(), list);
+    ADD_FAILURE() << "no error";
+  } catch (const eng::ContentError& e) {
+    EXPECT_EQ(std::string(e.what()), dir.path() + "/scenes/Play.json: \"Play\" is a scene of the game's list, which the "
+                                     "content folder's file gives: a fixture needs a name of its own");
+  }
+}
+
+// A file the content folder lacks is read from the test content folder; one both have comes from the content
+// folder, so a test that gives the folder still plays the game as it is.
+TEST(TestContent, AddsFilesToTheContentFolderAndReplacesNone) {
+  eng::test::TempDir dir;
+  const std::string game = dir.path() + "/content", tests = dir.path() + "/tests";
+  for (const std::string& folder : {game, tests}) std::filesystem::create_directories(folder + "/scenes");
+  std::ofstream(game + "/scenes/Both.json") << R"({"from": "content"})";
+  std::ofstream(tests + "/scenes/Both.json") << R"({"from": "tests"})";
+  std::ofstream(tests + "/scenes/Fixture.json") << R"({"from": "tests"})";
+  eng::Assets assets(game, tests);
+  EXPECT_EQ(assets.readJson("scenes/Both.json")["from"], "content");
+  EXPECT_EQ(assets.readJson("scenes/Fixture.json")["from"], "tests");
+  EXPECT_EQ(assets.fullPath("scenes/Neither.json"), game + "/scenes/Neither.json");  // its error names the game's
+  EXPECT_EQ(assets.fullPath("../tests/scenes/Fixture.json"), "");
+  EXPECT_EQ(eng::Assets(game).fullPath("scenes/Fixture.json"), game + "/scenes/Fixture.json");
+}
+
+// The game's content folder ships its own scenes only: every scene file in it is a scene of its list (a test
+// fixture belongs in tests/content/).
+TEST(SceneList, TheGameShipsOnlyTheScenesOfItsList) {
+  const std::vector<std::string> list = eng::SceneLoader::readSceneList(VETGAME_CONTENT_DIR);
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(VETGAME_CONTENT_DIR) + "/scenes"))
+    EXPECT_THAT(list, testing::Contains(entry.path().stem().string())) << entry.path();
 }
 
 // A scene file that is no plain file, or one with nothing in it, is refused naming the file, before anything
@@ -303,8 +339,6 @@ TEST(SceneList, ANameListedTwiceIsAnError) {
     const char* message;
   } cases[] = {
       {"scenes.json", R"({"scenes": ["Menu", "Play", "Menu"]})", "scenes.json: field \"scenes\": \"Menu\" is listed twice"},
-      {"scenes.json", R"({"scenes": ["Menu", "Play"], "fixtures": ["Probe", "Play"]})",
-       "scenes.json: field \"fixtures\": \"Play\" is listed twice"},
       {"layers.json", R"({"physicsLayers": ["A", "A"]})", "layers.json: field \"physicsLayers\": \"A\" is listed twice"},
       {"layers.json", R"({"sortingLayers": ["Default", "Top", "Top"]})",
        "layers.json: field \"sortingLayers\": \"Top\" is listed twice"},
@@ -313,7 +347,7 @@ TEST(SceneList, ANameListedTwiceIsAnError) {
     SCOPED_TRACE(c.text);
     std::ofstream(dir.path() + "/" + c.file) << c.text;
     try {
-      if (std::string(c.file) == "scenes.json") eng::SceneLoader::readFixtures(dir.path());
+      if (std::string(c.file) == "scenes.json") eng::SceneLoader::readSceneList(dir.path());
       else eng::SceneLoader::readLayers(dir.path());
       ADD_FAILURE() << "no error";
     } catch (const eng::ContentError& e) {

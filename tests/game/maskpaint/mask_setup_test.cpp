@@ -151,6 +151,7 @@ TEST(MaskSceneFile, ACanvasIsSetUpFromItsSceneFieldsWithACustomBrushFromTheConte
   eng::EngineConfig config;
   config.loadSceneList = false;
   config.contentDir = VETGAME_CONTENT_DIR;
+  config.testContentDir = std::string(VETGAME_TEST_DIR) + "/content";  // the mask fixture's pictures
   eng::Engine engine(config);
   const char* scene = R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},

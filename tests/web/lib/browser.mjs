@@ -54,16 +54,20 @@ const types = {
 };
 
 // Serves ROOT on 127.0.0.1 at a free port (PORT when given). Returns {url, close(), requests}: every request's
-// path, in order. A path that MISSING matches is answered 404, as a host without that file would.
+// path, in order. A path that MISSING matches is answered 404, as a host without that file would. ROOT may be
+// a list of folders, laid one over the next: a file comes from the first that has it (the tests' site over
+// the game's).
 export async function serve(root, { missing = null, port = 0 } = {}) {
   const requests = [];
+  const roots = [].concat(root).map((r) => path.resolve(r));
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://x');
     requests.push(url.pathname);
     if (missing && missing.test(url.pathname)) { res.writeHead(404); res.end('not found'); return; }
-    let file = path.join(root, decodeURIComponent(url.pathname));
-    if (!file.startsWith(path.resolve(root))) { res.writeHead(403); res.end(); return; }
-    if (file.endsWith('/')) file = path.join(file, 'index.html');
+    const files = roots.map((r) => path.join(r, decodeURIComponent(url.pathname)));
+    if (files.some((f, i) => !f.startsWith(roots[i]))) { res.writeHead(403); res.end(); return; }
+    if (url.pathname.endsWith('/')) files.forEach((f, i) => { files[i] = path.join(f, 'index.html'); });
+    const file = files.find((f) => fs.existsSync(f)) ?? files[0];
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404); res.end('not found'); return; }
       res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',

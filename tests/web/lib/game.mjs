@@ -9,6 +9,9 @@ import { collectConsole, watchForeignRequests } from './browser.mjs';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const site = process.env.VETGAME_WEB_SITE || path.join(root, 'build-web', 'web');
+// The tests' site (web/CMakeLists.txt): what it adds to the game's, the fixture scenes of tests/content. Serve it
+// over the game's: serve([testSite, site]).
+export const testSite = process.env.VETGAME_WEB_TEST_SITE || path.join(root, 'build-web', 'web-test');
 export const nativeBuild = process.env.VETGAME_NATIVE_BUILD || path.join(root, 'build');
 
 // A phone held in landscape: touch, a mobile viewport (so the page's viewport rules and pinch zoom apply).
