@@ -194,6 +194,9 @@ void CharacterManager::InteractedWith() {
     if (auto [area, point] = nearestFreePlace(false); point) return sitOn(*area, *point, false);
     return ResetMyCharacter();
   }
+  // Let go on the floor behind its ground strip, it stands there too.
+  if (!ground)
+    if (FloorDepth* floor = FloorDepth::Holding(gameObject().position())) ground = floor->gameObject().getComponent<eng::Collider>();
   if (ground) {
     eng::Log::info("OnGround");
     gameObject().setParent(ground->gameObject().parent());
@@ -266,15 +269,19 @@ void CharacterManager::sitOn(PlacingObjectData& area, eng::GameObject& point, bo
 }
 
 void CharacterManager::DetectNearestGround(bool onGround) {
-  if (onGround)
+  if (onGround) {
+    eng::GameObject* standOn = nullptr;
     for (eng::Collider* c : probe(world::kProbeRadius))
-      if (c->gameObject().compareTag(world::kGroundTag)) {
-        gameObject().setParent(&c->gameObject());
-        settleOnFloor(gameObject().position(), world::kSnapSeconds);
-        ChangeMySortingOrderAccordingToWorld();
-        lock(false);
-        return;
-      }
+      if (!standOn && c->gameObject().compareTag(world::kGroundTag)) standOn = &c->gameObject();
+    if (FloorDepth* floor = standOn ? nullptr : FloorDepth::Holding(gameObject().position())) standOn = &floor->gameObject();
+    if (standOn) {
+      gameObject().setParent(standOn);
+      settleOnFloor(gameObject().position(), world::kSnapSeconds);
+      ChangeMySortingOrderAccordingToWorld();
+      lock(false);
+      return;
+    }
+  }
   eng::GameObject* ground = nearestGroundBelow();
   if (!ground) {
     ResetMyCharacter();

@@ -30,6 +30,7 @@ ANIMS = "anims/"
 
 FURNITURE, INSIDE, FRONT, FREE = 5, 6, 9, 20   # sorting orders: furniture, what it holds, its doors, free objects
 FLOOR_Y = -3.9                                 # where things fall to in front of the furniture
+DEPTH_BACK = 0.75                              # a friend's size at the back of a floor with depth
 COUNTER_Y = -0.35                              # where things stand on the counter
 POP = [SFX + "pop.wav"]
 PICK = SFX + "select_click.wav"
@@ -82,10 +83,20 @@ def particles(name, picture, at, **fields):
     return obj(name, pos=list(at), comps=[comp("ParticleSystem", **f)])
 
 
+STRIP_BOX = (0.6, -0.25)  # a ground strip's height and offset, from where things fall to on it
+STRIP_TOP = STRIP_BOX[0] / 2 + STRIP_BOX[1]
+
+
 def grounds(strips):
-    """Ground strips (name, y, width, x) under one parent, as the drop resolution expects."""
-    return obj("FloorRoom", children=[obj(n, pos=[x, y], tag="Ground", comps=[box((w, 0.6), (0, -0.25))])
-                                      for n, y, w, x in strips])
+    """Ground strips (name, y, width, x[, back]) under one parent, as the drop resolution expects. A strip
+    given `back` has a floor with depth behind it, up to that height: a friend let go there stands where it
+    is, drawn smaller the further back (DEPTH_BACK at the back); things still fall to the strip."""
+    def strip(n, y, w, x, back=None):
+        comps = [box((w, STRIP_BOX[0]), (0, STRIP_BOX[1]))]
+        if back is not None:
+            comps.append(comp("FloorDepth", backScale=DEPTH_BACK, reachAbove=round(back - (y + STRIP_TOP), 3)))
+        return obj(n, pos=[x, y], tag="Ground", comps=comps)
+    return obj("FloorRoom", children=[strip(*s) for s in strips])
 
 
 def services(room_picture):
@@ -307,6 +318,7 @@ def kitchen():
 # ---- the garden
 
 GARDEN_Y = -3.3   # where things lie on the grass
+GARDEN_BACK = -1.3  # the furthest back a friend stands on the grass: its feet by the fence
 BEDS = [("Bed1", 0.9), ("Bed2", 4.9)]
 FLOWER_START = 0.3
 TAP_CLIPS = [
@@ -453,7 +465,7 @@ def garden():
                              TapToPress="GardenTap/TapHandle", TapOn=ANIMS + "TapOn.json", TapOff=ANIMS + "TapOff.json",
                              GroundSplash="Puddle", TapClick=SFX + "select_click.wav")])
     world = services("garden.svg") + [
-        grounds([("Grass", GARDEN_Y, 18, 0)]),
+        grounds([("Grass", GARDEN_Y, 18, 0, GARDEN_BACK)]),
         sprite("Puddle", R + "puddle.svg", pos=(-4.9, -3.9), order=FURNITURE - 1, scale=[0, 0, 1]),
         tap,
         points_area("TapSpot", (-4.9, -3.0), (1.8, 1.6), [(0, -0.2)]),
@@ -466,6 +478,7 @@ def garden():
 # ---- the party room
 
 PARTY_Y = -3.3
+PARTY_BACK = -1.9   # the furthest back a friend stands on the floor: its feet by the wall
 LIGHT_COLOURS = [[1, 0.48, 0.42, 1], [1, 0.84, 0.31, 1], [0.48, 0.86, 0.71, 1], [0.56, 0.82, 0.99, 1],
                  [0.96, 0.6, 0.76, 1]]
 
@@ -554,7 +567,7 @@ def party_room():
             comp("AudioSource", clip=SFX + "sitar.wav", loop=True, playOnStart=False, volume=0),
             comp("HandlingSoundsOfInstruments", myAudio="MusicSpot/SpotPoint", isPlayOnAwake=False)])])
     world = services("party.svg") + [
-        grounds([("PartyFloor", PARTY_Y, 18, 0)]),
+        grounds([("PartyFloor", PARTY_Y, 18, 0, PARTY_BACK)]),
         sprite("Easel", R + "easel.svg", pos=(-4.5, -0.4), order=FURNITURE),
         sprite("SheetPaper", R + "sheet.svg", pos=(-4.5, 1.0), order=FURNITURE + 1),
         sheet,

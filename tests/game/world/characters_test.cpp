@@ -328,6 +328,32 @@ TEST_F(DepthFloor, AFlungCharacterCatchesUpWithTheFloorAsItLands) {
   EXPECT_NEAR(o.localScale().x, 0.5f, 1e-3f);
 }
 
+// A ground strip that is only the line things fall to, with the floor behind it up to a height: a friend let
+// go on that floor stands there at its size; a toy let go at the same height still falls to the strip.
+TEST_F(DepthFloor, OnTheFloorBehindAStripAFriendStandsWhereItIsLetGoAndAToyFallsToTheStrip) {
+  floor->setActive(false);
+  GameObject* strip = ground("Strip", {0, -4, 0}, {30, 0.6f});  // -4.3 .. -3.7
+  auto* behind = strip->addComponent<vet::FloorDepth>();
+  behind->backScale = 0.5f;
+  behind->reachAbove = 2.7f;  // the floor's back at -1
+  auto* kid = character("Kid", {-4, -4, 0});
+  kid->isInCharacterBar = false;
+  auto* ball = item("Ball", {4, -4, 0});
+  frames();
+  for (GameObject* o : {&kid->gameObject(), &ball->gameObject()}) {
+    press(o->position());
+    moveTo({o->position().x, -1.5f, 0}, 30);
+    release();
+    seconds(0.7f);
+  }
+  EXPECT_NEAR(kid->gameObject().position().y, -1.5f, 1e-3f) << "stands where it was let go";
+  EXPECT_NEAR(kid->gameObject().localScale().x, 1 - 0.5f * 2.8f / 3.3f, 1e-3f);
+  EXPECT_EQ(kid->gameObject().parent(), strip->parent());
+  EXPECT_NEAR(ball->gameObject().position().y, -4, 1e-3f) << "fell to the strip";
+  EXPECT_NEAR(ball->gameObject().localScale().x, 1, 1e-3f);
+  EXPECT_FALSE(vet::ItemMover::stop);
+}
+
 // On a seat it grows back to its own size as it moves onto the point; parked in the bar it has the bar's size.
 TEST_F(DepthFloor, ASeatGivesItsOwnSizeAndTheBarItsSize) {
   auto* chair = area("Chair", {6, -1, 0}, {2, 2}, {{0, 0.2f, 0}});
