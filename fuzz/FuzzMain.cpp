@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   eng::Log::setEcho(false);
-  fuzz::setContentDir(VETGAME_CONTENT_DIR);
+  fuzz::setContentDir(VETGAME_CONTENT_DIR, VETGAME_TEST_CONTENT_DIR);
   return 0;
 }
 

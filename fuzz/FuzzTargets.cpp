@@ -26,6 +26,10 @@ std::string& contentDir() {
   static std::string dir = "content";
   return dir;
 }
+std::string& testContentDir() {
+  static std::string dir;
+  return dir;
+}
 
 std::string text(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
@@ -46,7 +50,7 @@ void writeFile(const std::string& path, const std::uint8_t* data, std::size_t si
 }
 
 void sceneFile(const std::uint8_t* data, std::size_t size) {
-  eng::Assets assets(contentDir());
+  eng::Assets assets(contentDir(), testContentDir());
   try {
     eng::SceneLoader::fromText(assets, text(data, size), "fuzz.json", "Fuzz");
   } catch (const eng::ContentError&) {
@@ -70,7 +74,7 @@ void contentLists(const std::uint8_t* data, std::size_t size) {
 void playScript(const std::uint8_t* data, std::size_t size) { eng::ScriptParser::parse(text(data, size), "fuzz.play"); }
 
 void animClip(const std::uint8_t* data, std::size_t size) {
-  eng::Assets assets(contentDir());
+  eng::Assets assets(contentDir(), testContentDir());
   try {
     eng::AnimationClip::fromJson(assets, eng::SceneLoader::parseJson(text(data, size), "fuzz.json"), "fuzz.json");
   } catch (const eng::ContentError&) {
@@ -139,6 +143,9 @@ const Target* find(const std::string& name) {
   return nullptr;
 }
 
-void setContentDir(const std::string& dir) { contentDir() = dir; }
+void setContentDir(const std::string& dir, const std::string& testDir) {
+  contentDir() = dir;
+  testContentDir() = testDir;
+}
 
 }  // namespace fuzz

@@ -22,7 +22,8 @@ struct Target {
 const std::vector<Target>& targets();
 const Target* find(const std::string& name);
 
-// The content folder the entries load assets from (set once before the first input).
-void setContentDir(const std::string& dir);
+// The content folder the entries load assets from, and the test content folder beside it (the fixture
+// scenes' pictures, for the inputs seeded from tests/content); set once before the first input.
+void setContentDir(const std::string& dir, const std::string& testDir = "");
 
 }  // namespace fuzz

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (address and undefined sanitizers) and runs each for SECONDS
-# (default 60) on a corpus seeded from content/ and tests/play/. An input that finds a fault is written to
-# out/fuzz/<target>/; once the fault is mended, copy it to fuzz/regressions/<target>/ so the tests replay it.
+# (default 60) on a corpus seeded from content/, tests/content/ and tests/play/. An input that finds a fault is
+# written to out/fuzz/<target>/; once the fault is mended, copy it to fuzz/regressions/<target>/ so the tests
+# replay it.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,7 +25,7 @@ seed() {
   done
 }
 rm -rf "$out/corpus"
-seed scene_file "" "$here"/content/scenes/*.json
+seed scene_file "" "$here"/content/scenes/*.json "$here"/tests/content/scenes/*.json
 seed content_lists 0 "$here/content/scenes.json"
 seed content_lists 1 "$here/content/layers.json"
 seed play_script "" "$here"/tests/play/*.play

@@ -184,6 +184,7 @@ site=$build/web
 mkdir -p "$site/licenses"
 cp "$prefix"/licenses/*.txt "$site/licenses/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/licenses/DejaVu_fonts.txt"
+cp "$here/third_party/nanosvg/LICENSE.txt" "$site/licenses/nanosvg.txt"
 
 if [ $mode = build ]; then
   exit 0

@@ -7,17 +7,27 @@
 //      with WebGL (each animation frame's callback, the GPU's work included by reading one pixel back after it), beside
 //      the native headless frame of the same scene (bench/frames/frames_bench bench/web/lion_scene.play, drawn
 //      in software) run now on this machine; goal: at most 1.5 x. Beside it, the page's own share of that
-//      frame and the bare SDL page's frame timed the same way (what drawing anything costs here).
+//      frame and the bare SDL page's frame timed the same way (what drawing anything costs here);
+//   4. the longest frame while a loading screen shows (the change frames into and out of it included), timed as
+//      in 3, on a phone-sized page played with real touches as a child goes: the consent box, Play, the
+//      selection screen, the lion infection's card (its advert closed), then the browser's back to the
+//      selection screen; beside it the longest frame of the bare SDL page and the median frame of that same
+//      play. Goal: every frame under 33 ms (the page has no threads: the loading screens' work runs in slices of
+//      the frames).
 //
 // Run it through scripts/web.sh --bench, which builds both pages and sets VETGAME_WEB_SITE (the game's built
 // folder) and VETGAME_WEB_BARE (the bare page's). VETGAME_NATIVE_BUILD is the native build holding
-// bench/frames_bench (default: build). RUNS (default 5) cold visits for the load figure.
+// bench/frames_bench (default: build). RUNS (default 5) cold visits for the load figure. FIGURES (default all)
+// names the figures to measure, comma-separated: bytes (with load), lion, loading.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { launch, serve } from '../../tests/web/lib/browser.mjs';
+import { bigPhone, openGame, waitState } from '../../tests/web/lib/game.mjs';
+import { Touch } from '../../tests/web/lib/touch.mjs';
+import { TouchPlayer, commands } from '../../tests/web/lib/touchplay.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
@@ -27,6 +37,7 @@ const nativeBuild = process.env.VETGAME_NATIVE_BUILD || path.join(root, 'build')
 const runs = Number(process.env.RUNS || 5);
 const scene = 'LionWorkingScene';
 const sceneSeconds = 10;
+const figures = (process.env.FIGURES || 'bytes,lion,loading').split(',');
 if (!site || !bare) {
   console.error('web_bench: run it through scripts/web.sh --bench');
   process.exit(2);
@@ -73,34 +84,53 @@ function visitBytes(dir, requests) {
   return { raw, sent };
 }
 
+// In the page, before it loads: every animation frame is timed, its callbacks with the GPU's work done in them,
+// into window.benchFrames (and the callbacks alone into window.benchWork) while window.benchTiming is set, with
+// the scene running after it (window.benchScenes, when the page is the game's). A frame's callbacks share its
+// time stamp: a test's own (the touch player's watch) count into the game's frame.
+function timeFrames() {
+  const raf = window.requestAnimationFrame.bind(window);
+  window.benchFrames = [];
+  window.benchWork = [];  // the callbacks alone: the game's own work, the GPU's drawing not waited for
+  window.benchScenes = [];
+  let gl = null;
+  let lastTime = null;
+  const pixel = new Uint8Array(4);
+  window.requestAnimationFrame = (callback) => raf((time) => {
+    const begin = performance.now();
+    callback(time);
+    const worked = performance.now();
+    if (!gl) {
+      const canvas = document.querySelector('canvas');
+      gl = canvas && (canvas.getContext('webgl2') || canvas.getContext('webgl'));
+    }
+    // Reading one pixel back waits until the GPU has drawn the frame (a finish may return before that).
+    if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+    if (window.benchTiming) {
+      const last = window.benchFrames.length - 1;
+      if (time === lastTime) {
+        window.benchFrames[last] += performance.now() - begin;
+        window.benchWork[last] += worked - begin;
+      } else {
+        window.benchFrames.push(performance.now() - begin);
+        window.benchWork.push(worked - begin);
+        window.benchScenes.push('');
+      }
+      // Outside the timed part: the condition's answer names the running scene.
+      const running = window.vetgame?.check?.('scene -') ?? '';
+      window.benchScenes[window.benchScenes.length - 1] = running.replace(/^the running scene is /, '');
+    }
+    lastTime = time;
+  });
+}
+
 // A page's frames for ten seconds once it has drawn, every animation frame timed with the GPU's work done in it.
 async function browserFrames(browser, dir, query, drawn) {
   const server = await serve(dir);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 720 });
-  await page.evaluateOnNewDocument(() => {
-    const raf = window.requestAnimationFrame.bind(window);
-    window.benchFrames = [];
-    window.benchWork = [];  // the callback alone: the game's own work, the GPU's drawing not waited for
-    let gl = null;
-    const pixel = new Uint8Array(4);
-    window.requestAnimationFrame = (callback) => raf((time) => {
-      const begin = performance.now();
-      callback(time);
-      const worked = performance.now();
-      if (!gl) {
-        const canvas = document.querySelector('canvas');
-        gl = canvas && (canvas.getContext('webgl2') || canvas.getContext('webgl'));
-      }
-      // Reading one pixel back waits until the GPU has drawn the frame (a finish may return before that).
-      if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
-      if (window.benchTiming) {
-        window.benchFrames.push(performance.now() - begin);
-        window.benchWork.push(worked - begin);
-      }
-    });
-  });
+  await page.evaluateOnNewDocument(timeFrames);
   await page.goto(server.url + query, { waitUntil: 'load' });
   await page.waitForFunction(`typeof ${drawn} === "number"`, { timeout: 120_000, polling: 200 });
   await new Promise((resolve) => setTimeout(resolve, 1000));  // past the scene's first frames
@@ -110,6 +140,29 @@ async function browserFrames(browser, dir, query, drawn) {
   await context.close();
   await server.close();
   return frames;
+}
+
+// The frames of the game's page played by real touches from a fresh launch (see figure 4): {whole, scenes}, one
+// entry a frame, the scene running after each frame.
+async function loadingFrames(browser) {
+  const server = await serve(site);
+  const context = await browser.createBrowserContext();
+  try {
+    const { page } = await openGame(context, server, '', { device: bigPhone,
+      setup: async (p) => { await p.evaluateOnNewDocument(timeFrames); } });
+    await waitState(page, ['running']);
+    await page.evaluate(() => { window.benchTiming = true; });
+    const player = new TouchPlayer(page, await Touch.of(page));
+    const script = fs.readFileSync(path.join(root, 'tests', 'play', 'all_fifteen.play'), 'utf8');
+    const lionStarted = script.indexOf('screenshot sheet_00_lion_infection_start.png');
+    await player.run(commands(script.slice(0, lionStarted)), { label: 'all_fifteen.play' });
+    await page.evaluate(() => history.back());
+    await player.run(commands('until scene SelectionScene within 10\nwait 1'), { label: 'back' });
+    return page.evaluate(() => ({ whole: window.benchFrames, scenes: window.benchScenes }));
+  } finally {
+    await context.close();
+    await server.close();
+  }
 }
 
 function nativeFrames() {
@@ -122,31 +175,45 @@ function nativeFrames() {
 
 const browser = await launch();
 try {
-  const game = [], baseline = [];
-  for (let i = 0; i < runs; ++i) {
-    // Alternating, so that the machine's load changes both sides alike.
-    game.push(await coldVisit(browser, site, 'window.vetgame?.firstFrameMs'));
-    baseline.push(await coldVisit(browser, bare, 'window.bare?.firstFrameMs'));
-  }
-  const gameBytes = visitBytes(site, game[0].requests);
-  const bareBytes = visitBytes(bare, baseline[0].requests);
   console.log('web figures (headless Chromium, WebGL in software, loopback)');
-  console.log(`  first visit sent     ${mb(gameBytes.sent).padStart(10)} (${mb(gameBytes.raw)} before compression, ` +
-    `${game[0].requests.length} requests)   bare SDL page ${mb(bareBytes.sent)}   goal <= 8 MB`);
-  const gameLoad = median(game.map((v) => v.firstFrameMs));
-  const bareLoad = median(baseline.map((v) => v.firstFrameMs));
-  console.log(`  load to first frame  ${ms(gameLoad).padStart(10)}   bare SDL page ${ms(bareLoad)}   ` +
-    `${(gameLoad / bareLoad).toFixed(2)} x (goal <= 3 x; median of ${runs} cold visits)`);
-
-  const frames = await browserFrames(browser, site, `?scene=${scene}`, 'window.vetgame?.firstFrameMs');
+  if (figures.includes('bytes')) {
+    const game = [], baseline = [];
+    for (let i = 0; i < runs; ++i) {
+      // Alternating, so that the machine's load changes both sides alike.
+      game.push(await coldVisit(browser, site, 'window.vetgame?.firstFrameMs'));
+      baseline.push(await coldVisit(browser, bare, 'window.bare?.firstFrameMs'));
+    }
+    const gameBytes = visitBytes(site, game[0].requests);
+    const bareBytes = visitBytes(bare, baseline[0].requests);
+    console.log(`  first visit sent     ${mb(gameBytes.sent).padStart(10)} (${mb(gameBytes.raw)} before compression, ` +
+      `${game[0].requests.length} requests)   bare SDL page ${mb(bareBytes.sent)}   goal <= 8 MB`);
+    const gameLoad = median(game.map((v) => v.firstFrameMs));
+    const bareLoad = median(baseline.map((v) => v.firstFrameMs));
+    console.log(`  load to first frame  ${ms(gameLoad).padStart(10)}   bare SDL page ${ms(bareLoad)}   ` +
+      `${(gameLoad / bareLoad).toFixed(2)} x (goal <= 3 x; median of ${runs} cold visits)`);
+  }
   const bareFrames = await browserFrames(browser, bare, '', 'window.bare?.firstFrameMs');
-  const native = nativeFrames();
-  const page = median(frames.whole);
-  console.log(`  lion scene frame     ${ms(page).padStart(10)}   native headless ${native === null ? '(no native ' +
-    'build: build/bench/frames_bench)' : ms(native)}   ` +
-    (native ? `${(page / native).toFixed(2)} x (goal <= 1.5 x; medians, ${frames.whole.length} page frames)` : ''));
-  console.log(`    of which the page's own work ${ms(median(frames.work))} (the rest: drawing, WebGL in software); ` +
-    `the bare SDL page's frame (one clear, one full-screen picture) ${ms(median(bareFrames.whole))}`);
+  if (figures.includes('lion')) {
+    const frames = await browserFrames(browser, site, `?scene=${scene}`, 'window.vetgame?.firstFrameMs');
+    const native = nativeFrames();
+    const page = median(frames.whole);
+    console.log(`  lion scene frame     ${ms(page).padStart(10)}   native headless ${native === null ? '(no native ' +
+      'build: build/bench/frames_bench)' : ms(native)}   ` +
+      (native ? `${(page / native).toFixed(2)} x (goal <= 1.5 x; medians, ${frames.whole.length} page frames)` : ''));
+    console.log(`    of which the page's own work ${ms(median(frames.work))} (the rest: drawing, WebGL in software); ` +
+      `the bare SDL page's frame (one clear, one full-screen picture) ${ms(median(bareFrames.whole))}`);
+  }
+  if (figures.includes('loading')) {
+    const { whole, scenes } = await loadingFrames(browser);
+    const loadingScreen = (name) => name.startsWith('Loading');
+    // A frame of a loading screen: one that ran while it showed, or that changed to it or from it.
+    const shown = whole.filter((_, i) => loadingScreen(scenes[i]) || (i > 0 && loadingScreen(scenes[i - 1])));
+    const changes = scenes.filter((name, i) => loadingScreen(name) && (i === 0 || !loadingScreen(scenes[i - 1]))).length;
+    const longest = Math.max(...shown);
+    console.log(`  loading-screen frame ${ms(longest).padStart(10)} the longest of ${shown.length} frames over ${changes} ` +
+      `loading screens, ${shown.filter((t) => t > 33).length} over 33 ms   bare SDL page's longest ` +
+      `${ms(Math.max(...bareFrames.whole))}   the play's median frame ${ms(median(whole))}   goal < 33 ms`);
+  }
 } finally {
   await browser.close();
 }

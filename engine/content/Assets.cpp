@@ -127,6 +127,7 @@ struct Assets::Preparation {
     std::size_t nextFile = 0;
     std::vector<std::vector<std::string>> paths;  // per kind, the assets the files name
     std::size_t kind = 0, nextPath = 0;
+    std::optional<std::pair<std::string, std::shared_ptr<void>>> unfinished;  // made, its kind's finish to come
   };
   struct Made {
     std::shared_ptr<void> asset;
@@ -259,6 +260,25 @@ bool Assets::Preparation::step(Job& job) {
     publish(key, std::move(made));
     return true;
   }
+  if (job.unfinished) {
+    const Kind& kind = job.kinds[job.kind];
+    bool stop = false;
+    {
+      std::lock_guard lock(mutex);
+      stop = stopping;
+    }
+    if (!stop && kind.finish(job.unfinished->second.get())) return true;
+    Made made;
+    if (!stop) {
+      made.asset = std::move(job.unfinished->second);
+      made.bytes = kind.bytes ? kind.bytes(made.asset.get()) : 0;
+      made.keepable = true;
+    }
+    const Key key{std::move(job.unfinished->first), kind.type};
+    job.unfinished.reset();
+    publish(key, std::move(made));
+    return true;
+  }
   while (job.kind < job.kinds.size() && job.nextPath >= job.paths[job.kind].size()) {
     ++job.kind;
     job.nextPath = 0;
@@ -276,6 +296,10 @@ bool Assets::Preparation::step(Job& job) {
   if (!stop) {
     std::string error;
     made.asset = kind.make(view, path, error);
+    if (made.asset && kind.finish) {
+      job.unfinished.emplace(path, std::move(made.asset));
+      return true;
+    }
     made.bytes = made.asset && kind.bytes ? kind.bytes(made.asset.get()) : 0;
     made.keepable = true;
   }

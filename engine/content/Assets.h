@@ -23,8 +23,9 @@
 // readJson() first asks for it, waiting for one that is still in hand. What no load took goes into the keep
 // at the next change (parsed files are dropped). A failed load is left to the main thread, which meets and
 // reports it itself. Everything else in this class belongs to the main thread. In a build without threads the
-// same pieces of work (one file, one asset) run in the frame's background slices (core/BackgroundSlices.h),
-// and a load that needs an asset still in hand does the pieces before it itself.
+// same pieces of work (one file, one asset, or one piece of an asset its kind makes in pieces) run in the
+// frame's background slices (core/BackgroundSlices.h), and a load that needs an asset still in hand does the
+// pieces before it itself.
 //
 // At exit (abandonPreparing) the piece in hand is not waited for when its kind says it may be abandoned: the
 // worker's side of the queue is its own (it calls the loaders with an Assets of its own that holds only the
@@ -61,6 +62,10 @@ class Assets {
     // one of these {component, field} (a field that loads this type from another kind's folder, as a mesh's
     // texture from "sprites/"), and no other kind takes them. A string goes to the first kind that takes it.
     std::set<std::pair<std::string, std::string>> fields;
+    // When set, `make` may leave work for later pieces (a build without threads: a picture's decoding), and
+    // each later piece of the asset is one call of `finish`, true while more is left. The asset is handed out
+    // only once it is whole.
+    std::function<bool(void* asset)> finish;
   };
   // The least an asset costs in the keep (its bookkeeping, a small file).
   static constexpr std::size_t kMinAssetBytes = 1024;

@@ -3,8 +3,10 @@
 // scene, decoding pictures ahead) runs here, on the main thread, one piece at a time while the frame has time
 // left. Each source of work is a step that does one bounded piece and says whether more is left.
 //
-// Traps: a step must never wait for other work (there is no one else to do it); a piece is as long as it is
-// (one picture's decoding), so the frame's budget is a target, not a bound.
+// A frame overruns its time by the piece it began last, so the pieces are kept short, in work rather than time:
+// a picture's decoding goes a few rows a piece (Texture::Decode); a file parsed or a sound read is one piece.
+//
+// Trap: a step must never wait for other work (there is no one else to do it).
 #include <chrono>
 #include <functional>
 #include <memory>

@@ -35,8 +35,27 @@ void DeferredPicture::decodeAhead() {
   if (claim()) decode();
 }
 
+bool DeferredPicture::decodeStep() {
+  if (!pieces_) {
+    if (!claim()) return false;
+    pieces_ = std::make_unique<Texture::Decode>(Texture::ReadPicture{read_.file, std::move(read_.bytes), read_.info}, svgScale_);
+  }
+  if (pieces_->step(kStepUnits)) return true;
+  std::string error;
+  auto made = pieces_->take(error);
+  pieces_.reset();
+  std::lock_guard lock(mutex_);
+  result_ = std::move(made);
+  error_ = std::move(error);
+  state_ = State::Done;
+  done_.notify_all();
+  return false;
+}
+
 std::shared_ptr<Texture> DeferredPicture::take(std::string& error) {
   if (claim()) decode();
+  while (pieces_ && decodeStep()) {
+  }
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return state_ == State::Done || state_ == State::Taken; });
   if (state_ == State::Taken) return nullptr;

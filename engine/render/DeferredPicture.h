@@ -2,11 +2,13 @@
 // DeferredPicture: a picture file whose decoding waits until its pixels are first needed. Whichever thread
 // asks first decodes it: the main thread when it draws or reads the texture, or the worker of a PictureQueue
 // decoding ahead; a second asker waits for the first one's result. The decode itself only reads the file and
-// makes new memory, so it may run on any thread.
+// makes new memory, so it may run on any thread. In a build without threads the decoding ahead goes in pieces
+// (decodeStep), and whatever asks for the picture before the last piece finishes it at once.
 //
 // Collect: while one lives on a thread, the sprites loaded on that thread leave their pictures deferred and
 // list them in it (the first scene at launch: its first frame decodes only what it shows).
 #include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,6 +29,14 @@ class DeferredPicture {
   std::shared_ptr<Texture> take(std::string& error);
   // Decodes now unless another thread has begun or finished (the worker).
   void decodeAhead();
+  // What one piece of the decoding ahead does (Texture::Decode's units): a full-screen picture goes in about
+  // 160 pieces of under half a millisecond each on the desktop (bench/svg_pieces_bench.cpp), a little more in
+  // a page.
+  static constexpr std::size_t kStepUnits = 60'000;
+  // Decodes one piece (kStepUnits) further; true while more is left, false once decoded or when another
+  // thread has the decode. Trap: the decode stays with this thread from its first piece on, so only a build
+  // without threads (a single one) may call it.
+  bool decodeStep();
   const std::string& file() const { return read_.file; }
 
   class Collect {
@@ -50,6 +60,7 @@ class DeferredPicture {
   void decode();
 
   Texture::ReadPicture read_;  // its bytes go to the decode
+  std::unique_ptr<Texture::Decode> pieces_;  // a decode under way in pieces
   const float svgScale_;
   std::mutex mutex_;
   std::condition_variable done_;

@@ -45,11 +45,13 @@ void PictureQueue::add(std::vector<std::weak_ptr<DeferredPicture>> pictures) {
 }
 
 bool PictureQueue::sliceStep() {
-  if (waiting_.empty()) return false;
-  std::shared_ptr<DeferredPicture> next = waiting_.front().lock();
-  waiting_.pop_front();
-  if (next) next->decodeAhead();
-  return !waiting_.empty();
+  while (!waiting_.empty()) {
+    std::shared_ptr<DeferredPicture> next = waiting_.front().lock();
+    if (next && next->decodeStep()) return true;
+    waiting_.pop_front();  // decoded, decoded meanwhile, or let go of: the next one
+    if (next) return !waiting_.empty();
+  }
+  return false;
 }
 
 void PictureQueue::finish() {

@@ -4,7 +4,8 @@
 // that the main thread reached first is not decoded twice. Going away, the queue stops after the picture in
 // hand; abandon() does not even wait for that one (at exit: the worker finishes it alone, then frees the
 // queue). Everything but the worker's own loop belongs to the thread that owns the queue. In a build without
-// threads the pictures are decoded one at a time in the frame's background slices (core/BackgroundSlices.h).
+// threads the pictures are decoded in the frame's background slices (core/BackgroundSlices.h), one piece of
+// one picture a step (DeferredPicture::decodeStep).
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -33,7 +34,7 @@ class PictureQueue {
 
  private:
   void work();
-  // Without threads: decodes the next picture on the main thread; false when none is left.
+  // Without threads: decodes a piece of the next picture on the main thread; false when none is left.
   bool sliceStep();
 
   std::mutex mutex_;

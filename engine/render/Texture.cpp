@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "engine/render/DeferredPicture.h"
 #include "engine/render/PackedWords.h"
 #include "engine/render/PictureInfo.h"
+#include "engine/render/SvgRaster.h"
 
 namespace eng {
 namespace {
@@ -67,13 +69,9 @@ struct SvgDecode {
 // Decodes SVG `bytes` at exactly `w` x `h` (the decoder fits the drawing into that size), waiting at most
 // Texture::kSvgDrawBudget: a picture that takes longer is refused, and its decode finishes alone and throws
 // its result away, so that nothing (drawing, a scene change, exit) ever waits on it. While
-// Texture::kMaxSvgOverruns such decodes still run, further SVGs are refused at once.
+// Texture::kMaxSvgOverruns such decodes still run, further SVGs are refused at once. With threads only (a
+// build without decodes through Texture::Decode).
 SDL_Surface* decodeSvg(std::string bytes, int w, int h, std::string& refused) {
-  if constexpr (!kThreads) {
-    // No second thread to hand it to: the counts PictureInfo checked bound the time instead.
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
-  }
   static std::atomic<int> overruns{0};
   if (overruns.load() >= Texture::kMaxSvgOverruns) {
     refused = "earlier pictures that took too long to draw are still drawing";
@@ -106,21 +104,35 @@ SDL_Surface* decodeSvg(std::string bytes, int w, int h, std::string& refused) {
 
 std::atomic<std::size_t> gPicturesDecoded{0};
 
-// The picture `read` holds, decoded as the format that was checked (never as whatever else the bytes could
-// pass for) from the very bytes that were checked; an SVG at exactly its checked size times `svgScale`.
-SDL_Surface* loadSurface(Texture::ReadPicture read, float svgScale, std::string& refused, int& width, int& height) {
+// Checks what `read` declares before a decode: "" and the size it decodes to (an SVG at exactly its checked
+// size times `svgScale`), counted as a decode, or why it is refused.
+std::string beginDecode(const Texture::ReadPicture& read, double svgScale, int& width, int& height) {
   const PictureInfo& info = read.info;
-  const bool svg = info.format == PictureInfo::Format::Svg;
-  const double scale = svg ? svgScale : 1;
-  refused = info.refusal(scale);
-  if (!refused.empty()) return nullptr;
+  const double scale = info.format == PictureInfo::Format::Svg ? svgScale : 1;
+  std::string refused = info.refusal(scale);
+  if (!refused.empty()) return refused;
   width = info.decodedWidth(scale);
   height = info.decodedHeight(scale);
   ++gPicturesDecoded;
-  if (svg) return decodeSvg(std::move(read.bytes), width, height, refused);
-  SDL_RWops* in = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+  return "";
+}
+
+SDL_Surface* decodePng(const std::string& bytes) {
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return in ? IMG_LoadTyped_RW(in, /*freesrc=*/1, "PNG") : nullptr;
 }
+
+// The picture `read` holds, decoded as the format that was checked (never as whatever else the bytes could
+// pass for) from the very bytes that were checked; an SVG at exactly its checked size times `svgScale`.
+SDL_Surface* loadSurface(Texture::ReadPicture read, float svgScale, std::string& refused, int& width, int& height) {
+  refused = beginDecode(read, svgScale, width, height);
+  if (!refused.empty()) return nullptr;
+  if (read.info.format == PictureInfo::Format::Svg) return decodeSvg(std::move(read.bytes), width, height, refused);
+  return decodePng(read.bytes);
+}
+
+// What a piece of a picture's decoding may do when nothing waits between pieces.
+constexpr std::size_t kWholePicture = std::numeric_limits<std::size_t>::max();
 
 SDL_ScaleMode scaleModeOf(Texture::Filter f) {
   return f == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
@@ -197,6 +209,13 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& file, std::string&
 }
 
 std::shared_ptr<Texture> Texture::fromRead(ReadPicture read, std::string& error, float svgScale) {
+  if constexpr (!kThreads) {
+    // No thread to bound an SVG's drawing time with: the same pieces as a picture decoded across frames.
+    Decode whole(std::move(read), svgScale);
+    while (whole.step(kWholePicture)) {
+    }
+    return whole.take(error);
+  }
   std::string refused;
   int width = 0, height = 0;
   const std::string file = read.file;
@@ -227,6 +246,68 @@ std::shared_ptr<Texture> Texture::deferredFromRead(ReadPicture read, std::string
   texture->deferred_ = std::make_shared<DeferredPicture>(std::move(read), scale);
   later.push_back(texture->deferred_);
   return texture;
+}
+
+Texture::Decode::Decode(ReadPicture read, float svgScale) : read_(std::move(read)), svgScale_(svgScale) {}
+Texture::Decode::~Decode() = default;
+
+bool Texture::Decode::step(std::size_t budget) {
+  if (finished_) return false;
+  const std::string& file = read_.file;
+  if (!begun_) {
+    begun_ = true;
+    if (std::string refused = beginDecode(read_, svgScale_, width_, height_); !refused.empty()) {
+      error_ = "cannot read picture \"" + file + "\": " + refused;
+      finished_ = true;
+      return false;
+    }
+    if (read_.info.format == PictureInfo::Format::Svg) {
+      svg_ = std::make_unique<SvgRaster>(std::move(read_.bytes), width_, height_);
+      if (!svg_->failed()) return true;
+      error_ = "cannot read picture \"" + file + "\": Couldn't parse SVG image";  // SDL_image's words
+    } else if (SDL_Surface* loaded = decodePng(read_.bytes)) {
+      result_ = withOpacity(fromSurface(loaded, file, error_, width_, height_));
+    } else {
+      error_ = "cannot read picture \"" + file + "\": " + IMG_GetError();
+    }
+    finished_ = true;
+    return false;
+  }
+  svg_->step(budget);
+  if (!svg_->done()) return true;
+  auto texture = std::make_shared<Texture>(0, 0);
+  texture->width_ = width_;
+  texture->height_ = height_;
+  if (svg_->width() == width_ && svg_->height() == height_) {
+    texture->pixels_ = svg_->takePixels();
+    texture->opaque_ = svg_->opaque();
+  } else {
+    // Fitted a pixel smaller than declared (rounding): cut or filled with transparent pixels, as fromSurface does.
+    std::vector<std::uint8_t> drawn = svg_->takePixels();
+    texture->pixels_.assign(texture->memoryBytes(), 0);
+    const std::size_t rows = static_cast<std::size_t>(std::min(svg_->height(), height_));
+    const std::size_t copied = static_cast<std::size_t>(std::min(svg_->width(), width_)) * 4;
+    for (std::size_t y = 0; y < rows; ++y)
+      std::memcpy(texture->pixels_.data() + y * static_cast<std::size_t>(width_) * 4,
+                  drawn.data() + y * static_cast<std::size_t>(svg_->width()) * 4, copied);
+    texture = withOpacity(std::move(texture));
+  }
+  svg_.reset();
+  result_ = std::move(texture);
+  finished_ = true;
+  return false;
+}
+
+std::shared_ptr<Texture> Texture::Decode::take(std::string& error) {
+  if (!result_) error = std::move(error_);
+  return std::move(result_);
+}
+
+bool Texture::decodeStep() {
+  if (!deferred_) return false;
+  if (deferred_->decodeStep()) return true;
+  settle();
+  return false;
 }
 
 void Texture::settleDeferred() const {

@@ -10,7 +10,8 @@
 // canvas and its brushes, fonts, screenshots) simply never let go.
 //
 // A picture file may also be left deferred (deferredFromFile): it is decoded when its size or pixels are first
-// asked for, drawing included, on the main thread or ahead of that by a worker (DeferredPicture).
+// asked for, drawing included, on the main thread or ahead of that by a worker (DeferredPicture), or, in a build
+// without threads, in pieces of bounded work ahead of that (decodeStep, Texture::Decode).
 //
 // Wrap modes: SDL draws texture coordinates in 0..1 only, so DrawList::quad cuts a quad whose coordinates
 // leave that range into pieces that each stay inside it (one piece per repeat, or the edge texels stretched
@@ -36,6 +37,7 @@ namespace eng {
 
 class Assets;
 class DeferredPicture;
+class SvgRaster;
 
 class Texture {
  public:
@@ -57,7 +59,8 @@ class Texture {
 
   // The longest an SVG picture may take to draw; a harder one is refused (and its decode finishes alone, its
   // result thrown away). While kMaxSvgOverruns such decodes still run, further SVGs are refused at once. A
-  // build without threads (the web page) decodes at once: there the counts PictureInfo checks bound the time.
+  // build without threads (the web page) has no thread to hand the drawing to: there every decode goes through
+  // Decode, and the counts PictureInfo checks bound its time.
   static constexpr std::chrono::milliseconds kSvgDrawBudget{3000};
   static constexpr int kMaxSvgOverruns = 2;
 
@@ -87,6 +90,34 @@ class Texture {
   static std::shared_ptr<Texture> fromPngBytes(std::string_view bytes, int maxSide, std::string& error);
   // Picture files decoded so far in this process, on any thread (a picture decoded twice counts twice).
   static std::size_t picturesDecoded();
+
+  // One picture file's decoding in pieces of bounded work, to the very texture fromRead makes of it: an SVG
+  // is rasterised a few rows a piece (SvgRaster, SDL_image's own rasteriser driven row by row); a PNG is one
+  // piece (its reader cannot stop part way). A page without threads spreads its pictures over frames so.
+  class Decode {
+   public:
+    Decode(ReadPicture read, float svgScale);
+    ~Decode();
+    Decode(const Decode&) = delete;
+    Decode& operator=(const Decode&) = delete;
+    // Does one piece: about `budget` units of work (SvgRaster's, about a pixel blended each; the first piece
+    // reads what the file declares and parses it). True while work is left.
+    bool step(std::size_t budget);
+    // Once step has returned false: the picture, or nullptr and `error` (as fromRead's). Handed out once.
+    std::shared_ptr<Texture> take(std::string& error);
+
+   private:
+    ReadPicture read_;
+    const float svgScale_;
+    bool begun_ = false, finished_ = false;
+    int width_ = 0, height_ = 0;  // the texture's, from what the file declares
+    std::unique_ptr<SvgRaster> svg_;
+    std::shared_ptr<Texture> result_;
+    std::string error_;
+  };
+  // Decodes a deferred picture one piece (DeferredPicture::kStepUnits of work) further, in a build without
+  // threads; true while more is left (false at once for a picture that is decoded).
+  bool decodeStep();
   // The pixels as a PNG file's bytes ("" when it cannot be written).
   std::string encodePng() const;
   // As an asset (meshes): "textures/floor.png", optionally with a sidecar "<file>.json" holding

@@ -102,11 +102,24 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   // At exit a picture in hand is left to finish alone; a sound the mixer decodes is waited for (the mixer
   // closes at exit), a silent one is not. A picture a field loads as a plain texture (a mesh's) is made as
   // one, not as a sprite nobody takes.
-  scenes_->setPreparer([this, textureFields = Registry::fieldsLoading(typeid(Texture))](const std::string& name) {
+  // Without threads a sprite's picture is decoded in pieces, a few rows of it a piece (Texture::decodeStep), so
+  // that no piece of a loading screen's frames draws a full-screen picture whole.
+  Assets::Kind sprites{"sprites/", typeid(Sprite), &FieldCodec<std::shared_ptr<Sprite>>::erasedLoad,
+                       &erasedAssetBytes<Sprite>, /*abandonable=*/true};
+  if constexpr (!kThreads) {
+    sprites.make = [](Assets& a, const std::string& path, std::string& error) {
+      DeferredPicture::Collect later;  // the sprite's picture is left to decode in its finish
+      return FieldCodec<std::shared_ptr<Sprite>>::erasedLoad(a, path, error);
+    };
+    sprites.finish = [](void* sprite) {
+      Texture* texture = static_cast<Sprite*>(sprite)->texture.get();
+      return texture && texture->decodeStep();
+    };
+  }
+  scenes_->setPreparer([this, sprites, textureFields = Registry::fieldsLoading(typeid(Texture))](const std::string& name) {
     const bool silent = audio_->silent();
     assets_->prepareScene(
-        name, {{"sprites/", typeid(Sprite), &FieldCodec<std::shared_ptr<Sprite>>::erasedLoad, &erasedAssetBytes<Sprite>,
-                /*abandonable=*/true},
+        name, {sprites,
                {"sprites/", typeid(Texture), &FieldCodec<std::shared_ptr<Texture>>::erasedLoad,
                 &erasedAssetBytes<Texture>, /*abandonable=*/true, textureFields},
                {"sounds/", typeid(AudioClip),

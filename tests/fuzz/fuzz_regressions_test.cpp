@@ -22,7 +22,7 @@ std::vector<std::uint8_t> bytesOf(const fs::path& file) {
 
 TEST(FuzzRegressions, EverySavedInputIsReadSafely) {
   eng::Log::setEcho(false);
-  fuzz::setContentDir(VETGAME_CONTENT_DIR);
+  fuzz::setContentDir(VETGAME_CONTENT_DIR, VETGAME_TEST_CONTENT_DIR);
   const fs::path root = fs::path(VETGAME_FUZZ_DIR) / "regressions";
   for (const auto& folder : fs::directory_iterator(root)) {
     const fuzz::Target* target = fuzz::find(folder.path().filename().string());

@@ -238,4 +238,51 @@ TEST(ScenePreparation, WhatALoadMadeWhileTheSceneWaitedIsNotMadeAgain) {
   EXPECT_EQ(assets.get<Sprite>(kKitchenOnly), loaded);
 }
 
+// A kind that makes its assets in pieces (a page's pictures, decoded a few rows a piece): an asset is handed
+// out only once its last piece is done. The worker is held in the middle of the first asset's pieces: nothing
+// of it is there to adopt; let go, every asset comes whole.
+TEST(ScenePreparation, AnAssetMadeInPiecesIsHandedOutOnlyWhole) {
+  struct Pieces {
+    int done = 0;
+  };
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false, open = false;
+  };
+  constexpr int kPieces = 3;
+  auto gate = std::make_shared<Gate>();
+  Assets::Kind kind{"sprites/", typeid(Pieces),
+                    [](Assets&, const std::string&, std::string&) -> std::shared_ptr<void> { return std::make_shared<Pieces>(); },
+                    [](const void*) -> std::size_t { return 1; }};
+  kind.finish = [gate](void* asset) {
+    if (++static_cast<Pieces*>(asset)->done == 1) {
+      std::unique_lock lock(gate->mutex);
+      gate->entered = true;
+      gate->changed.notify_all();
+      gate->changed.wait(lock, [&] { return gate->open; });
+    }
+    return static_cast<Pieces*>(asset)->done < kPieces;
+  };
+  Assets assets(VETGAME_CONTENT_DIR);
+  assets.prepareScene("MainMenu", {kind});
+  {
+    std::unique_lock lock(gate->mutex);
+    gate->changed.wait(lock, [&] { return gate->entered; });
+  }
+  int adopted = 0;
+  assets.adoptPrepared([&](std::type_index, void*) { return ++adopted, true; });
+  EXPECT_EQ(adopted, 0) << "an asset part made";
+  {
+    std::lock_guard lock(gate->mutex);
+    gate->open = true;
+    gate->changed.notify_all();
+  }
+  assets.finishPreparing();
+  assets.adoptPrepared([&](std::type_index, void* asset) {
+    EXPECT_EQ(static_cast<Pieces*>(asset)->done, kPieces);
+    return ++adopted, true;
+  });
+  EXPECT_GT(adopted, 10) << "the main menu's pictures";
+}
 }  // namespace
