@@ -31,6 +31,7 @@ ANIMS = "anims/"
 FURNITURE, INSIDE, FRONT, FREE = 5, 6, 9, 20   # sorting orders: furniture, what it holds, its doors, free objects
 FLOOR_Y = -3.9                                 # where things fall to in front of the furniture
 DEPTH_BACK = 0.75                              # a friend's size at the back of a floor with depth
+FLOOR_BACK = -3.3                              # the furthest back a friend stands: its feet by the counter
 COUNTER_Y = -0.35                              # where things stand on the counter
 POP = [SFX + "pop.wav"]
 PICK = SFX + "select_click.wav"
@@ -309,7 +310,7 @@ def oven_and_lamp():
 
 def kitchen():
     world = services("kitchen.svg") + [
-        grounds([("Floor", FLOOR_Y, 18, 0), ("CounterTop", COUNTER_Y, 8, -0.8)]),
+        grounds([("Floor", FLOOR_Y, 18, 0, FLOOR_BACK), ("CounterTop", COUNTER_Y, 8, -0.8)]),
         fridge(), bubble_machine()] + counter() + juicer() + curtain_shelf() + hearth_and_tap() + oven_and_lamp() + [
         exit_door("ExitDoor", (8.0, -2.2), "WorldHouse")]
     write_room("Kitchen", "#FFF4E0", world)
