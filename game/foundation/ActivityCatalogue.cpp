@@ -22,6 +22,18 @@ std::string text(const nlohmann::json& row, const char* key, bool needed, eng::L
   return out;
 }
 
+// Whether the optional choice `key` of a row is `other` rather than `byDefault` (also when missing); any other
+// value is refused.
+bool chosen(const nlohmann::json& row, const char* key, const char* byDefault, const char* other,
+            eng::LoadContext& ctx) {
+  const std::string value = text(row, key, false, ctx);
+  if (!value.empty() && value != byDefault && value != other) {
+    ctx.fieldName = key;
+    ctx.fail(std::string("expected \"") + byDefault + "\" or \"" + other + "\", got \"" + value + "\"");
+  }
+  return value == other;
+}
+
 }  // namespace
 
 const ActivityCatalogue& ActivityCatalogue::Get() {
@@ -46,16 +58,13 @@ ActivityCatalogue ActivityCatalogue::Read(eng::Assets& content) {
     eng::LoadContext ctx(std::string(kFile) + ": activity " + std::to_string(out.rows_.size()), nullptr);
     if (!j.is_object()) ctx.fail("expected an object");
     for (const auto& [key, value] : j.items())
-      if (key != "name" && key != "scene" && key != "card" && key != "button" && key != "progress")
+      if (key != "name" && key != "scene" && key != "card" && key != "button" && key != "progress" &&
+          key != "winSound")
         ctx.fail("unknown key \"" + key + "\"");
     Row row{text(j, "name", true, ctx), text(j, "scene", true, ctx), text(j, "card", true, ctx),
             text(j, "button", false, ctx)};
-    const std::string progress = text(j, "progress", false, ctx);
-    if (!progress.empty() && progress != "next" && progress != "finale") {
-      ctx.fieldName = "progress";
-      ctx.fail("expected \"next\" or \"finale\", got \"" + progress + "\"");
-    }
-    row.progressAtFinale = progress == "finale";
+    row.progressAtFinale = chosen(j, "progress", "next", "finale", ctx);
+    row.winSoundAtFinale = !chosen(j, "winSound", "finale", "step", ctx);
     if (!names.insert(row.name).second) ctx.fail("\"" + row.name + "\" is listed twice");
     out.rows_.push_back(std::move(row));
   }

@@ -11,7 +11,9 @@
 // scene); `card` the card's picture, sprites/selection/<card>.svg; `button` the SelectionScript operation the
 // card is bound to (a row without one binds SelectionScript.Choose with its number); `progress` when the
 // finished activity writes its progress: "next" (the default: when its next button is pressed) or "finale"
-// (when its happy end shows). The selection screen, the scene list and the progress writes all come from here
+// (when its happy end shows); `winSound` who plays the win sound at the end: "finale" (the default: the happy
+// end, right after its task-complete stars) or "step" (the last step plays its own, just before the happy
+// end, which then plays none). The selection screen, the scene list and the progress writes all come from here
 // (tools/scenes/make_scenes.py reads the same file), so a new activity is its own files plus one row.
 //
 // The code's names for the activities (Activity.h) are the positions of the fifteen rows it refers to.
@@ -35,6 +37,7 @@ class ActivityCatalogue {
   struct Row {
     std::string name, scene, card, button;
     bool progressAtFinale = false;  // "progress": "finale"
+    bool winSoundAtFinale = true;   // not "winSound": "step"
   };
 
   // The catalogue of the running engine's content folder, read on first use (again when the folder changes);

@@ -105,11 +105,16 @@ eng::Sequence leaveAfterDelay() {
   ActivityEnd::BackToHub();
 }
 
+// The catalogue row of the activity ending here, if any.
+const ActivityCatalogue::Row* endingRow() {
+  const std::optional<Activity> ending = ActivityEnd::Ending();
+  return ending ? ActivityCatalogue::Get().row(Code(*ending)) : nullptr;
+}
+
 // Writes the progress of the activity ending here when the catalogue writes it at that moment.
 void writeProgressAt(bool finale) {
-  const std::optional<Activity> ending = ActivityEnd::Ending();
-  const ActivityCatalogue::Row* row = ending ? ActivityCatalogue::Get().row(Code(*ending)) : nullptr;
-  if (row && row->progressAtFinale == finale) ActivityEnd::WriteProgress(*ending);
+  const ActivityCatalogue::Row* row = endingRow();
+  if (row && row->progressAtFinale == finale) ActivityEnd::WriteProgress(*ActivityEnd::Ending());
 }
 
 }  // namespace
@@ -145,6 +150,8 @@ void ActivityEnd::Celebrate(eng::Component& owner, const eng::Handle<eng::Partic
                             const std::vector<Ref>& animal, const Ref& nextButton) {
   writeProgressAt(true);
   ObjectSteps::Play(taskComplete);
+  const ActivityCatalogue::Row* row = endingRow();
+  if (!row || row->winSoundAtFinale) SoundManager::Effect(&SoundManager::winSound);
   if (nextButton) nextButton->setActive(false);  // it comes in when the celebration is over
   cheer(animal);
   confetti();

@@ -87,10 +87,7 @@ void ElephantDessingScript::AllTypeBtnClick(int BtnValue) {
     out->setAnchoredPosition({kButtonOutX, own->anchoredPosition().y});
 
   ObjectSteps::Hide(Hint);
-  if (Count == kPressesToFinish) {
-    SoundManager::Effect(&SoundManager::winSound);
-    ActivityEnd::Celebrate(*this, TaskComplete, {ActivityEnd::Find(kAnimal)}, nextBtn);
-  }
+  if (Count == kPressesToFinish) ActivityEnd::Celebrate(*this, TaskComplete, {ActivityEnd::Find(kAnimal)}, nextBtn);
 }
 
 void ElephantDessingScript::wear(const ObjectList& items, int index, const char* category) {

@@ -101,7 +101,6 @@ eng::Sequence ElephantTweezers::out() {
     ObjectSteps::MoveLocalTo(picture, kSweptAway, Hub::kMove, eng::kDefaultEase);
   ObjectSteps::Hide(ants ? hub_.AntPopUp : hub_.Pop);
   hub_.ShowHappyEnd();
-  SoundManager::Effect(&SoundManager::winSound);
 }
 
 void ElephantTweezers::waitForNext() {

@@ -64,7 +64,6 @@ void LionBrushScene::Brushed() {
   ObjectSteps::Show(HappyLion);
   ObjectSteps::Hide(NormalLion);
   ActivityEnd::Celebrate(*this, TaskComplete, {ActivityEnd::Find(kBody), HappyLion}, NextBtn);
-  SoundManager::Effect(&SoundManager::winSound);
 }
 
 void LionBrushScene::BackToScene() { ActivityEnd::Finish(*this); }

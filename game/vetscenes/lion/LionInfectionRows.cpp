@@ -272,7 +272,6 @@ eng::Sequence finish(eng::TweenRef bottleAway) {
   ObjectSteps::Hide(l->AnimalTeathPopUp);
   ObjectSteps::Show(l->NormalMouth);
   ObjectSteps::Hide(l->broken);
-  SoundManager::Effect(&SoundManager::winSound);
   ActivityEnd::Celebrate(*l, l->TaskComplete, {ActivityEnd::Find(kBody), l->NormalMouth}, l->NextBtn);
 }
 

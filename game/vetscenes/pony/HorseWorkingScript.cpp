@@ -165,11 +165,6 @@ void HorseWorkingScript::ShowHappyPony() {
   ActivityEnd::Celebrate(*this, TaskComplete, {HOrse}, NextBtn);
 }
 
-void HorseWorkingScript::PonyFinish() {
-  ShowHappyPony();
-  SoundManager::Effect(&SoundManager::winSound);
-}
-
 // ---- back to the selection screen: only the pony's own activities write their progress (HubScript)
 
 void HorseWorkingScript::BackToScene1() { backToHub(); }

@@ -125,11 +125,10 @@ class HorseWorkingScript : public HubScript<HorseWorkingScript>, public CanvasSt
   void Celebrate();
   // The happy face in place of the sad one.
   void Smile();
-  // The happy pony, clean: happy face, no mud, "PonyHappyAnim", the finish sparkles, the next button and the
-  // rate prompt.
+  // The end of every pony activity: the happy pony, clean (happy face, no mud, "PonyHappyAnim"), then the
+  // happy end (ActivityEnd::Celebrate: the stars, the win sound where the activity's row has it, the next
+  // button and the rate prompt).
   void ShowHappyPony();
-  // The end of the first check and of the hair and shoes: the happy pony with the win sound.
-  void PonyFinish();
 
 };
 

@@ -92,7 +92,7 @@ void PonyFirstCheck::SecondCheck() {
 eng::Sequence PonyFirstCheck::closeHoof() {
   co_await ObjectSteps::MoveLocalTo(hub.HAmmer, Hub::kToolOut, Hub::kStep, eng::Ease::InBounce).finished();
   co_await ObjectSteps::ScaleTo(hub.PopUp, 0, Hub::kStep, eng::Ease::InBounce).finished();
-  hub.PonyFinish();
+  hub.ShowHappyPony();
   eng::Log::info("Dine");
 }
 

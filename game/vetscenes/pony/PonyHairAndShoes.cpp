@@ -60,7 +60,7 @@ void PonyHairAndShoes::DoneCheckMethod() {
   choiceMade();
   ObjectSteps::Hide(hub.DoneBtn);
   ObjectSteps::Hide(hub.ShoesPopUp);
-  hub.PonyFinish();
+  hub.ShowHappyPony();
   eng::Log::info("Next Btn");
 }
 

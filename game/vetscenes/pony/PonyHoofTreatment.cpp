@@ -181,7 +181,7 @@ void PonyHoofTreatment::LegDried() {
 eng::Sequence PonyHoofTreatment::towelOut() {
   co_await ObjectSteps::MoveLocalTo(hub.towel, Hub::kMovedOut, Hub::kStep, eng::Ease::InBounce).finished();
   ObjectSteps::Hide(hub.POPHoove);
-  hub.PonyFinish();
+  hub.ShowHappyPony();
   eng::Log::info("Doe");
 }
 

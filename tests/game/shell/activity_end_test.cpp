@@ -9,6 +9,7 @@
 #include "../../engine/platform/TempDir.h"
 #include "../vettools/VetWorld.h"
 #include "engine/api/Content.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/foundation/ActivityCatalogue.h"
 #include "game/shell/ActivityEnd.h"
 
@@ -90,6 +91,26 @@ TEST_F(Ending, EachActivityWritesOnceAtTheMomentItsCatalogueRowNames) {
   EXPECT_EQ(level(), 0) << "the lion infection's next button writes nothing";
 }
 
+// The happy end plays the win sound with its stars, once, except where the catalogue has the activity's last
+// step play its own just before (the baths, the lion's teeth, the elephant's treatment).
+TEST_F(Ending, TheHappyEndPlaysTheWinSoundUnlessTheLastStepDoes) {
+  struct Case {
+    const char* scene;
+    int running;
+    int winSounds;
+  };
+  for (const Case& c : {Case{"LionWorkingScene", 0, 1}, Case{"LionTeathTreatmentScene", 1, 0},
+                        Case{"LionBathScene", 2, 0}, Case{"LionHairClean", 3, 1}, Case{"ElephantWork", 6, 1},
+                        Case{"ElephantWork", 7, 0}, Case{"ElephantWork", 8, 0}, Case{"HorsePonyWorkingScene", 10, 1},
+                        Case{"HorsePonyWorkingScene", 13, 0}, Case{"PonyDressingScene", 14, 1}}) {
+    in(c.scene, c.running);
+    sounds()->winSound = engine.assets().get<eng::AudioClip>("sounds/win.wav");
+    engine.audio().clearPlayLog();
+    ActivityEnd::Celebrate(*owner()->addComponent<eng::SpriteRenderer>(), {}, {}, {});
+    EXPECT_EQ(engine.audio().playCount("sounds/win.wav"), c.winSounds) << c.scene << " running " << c.running;
+  }
+}
+
 TEST(ActivityCatalogueFile, BadCataloguesAreRefusedNamingTheRow) {
   struct Case {
     const char* text;
@@ -100,6 +121,8 @@ TEST(ActivityCatalogueFile, BadCataloguesAreRefusedNamingTheRow) {
            Case{R"({"activities": [{"name": "A", "scene": "S"}]})", "activities.json: activity 0: no \"card\""},
            Case{R"({"activities": [{"name": "A", "scene": "S", "card": "c", "progress": "later"}]})",
                 "activities.json: activity 0: field \"progress\": expected \"next\" or \"finale\", got \"later\""},
+           Case{R"({"activities": [{"name": "A", "scene": "S", "card": "c", "winSound": "none"}]})",
+                "activities.json: activity 0: field \"winSound\": expected \"finale\" or \"step\", got \"none\""},
            Case{R"({"activities": [{"name": "A", "scene": "S", "card": "c"}, {"name": "A", "scene": "T", "card": "d"}]})",
                 "activities.json: activity 1: \"A\" is listed twice"},
            Case{R"({"activities": [{"name": "A", "scene": "S", "card": "c", "sound": "x"}]})",
