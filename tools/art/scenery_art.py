@@ -91,6 +91,9 @@ for _i, _c in enumerate(MENU_FLOWERS):
     sprite(f"ui/menu_flower_{_i}", 140, 220)(lambda s, c=_c: s.add(tall_flower(c)))
 
 
+SELECTION_FENCE_TOP = 780  # where the selection background's fence posts begin, down its height H
+
+
 @sprite("ui/selection_background", W, H)
 def selection_background(s):
     rng = random.Random(11)
@@ -106,7 +109,7 @@ def selection_background(s):
     s.add(stroke_path(f"M 0,148 Q 900,208 1800,148", dark("wood", 0.9), 5), flags,
           hill(860, 800, 860, light("mint", 0.3)), hill(920, 880, 900, "mint"))
     for x in range(20, W, 120):
-        s.add(rect(x, 780, 34, 130, light("wood", 0.25), rx=12))
+        s.add(rect(x, SELECTION_FENCE_TOP, 34, 130, light("wood", 0.25), rx=12))
     s.add(rect(0, 810, W, 22, light("wood", 0.25), rx=11), rect(0, 860, W, 22, light("wood", 0.25), rx=11),
           flowers(rng, 34, 920, 990))
 

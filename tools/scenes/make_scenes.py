@@ -9,7 +9,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import scenery_art  # noqa: E402
 import ui_art  # noqa: E402
-from scenekit import (CONTENT, backdrop, obj, comp, camera, sprite, canvas, image, button, text, dim,  # noqa: E402
+from scenekit import (CONTENT, CANVAS_REFERENCE, backdrop, obj, comp, camera, sprite, canvas, image, button, text, dim,  # noqa: E402
                       sound_service, music, event_system, settings_popup, write_scene, rect, back_key, clip, curve,
                       write_clips, answer, binding, box, sparkle_burst, SFX)
 
@@ -235,10 +235,15 @@ def read_catalogue():
 ACTIVITIES = read_catalogue()
 
 CARDS_A_ROW = 5  # one animal's activities a row
-CARD_ROWS = 3  # the rows the screen holds at full size; more rows shrink every card to fit the same band
+CARD_ROWS = 3  # the rows the screen holds at full size, centred on GRID_MIDDLE_Y
 CARD_STEP = (200, 175)  # canvas pixels from one card's centre to the next, across and down, at full size
 CARD_SIZE = 160
-GRID_MIDDLE_Y = -45  # the middle of the card band
+GRID_MIDDLE_Y = -45  # the middle of the full-size card band
+# More rows shrink every card alike to fit from the top of the full-size band down to FENCE_CLEARANCE above the
+# selection background's fence. The background fills the view's height and the canvas is at least
+# CANVAS_REFERENCE's height tall, so the fence begins at least this far below the canvas's middle.
+FENCE_TOP_Y = -(scenery_art.SELECTION_FENCE_TOP / scenery_art.H - 0.5) * CANVAS_REFERENCE[1]
+FENCE_CLEARANCE = 12
 
 
 def whole(x):
@@ -246,10 +251,19 @@ def whole(x):
     return int(x) if float(x).is_integer() else round(x, 3)
 
 
-def card_position(k, rows, shrink):
+def card_grid(rows):
+    """The scale of every card and the middle of the band for `rows` rows of cards."""
+    if rows <= CARD_ROWS:
+        return 1, GRID_MIDDLE_Y
+    top = GRID_MIDDLE_Y + ((CARD_ROWS - 1) * CARD_STEP[1] + CARD_SIZE) / 2
+    bottom = FENCE_TOP_Y + FENCE_CLEARANCE
+    return (top - bottom) / ((rows - 1) * CARD_STEP[1] + CARD_SIZE), (top + bottom) / 2
+
+
+def card_position(k, rows, shrink, middle_y):
     row, col = divmod(k, CARDS_A_ROW)
     return (whole((col - (CARDS_A_ROW - 1) // 2) * CARD_STEP[0] * shrink),
-            whole(GRID_MIDDLE_Y + ((rows - 1) / 2 - row) * CARD_STEP[1] * shrink))
+            whole(middle_y + ((rows - 1) / 2 - row) * CARD_STEP[1] * shrink))
 
 
 def card_named(name):
@@ -277,12 +291,12 @@ def scene_list():
 def selection():
     cards = []
     rows = -(-len(ACTIVITIES) // CARDS_A_ROW)
-    shrink = min(1, CARD_ROWS / rows)
+    shrink, middle_y = card_grid(rows)
     size = (whole(CARD_SIZE * shrink), whole(CARD_SIZE * shrink))
     for k, a in enumerate(ACTIVITIES):
         # A card without a named operation of its own passes its number to SelectionScript.Choose.
         operation, argument = (a["button"], None) if "button" in a else ("Choose", k)
-        cards.append(button("Activity%d" % k, SEL + a["card"] + ".svg", card_position(k, rows, shrink), size, "UI",
+        cards.append(button("Activity%d" % k, SEL + a["card"] + ".svg", card_position(k, rows, shrink, middle_y), size, "UI",
                             "SelectionScript", operation, argument, interactable=False, children=[
                                 image("Overlay", UI + "lock_overlay.svg", size=size, raycast=False)]))
     ui = [obj("Cards", comps=[rect((0, 0), stretch=True)], children=cards)]

@@ -107,9 +107,12 @@ def rect(size, anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False, safe=False):
 CANVAS_MINIMUM_WIDTH = 1108.5
 
 
+CANVAS_REFERENCE = (1280, 720)  # a canvas is this tall at every screen shape but for the narrow ones (taller)
+
+
 def canvas(name, children, order=0, active=True):
     return obj(name, active=active, comps=[
-        comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1, minimumWidth=CANVAS_MINIMUM_WIDTH,
+        comp("Canvas", referenceResolution=list(CANVAS_REFERENCE), matchWidthOrHeight=1, minimumWidth=CANVAS_MINIMUM_WIDTH,
              sortingOrder=order),
         rect((0, 0), stretch=True)], children=children)
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Makes a content folder with the made-up sixteenth activity, for the tests:
 
-    python3 make_sixteenth_content.py OUT
+    python3 make_sixteenth_content.py OUT [CARDS]
 
 OUT gets the game's content/ plus what the activity adds: one catalogue row (no named card operation, so its
 card binds SelectionScript.Choose(15)), its card's picture and its scene; then the selection screen and the
-scene list are made anew from that catalogue by tools/scenes/make_scenes.py, as for any activity."""
+scene list are made anew from that catalogue by tools/scenes/make_scenes.py, as for any activity. With CARDS
+(more than 16), copies of its row named Sixteenth17, Sixteenth18, ... fill the catalogue up to that many
+activities, all played in its scene, for the selection screen's layout."""
 import json
 import os
 import shutil
@@ -29,12 +31,14 @@ CARD = """<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240" viewB
 """
 
 
-def main(out):
+def main(out, cards=16):
     shutil.rmtree(out, ignore_errors=True)
     shutil.copytree(os.path.join(ROOT, "content"), out)
     with open(os.path.join(out, "activities.json")) as f:
         catalogue = json.load(f)
     catalogue["activities"].append(ROW)
+    while len(catalogue["activities"]) < cards:
+        catalogue["activities"].append(dict(ROW, name="Sixteenth%d" % (len(catalogue["activities"]) + 1)))
     with open(os.path.join(out, "activities.json"), "w") as f:
         json.dump(catalogue, f, indent=1)
     with open(os.path.join(out, "sprites", "selection", ROW["card"] + ".svg"), "w") as f:
@@ -45,6 +49,6 @@ def main(out):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
-    main(sys.argv[1])
+    main(sys.argv[1], *[int(n) for n in sys.argv[2:]])
