@@ -85,25 +85,44 @@ function visitBytes(dir, requests) {
 }
 
 // In the page, before it loads: every animation frame is timed, its callbacks with the GPU's work done in them,
-// into window.benchFrames (and the callbacks alone into window.benchWork) while window.benchTiming is set, with
+// into window.benchFrames (the callbacks alone into window.benchWork, their draw calls into window.benchDraws)
+// while window.benchTiming is set, with
 // the scene running after it (window.benchScenes, when the page is the game's). A frame's callbacks share its
 // time stamp: a test's own (the touch player's watch) count into the game's frame.
+//
+// The WebGL context timed is the one the page makes, taken as it makes it. Asking the canvas for one here would
+// make it, with the browser's defaults (multisampled, with alpha), whenever the page asks for a frame before its
+// program has made its own, as the game's page does while it loads: the program would then draw into that one.
 function timeFrames() {
   const raf = window.requestAnimationFrame.bind(window);
   window.benchFrames = [];
   window.benchWork = [];  // the callbacks alone: the game's own work, the GPU's drawing not waited for
+  window.benchDraws = [];
+  let draws = 0;
+  for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+    for (const name of ['drawArrays', 'drawElements']) {
+      const draw = context.prototype[name];
+      context.prototype[name] = function (...args) {
+        ++draws;
+        return draw.apply(this, args);
+      };
+    }
+  }
   window.benchScenes = [];
   let gl = null;
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+    const made = getContext.call(this, type, attributes);
+    if (made && String(type).startsWith('webgl')) gl = made;
+    return made;
+  };
   let lastTime = null;
   const pixel = new Uint8Array(4);
   window.requestAnimationFrame = (callback) => raf((time) => {
+    draws = 0;
     const begin = performance.now();
     callback(time);
     const worked = performance.now();
-    if (!gl) {
-      const canvas = document.querySelector('canvas');
-      gl = canvas && (canvas.getContext('webgl2') || canvas.getContext('webgl'));
-    }
     // Reading one pixel back waits until the GPU has drawn the frame (a finish may return before that).
     if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
     if (window.benchTiming) {
@@ -111,9 +130,11 @@ function timeFrames() {
       if (time === lastTime) {
         window.benchFrames[last] += performance.now() - begin;
         window.benchWork[last] += worked - begin;
+        window.benchDraws[last] += draws;
       } else {
         window.benchFrames.push(performance.now() - begin);
         window.benchWork.push(worked - begin);
+        window.benchDraws.push(draws);
         window.benchScenes.push('');
       }
       // Outside the timed part: the condition's answer names the running scene.
@@ -136,7 +157,7 @@ async function browserFrames(browser, dir, query, drawn) {
   await new Promise((resolve) => setTimeout(resolve, 1000));  // past the scene's first frames
   await page.evaluate(() => { window.benchTiming = true; });
   await new Promise((resolve) => setTimeout(resolve, sceneSeconds * 1000));
-  const frames = await page.evaluate(() => ({ whole: window.benchFrames, work: window.benchWork }));
+  const frames = await page.evaluate(() => ({ whole: window.benchFrames, work: window.benchWork, draws: window.benchDraws }));
   await context.close();
   await server.close();
   return frames;
@@ -202,6 +223,7 @@ try {
       (native ? `${(page / native).toFixed(2)} x (goal <= 1.5 x; medians, ${frames.whole.length} page frames)` : ''));
     console.log(`    of which the page's own work ${ms(median(frames.work))} (the rest: drawing, WebGL in software); ` +
       `the bare SDL page's frame (one clear, one full-screen picture) ${ms(median(bareFrames.whole))}`);
+    console.log(`    draw calls a frame ${median(frames.draws)} (the bare SDL page's ${median(bareFrames.draws)})`);
   }
   if (figures.includes('loading')) {
     const { whole, scenes } = await loadingFrames(browser);

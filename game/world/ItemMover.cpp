@@ -23,6 +23,11 @@ namespace vet {
 eng::Handle<eng::GameObject> ItemMover::selectedItem;
 eng::Vec3 ItemMover::previousPosition;
 bool ItemMover::stop = false;
+ENG_LAUNCH_STATE(ItemMover) {
+  ItemMover::selectedItem.reset();
+  ItemMover::previousPosition = {};
+  ItemMover::stop = false;
+}
 
 ENG_COMPONENT(ItemMover) {
   t.field("leftStop", &ItemMover::leftStop);
