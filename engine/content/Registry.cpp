@@ -21,6 +21,7 @@ struct RegistryState {
   std::map<std::string, std::unique_ptr<TypeInfo>> byName;
   std::map<std::type_index, TypeInfo*> byType;
   std::map<std::string, GlobalField> globals;
+  std::vector<void (*)()> launchResets;
 };
 
 RegistryState& state() {
@@ -164,6 +165,15 @@ const GlobalField* Registry::global(const std::string& name) {
   auto& g = state().globals;
   auto it = g.find(name);
   return it == g.end() ? nullptr : &it->second;
+}
+
+bool Registry::addLaunchState(void (*reset)()) {
+  state().launchResets.push_back(reset);
+  return true;
+}
+
+void Registry::resetLaunchState() {
+  for (void (*reset)() : state().launchResets) reset();
 }
 
 }  // namespace eng

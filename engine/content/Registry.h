@@ -191,6 +191,13 @@ class Registry {
 
   static void addGlobal(const std::string& name, GlobalField field);
   static const GlobalField* global(const std::string& name);
+
+  // Class-wide state that outlives scenes but not a launch (counters, locks, what the friends wear): `reset`
+  // puts it back to its values at program start. Every engine runs them all when it is made, so each engine
+  // starts as a fresh launch, also the second one in a process (tests). Called from static initialisers
+  // (ENG_LAUNCH_STATE).
+  static bool addLaunchState(void (*reset)());
+  static void resetLaunchState();
 };
 
 template <class T>
@@ -204,6 +211,14 @@ TypeBuilder<T>& TypeBuilder<T>::inherit() {
 }
 
 }  // namespace eng
+
+// Registers how a class's class-wide state returns to its launch values (Registry::addLaunchState):
+//   ENG_LAUNCH_STATE(LoadingMenuScene) { LoadingMenuScene::AdsCounter = 0; }
+#define ENG_LAUNCH_STATE(Name)                                                                           \
+  static void engLaunchState_##Name();                                                                   \
+  [[maybe_unused]] static const bool engLaunchStateRegistered_##Name =                                   \
+      ::eng::Registry::addLaunchState(&engLaunchState_##Name);                                           \
+  static void engLaunchState_##Name()
 
 #define ENG_COMPONENT(Type)                                                                        \
   static void engDescribe_##Type(::eng::TypeBuilder<Type>& t);                                     \

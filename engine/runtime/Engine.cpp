@@ -73,6 +73,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 #endif
   Time::reset();
   Random::seed(config_.seed);
+  Registry::resetLaunchState();
   assets_ = build<Assets>(config_.contentDir, config_.testContentDir);
   settings_ = build<Settings>(config_.dataDir);
   platform_ = build<Platform>(config_, settings_.get());

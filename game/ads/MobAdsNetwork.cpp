@@ -27,6 +27,12 @@ std::shared_ptr<eng::BannerView> MobAdsNetwork::bannerView;
 std::shared_ptr<eng::InterstitialAd> MobAdsNetwork::interstitial;
 std::shared_ptr<eng::RewardedAd> MobAdsNetwork::rewardedAd;
 bool MobAdsNetwork::isBannerCreated = false;
+ENG_LAUNCH_STATE(MobAdsNetwork) {
+  MobAdsNetwork::bannerView.reset();
+  MobAdsNetwork::interstitial.reset();
+  MobAdsNetwork::rewardedAd.reset();
+  MobAdsNetwork::isBannerCreated = false;
+}
 
 MobAdsNetwork::MobAdsNetwork() {
   if (!eng::Running<eng::Platform>::get()) return;

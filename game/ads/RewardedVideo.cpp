@@ -12,6 +12,12 @@ bool RewardedVideo::started = false;
 std::string RewardedVideo::adUnitId;
 std::shared_ptr<eng::RewardedAd> RewardedVideo::rewardedAd;
 ActiveScene RewardedVideo::shownFrom = ActiveScene::MainMenu;
+ENG_LAUNCH_STATE(RewardedVideo) {
+  RewardedVideo::started = false;
+  RewardedVideo::adUnitId.clear();
+  RewardedVideo::rewardedAd.reset();
+  RewardedVideo::shownFrom = ActiveScene::MainMenu;
+}
 
 const char* RewardedVideo::sceneCode(ActiveScene scene) {
   switch (scene) {

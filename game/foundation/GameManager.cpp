@@ -49,4 +49,8 @@ GameManager& GameManager::Instance() {
   return instance;
 }
 
+void GameManager::StartAfresh() { Instance() = GameManager(); }
+
+ENG_LAUNCH_STATE(GameManager) { GameManager::StartAfresh(); }
+
 }  // namespace vet

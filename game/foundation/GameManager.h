@@ -1,11 +1,13 @@
 #pragma once
 // GameManager: the process-wide game state. Created on first access, never destroyed or stored: every
-// launch starts from the defaults.
+// launch starts from the defaults (StartAfresh, as each engine is made).
 namespace vet {
 
 class GameManager {
  public:
   static GameManager& Instance();
+  // Back to the defaults of a launch.
+  static void StartAfresh();
 
   bool ForUI = false;                     // a modal panel owns the input; world and tool handlers ignore it
   bool ForMiniGame = false;               // a mini game has the screen (nothing sets it)

@@ -13,6 +13,7 @@ eng::Event<eng::Vec3> MainScript::TouchBegin;
 eng::Event<> MainScript::TouchMoved;
 eng::Event<> MainScript::TouchEnded;
 float MainScript::maxHeightFromCenter = 0;
+ENG_LAUNCH_STATE(MainScript) { MainScript::maxHeightFromCenter = 0; }
 
 ENG_COMPONENT(MainScript) {
   t.field("multiTouch", &MainScript::multiTouch);

@@ -12,6 +12,7 @@
 namespace vet {
 
 bool TouchController::IsStop = false;
+ENG_LAUNCH_STATE(TouchController) { TouchController::IsStop = false; }
 
 ENG_COMPONENT(TouchController) {}
 

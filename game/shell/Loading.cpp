@@ -15,6 +15,12 @@ int Loading::SceneToLoad = 0;
 int Loading::CounterforDisplayAds = 0;
 bool Loading::LoadingAd = false;
 bool Loading::AdsDisplayed = false;
+ENG_LAUNCH_STATE(Loading) {
+  Loading::SceneToLoad = 0;
+  Loading::CounterforDisplayAds = 0;
+  Loading::LoadingAd = false;
+  Loading::AdsDisplayed = false;
+}
 
 ENG_COMPONENT(Loading) {
   t.leavesScene();

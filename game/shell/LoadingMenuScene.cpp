@@ -10,6 +10,7 @@
 namespace vet {
 
 int LoadingMenuScene::AdsCounter = 0;
+ENG_LAUNCH_STATE(LoadingMenuScene) { LoadingMenuScene::AdsCounter = 0; }
 
 ENG_COMPONENT(LoadingMenuScene) {
   t.leavesScene();

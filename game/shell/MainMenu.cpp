@@ -12,6 +12,7 @@
 namespace vet {
 
 bool MainMenu::ExitIsOk = false;
+ENG_LAUNCH_STATE(MainMenu) { MainMenu::ExitIsOk = false; }
 
 ENG_COMPONENT(MainMenu) {
   t.field("PrivacyBox", &MainMenu::PrivacyBox);

@@ -13,6 +13,7 @@
 namespace vet {
 
 std::string _1MainMenu::GooglePackageLoc;
+ENG_LAUNCH_STATE(_1MainMenu) { _1MainMenu::GooglePackageLoc.clear(); }
 
 ENG_COMPONENT(_1MainMenu) {
   t.field("PlayBtn", &_1MainMenu::PlayBtn);

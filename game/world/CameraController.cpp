@@ -14,6 +14,7 @@
 namespace vet {
 
 bool CameraController::stop = false;
+ENG_LAUNCH_STATE(CameraController) { CameraController::stop = false; }
 
 ENG_COMPONENT(CameraController) {
   t.op("SetCameraRelatedSettings", &CameraController::SetCameraRelatedSettings);

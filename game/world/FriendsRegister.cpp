@@ -1,6 +1,10 @@
 #include "game/world/FriendsRegister.h"
 
+#include "engine/api/Content.h"
+
 namespace vet {
+
+ENG_LAUNCH_STATE(FriendsRegister) { FriendsRegister::Clear(); }
 
 std::map<std::string, FriendsRegister::Friend>& FriendsRegister::friends() {
   static std::map<std::string, Friend> all;

@@ -394,11 +394,17 @@ void Interactable::freePlacement(PlacingObjectData& area) {
   lock(false);
 }
 
+void Interactable::TakeOwnScale(const eng::GameObject* across) {
+  eng::Vec3 drawn = across ? across->lossyScale() : eng::Vec3{1, 1, 1};
+  if (drawn.x == 1 && drawn.y == 1) return gameObject().setLocalScale(originalScale);
+  eng::Tween::scale(gameObject(), originalScale, world::kSnapSeconds);  // from the size setParent kept
+}
+
 void Interactable::snapOntoPoint(PlacingObjectData& area, eng::GameObject& point, bool foundByRay) {
   PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
   gameObject().setParent(&point);
   ChildOfPAO = true;
-  gameObject().setLocalScale(originalScale);
+  TakeOwnScale(&point);
   gameObject().setLocalRotation(originalRotation);
   if (!area.SetMeAfterPlacing) placeOrder(area);
   enableInnerAreas();

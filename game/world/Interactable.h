@@ -110,6 +110,10 @@ class Interactable : public eng::Component {
   void onStart() override;
 
   virtual void InteractedWith();
+  // Its own scale: at once, or in kSnapSeconds when `across` (what it has just joined or left) is drawn at
+  // another size, so that its size on the screen changes smoothly (a toy put into, or taken from, the hand of
+  // a friend standing small at the back of a room).
+  void TakeOwnScale(const eng::GameObject* across);
   virtual void DetectNearestGround(bool onGround);
 
   int GetLowesetSortingOrder() const;

@@ -23,6 +23,11 @@ namespace vet {
 eng::Handle<eng::GameObject> ItemMover::selectedItem;
 eng::Vec3 ItemMover::previousPosition;
 bool ItemMover::stop = false;
+ENG_LAUNCH_STATE(ItemMover) {
+  ItemMover::selectedItem.reset();
+  ItemMover::previousPosition = {};
+  ItemMover::stop = false;
+}
 
 ENG_COMPONENT(ItemMover) {
   t.field("leftStop", &ItemMover::leftStop);
@@ -111,8 +116,12 @@ void ItemMover::OnTouchBegin(eng::Vec3 screenPosition) {
   selectedItem = &object;
   // A landing still under way (a fall, a snap) would pull the object away from the finger.
   eng::Tween::kill(object);
+  eng::GameObject* from = object.parent();
   object.setParent(nullptr);
-  object.setLocalScale(character ? character->ScaleTakenUp() : item->originalScale);
+  if (character)
+    object.setLocalScale(character->ScaleTakenUp());
+  else
+    item->TakeOwnScale(from);
   object.setLocalRotation(item->originalRotation);
   if (item->ObjectToTurnOnTap) item->ObjectToTurnOnTap->setActive(true);
   previousPosition = object.position();

@@ -22,6 +22,7 @@ constexpr const char* kBody = "ElephantBody";  // hops with the happy face at th
 }  // namespace
 
 int GeneralElephantWork::TrimCount = 0;
+ENG_LAUNCH_STATE(GeneralElephantWork) { GeneralElephantWork::TrimCount = 0; }
 
 ENG_COMPONENT(GeneralElephantWork) {
   using Hub = GeneralElephantWork;

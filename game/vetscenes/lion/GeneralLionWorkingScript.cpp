@@ -19,6 +19,7 @@
 namespace vet {
 
 int GeneralLionWorkingScript::LiqCount = 0;
+ENG_LAUNCH_STATE(GeneralLionWorkingScript) { GeneralLionWorkingScript::LiqCount = 0; }
 
 ENG_COMPONENT(GeneralLionWorkingScript) {
   using Lion = GeneralLionWorkingScript;

@@ -92,6 +92,7 @@ TEST_P(ScreenLayout, EveryButtonAndToolRestsOnTheSafeScreen) {
   ASSERT_TRUE(parsed.ok()) << file;
   eng::EngineConfig config;
   config.contentDir = VETGAME_CONTENT_DIR;
+  config.testContentDir = std::string(VETGAME_TEST_DIR) + "/content";  // the mask fixtures' scenes
   config.dataDir = (root / "data").string();
   config.width = run.shape.width;
   config.height = run.shape.height;

@@ -354,6 +354,47 @@ TEST_F(DepthFloor, OnTheFloorBehindAStripAFriendStandsWhereItIsLetGoAndAToyFalls
   EXPECT_FALSE(vet::ItemMover::stop);
 }
 
+// A toy put into the hand of a friend standing small at the back takes the friend's size in the snap, and
+// taken out again grows back to its own, neither at once.
+TEST_F(DepthFloor, AToyInTheHandOfASmallFriendChangesSizeWithoutAJump) {
+  auto* kid = character("Kid", {-4, -3.5f, 0});
+  kid->isInCharacterBar = false;
+  frames();
+  press(kid->gameObject().position());
+  moveTo({-4, -0.5f, 0}, 30);
+  release();
+  seconds(0.5f);
+  ASSERT_NEAR(kid->gameObject().localScale().x, 0.5f, 1e-3f);
+  auto* hand = area("PlacingObjectForLeftHand", {}, {1.2f, 1.2f}, {{0, 0, 0}});
+  hand->gameObject().setParent(&kid->gameObject(), false);
+  hand->gameObject().setLocalPosition({1, -0.5f, 0});
+  auto* ball = item("Ball", {4, -3, 0}, {0}, {0.6f, 0.6f});
+  accepts(*ball, {hand});
+  frames();
+  GameObject& o = ball->gameObject();
+  auto drawn = [&o] { return o.lossyScale().x; };
+  auto largestDrawnStep = [&](float limit) {
+    float last = drawn(), largest = 0;
+    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+      frames();
+      largest = std::max(largest, std::abs(drawn() - last));
+      last = drawn();
+    }
+    return largest;
+  };
+  press(o.position());
+  moveTo(hand->arrayOfPoints[0]->position(), 20);
+  release();
+  EXPECT_LT(largestDrawnStep(0.6f), kNoJump);
+  ASSERT_EQ(o.parent(), hand->arrayOfPoints[0].get());
+  EXPECT_NEAR(drawn(), 0.5f, 1e-3f) << "the friend's size";
+  press(o.position());
+  EXPECT_NEAR(drawn(), 0.5f, kNoJump) << "taken out at the size it was drawn at...";
+  EXPECT_LT(largestDrawnStep(0.4f), kNoJump);
+  EXPECT_NEAR(drawn(), 1, 1e-3f) << "...then its own";
+  release();
+}
+
 // On a seat it grows back to its own size as it moves onto the point; parked in the bar it has the bar's size.
 TEST_F(DepthFloor, ASeatGivesItsOwnSizeAndTheBarItsSize) {
   auto* chair = area("Chair", {6, -1, 0}, {2, 2}, {{0, 0.2f, 0}});
