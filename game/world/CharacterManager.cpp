@@ -195,8 +195,8 @@ void CharacterManager::InteractedWith() {
     return ResetMyCharacter();
   }
   // Let go on the floor behind its ground strip, it stands there too.
-  if (!ground)
-    if (FloorDepth* floor = FloorDepth::Holding(gameObject().position())) ground = floor->gameObject().getComponent<eng::Collider>();
+  FloorDepth* behind = ground ? nullptr : FloorDepth::Holding(gameObject().position());
+  if (behind) ground = behind->gameObject().getComponent<eng::Collider>();
   if (ground) {
     eng::Log::info("OnGround");
     gameObject().setParent(ground->gameObject().parent());
@@ -273,7 +273,8 @@ void CharacterManager::DetectNearestGround(bool onGround) {
     eng::GameObject* standOn = nullptr;
     for (eng::Collider* c : probe(world::kProbeRadius))
       if (!standOn && c->gameObject().compareTag(world::kGroundTag)) standOn = &c->gameObject();
-    if (FloorDepth* floor = standOn ? nullptr : FloorDepth::Holding(gameObject().position())) standOn = &floor->gameObject();
+    FloorDepth* behind = standOn ? nullptr : FloorDepth::Holding(gameObject().position());
+    if (behind) standOn = &behind->gameObject();
     if (standOn) {
       gameObject().setParent(standOn);
       settleOnFloor(gameObject().position(), world::kSnapSeconds);
