@@ -167,8 +167,10 @@ TEST(SvgRaster, APictureDecodedInPiecesIsTheTextureOfAnImmediateDecode) {
     std::string file;
     float scale;
   };
+  // The loading bar at 0.37 fits two pixels narrower than it declares: the rest of its texture is transparent.
   for (const Case& c : {Case{kSprites + "/common/vet_room.svg", 0.5f}, Case{kSprites + "/ui/loading_advert.svg", 1},
-                        Case{rendertest::fixtures() + "/sprites/box.svg", 2}, Case{png, 1}}) {
+                        Case{kSprites + "/ui/loading_bar_fill.svg", 0.37f}, Case{rendertest::fixtures() + "/sprites/box.svg", 2},
+                        Case{png, 1}}) {
     SCOPED_TRACE(c.file);
     const bool svg = c.file.ends_with(".svg");
     std::string error;
