@@ -16,6 +16,7 @@
 #include "game/foundation/SoundManager.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/ClothAttacherObjects.h"
+#include "game/world/FreeView.h"
 #include "game/world/ItemMover.h"
 #include "game/world/PlacingObjectData.h"
 
@@ -514,14 +515,9 @@ float Interactable::clearLandingX(float x, float groundY) const {
   eng::Vec2 shift{x - gameObject().position().x, groundY - gameObject().position().y};
   eng::Vec2 half = own.extents;
   float y = own.center.y + shift.y;
-  float lo = -1e9f, hi = 1e9f;
-  if (eng::Camera* camera = eng::Camera::main()) {
-    float cx = camera->gameObject().position().x, w = camera->halfWidth();
-    lo = cx - w + std::min(half.x, w);
-    hi = cx + w - std::min(half.x, w);
-  }
+  const FreeView::Span free = FreeView::at(half, y);
+  const float lo = free.lo, hi = free.hi;
   float centerOffset = own.center.x - gameObject().position().x;
-  auto inView = [&](float cx) { return std::clamp(cx, lo, hi); };
   // What lies there already (free or placed, characters too), by their boxes.
   std::vector<eng::Bounds> lying;
   eng::GameObject* dragged = ItemMover::selectedItem.get();
@@ -541,7 +537,7 @@ float Interactable::clearLandingX(float x, float groundY) const {
     return nullptr;
   };
   // Step beside whatever is there, to the nearer side that stays in view, a few times at most.
-  float cx = inView(x + centerOffset);
+  float cx = free.clamp(x + centerOffset);
   for (int step = 0; step < 8; ++step) {
     const eng::Bounds* b = clashWith(cx);
     if (!b) break;

@@ -19,7 +19,7 @@
 // An accepting area under the circle whose points are all taken never lets the object stay in front of what it
 // holds: the nearest free point of an accepting area within kFreePlaceReach takes it, else it goes back to where
 // it was picked up and lands from there. A fall to the ground never ends on top of an object (or a character)
-// already there: it lands beside it, in the camera's view (clearLandingX).
+// already there: it lands beside it, in the camera's view and clear of the UI's buttons (clearLandingX, FreeView).
 // Derived classes (CharacterManager, ClothAttacherObjects, AttacherObjects) replace it with variants.
 //
 // Depth sort (ChangeMySortingOrderAccordingToWorld): this object, every free object touching it (directly or

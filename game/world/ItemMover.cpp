@@ -16,6 +16,7 @@
 #include "game/world/CameraController.h"
 #include "game/world/CharacterManager.h"
 #include "game/world/ClothAttacherObjects.h"
+#include "game/world/FreeView.h"
 #include "game/world/PlacingObjectData.h"
 
 namespace vet {
@@ -166,13 +167,10 @@ void ItemMover::OnTouchMoved() {
 void ItemMover::OnTouchEnded() { startSequence(release()); }
 
 void ItemMover::bringIntoView(eng::GameObject& object) {
-  eng::Camera* camera = eng::Camera::main();
   auto* box = object.getComponent<eng::BoxCollider>();
-  if (!camera || !box) return;
+  if (!box) return;
   eng::Bounds b = box->bounds();
-  float cx = camera->gameObject().position().x, w = camera->halfWidth();
-  float half = std::min(b.extents.x, w);
-  float shift = std::clamp(b.center.x, cx - w + half, cx + w - half) - b.center.x;
+  float shift = FreeView::at(b.extents, b.center.y).clamp(b.center.x) - b.center.x;
   if (shift == 0) return;
   eng::Vec3 p = object.position();
   object.setPosition({p.x + shift, p.y, p.z});

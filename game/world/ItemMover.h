@@ -3,7 +3,7 @@
 // Interactable under the finger (GetHighestSortingOrderTapping; the first in query order on ties), makes it
 // follow the finger within the drag limits, optionally scales it with its height on the screen (a character
 // carried over a floor with depth follows the floor's size instead: CharacterManager), and 0.05 s
-// after the finger lifts brings it wholly into the view and hands it to its drop resolution (InteractedWith).
+// after the finger lifts brings it wholly into the view, clear of the UI's buttons, and hands it to its drop resolution (InteractedWith).
 // A pick-up ends any landing move of the object still under way, so nothing pulls it away from the finger. An
 // object that another component put into selectedItem (a holder hands it over) follows the finger with no
 // offset.
@@ -49,8 +49,9 @@ class ItemMover : public eng::Component, public Published<ItemMover> {
 
   // The draggable Interactable under a world point, or nullptr.
   Interactable* PickAt(eng::Vec3 world) const;
-  // Moves the object sideways until its box lies wholly within the camera's view (when it fits): a held
-  // object let go with a part past the screen's side lands where the child sees it.
+  // Moves the object sideways until its box lies wholly within the camera's view and clear of the UI's
+  // buttons (FreeView, when it fits): a held object let go with a part past the screen's side, or under a
+  // button in a corner, lands where the child sees it and can take it again.
   static void bringIntoView(eng::GameObject& object);
 
  private:

@@ -30,7 +30,8 @@ class VetWorld : public testing::Test {
  protected:
   // `scene` names the empty scene: an activity's own scene name, for what the catalogue keys on it (which
   // activity ends there).
-  explicit VetWorld(const std::string& scene = "Vet") : engine(config()) {
+  // `screen` is the headless picture's size in pixels.
+  explicit VetWorld(const std::string& scene = "Vet", eng::Vec2 screen = {1280, 720}) : engine(config(screen)) {
     vet::GameManager& game = vet::GameManager::Instance();
     game.ForUI = false;
     game.CatergorySelection = 0;
@@ -43,8 +44,10 @@ class VetWorld : public testing::Test {
     cam->addComponent<eng::Camera>()->orthographicSize = 5;
   }
 
-  static eng::EngineConfig config() {
+  static eng::EngineConfig config(eng::Vec2 screen) {
     eng::EngineConfig c;
+    c.width = static_cast<int>(screen.x);
+    c.height = static_cast<int>(screen.y);
     c.loadSceneList = false;
     c.contentDir = VETGAME_CONTENT_DIR;  // the activity catalogue
     return c;

@@ -22,7 +22,7 @@ using eng::Vec3;
 
 class WorldTest : public vettest::VetWorld {
  protected:
-  WorldTest() {
+  explicit WorldTest(eng::Vec2 screen = {1280, 720}) : VetWorld("Vet", screen) {
     eng::Layers::setPhysicsLayers({"Default", "InteractableObject", "UI"});
     eng::Layers::setSortingLayers({"Background", "Default", "Character_Layer", "Drag_Layer", "UI", "Overlay"});
     vet::FriendsRegister::Clear();

@@ -3,13 +3,17 @@
 // never shows beyond the background and freezes while something is held.
 #include "WorldFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace worldtest {
 namespace {
 
 class Mover : public WorldTest {
  protected:
-  Mover() {
+  explicit Mover(eng::Vec2 screen = {1280, 720}) : WorldTest(screen) {
     GameObject* movers = make("Movers");
     movers->setActive(false);
     mover = movers->addComponent<vet::ItemMover>();
@@ -59,6 +63,65 @@ TEST_F(Mover, AnObjectLetGoWithAPartPastTheScreensSideLandsWhollyInView) {
   EXPECT_NEAR(car->gameObject().getComponent<eng::BoxCollider>()->bounds().max().x, edge, 1e-3f);
   EXPECT_FALSE(vet::ItemMover::stop);
 }
+
+// A button in the screen's bottom-left corner, as the friends button stands, 200 pixels square.
+struct CornerDrop {
+  const char* what;
+  eng::Vec2 screen;
+  Vec3 from, to;   // where the toy is taken and let go (world; the camera shows x -6.7 to 6.7 at 4:3)
+  bool nearButton; // else it must rest exactly where it would without the button
+};
+
+class CornerDrops : public Mover, public testing::WithParamInterface<CornerDrop> {
+ protected:
+  CornerDrops() : Mover(GetParam().screen) {
+    GameObject* canvas = make("Canvas");
+    canvas->addComponent<eng::Canvas>();
+    GameObject* button = make("FriendsButton", {}, canvas);
+    auto* rt = button->addComponent<eng::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->sizeDelta = {200, 200};
+    button->addComponent<eng::Image>();
+    button->addComponent<eng::Button>();
+    buttonRect = rt->screenRect();
+  }
+  eng::ScreenRect buttonRect;
+};
+
+TEST_P(CornerDrops, AToyLetGoUnderAButtonRestsWhollyClearOfIt) {
+  const CornerDrop& c = GetParam();
+  auto* toy = item("Toy", c.from);
+  frames();
+  press(c.from);
+  moveTo(c.to, 8);
+  ASSERT_EQ(vet::ItemMover::selectedItem.get(), &toy->gameObject());
+  release();
+  seconds(1);
+  EXPECT_FALSE(vet::ItemMover::stop);
+  const eng::Bounds b = toy->gameObject().getComponent<eng::BoxCollider>()->bounds();
+  const eng::Camera* camera = eng::Camera::main();
+  const Vec3 low = camera->worldToScreen(Vec3(b.min())), high = camera->worldToScreen(Vec3(b.max()));
+  const bool under = low.x < buttonRect.x + buttonRect.w && low.y < buttonRect.y + buttonRect.h;
+  EXPECT_FALSE(under) << c.what << ": the toy's screen box " << low.x << "," << low.y << " to " << high.x << ","
+                      << high.y;
+  EXPECT_GE(low.x, 0) << c.what << ": in view";
+  // On the floor it was let go on, or fallen onto the floor's line: only moved sideways.
+  const float restY = c.to.y < -1.5f ? c.to.y : -3;
+  EXPECT_NEAR(toy->gameObject().position().y, restY, 1e-3f) << c.what;
+  if (c.nearButton)
+    EXPECT_NEAR(b.min().x, camera->screenToWorld({buttonRect.x + buttonRect.w, 0, 0}).x, 0.05f)
+        << c.what << ": moved the least way, to the button's edge";
+  else
+    EXPECT_NEAR(toy->gameObject().position().x, c.to.x, 1e-3f) << c.what << ": where it was let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mover, CornerDrops,
+    testing::Values(CornerDrop{"4:3, let go on the floor under the button", {1024, 768}, {0, -3.5f, 0}, {-5.5f, -3.5f, 0}, true},
+                    CornerDrop{"4:3, let go above the button, falls under it", {1024, 768}, {0, 1, 0}, {-5.5f, 1, 0}, true},
+                    CornerDrop{"4:3, let go half over the button's edge", {1024, 768}, {0, -3.5f, 0}, {-4, -3.5f, 0}, true},
+                    CornerDrop{"16:9, let go on the floor away from buttons", {1280, 720}, {0, -3.5f, 0}, {-4, -3.5f, 0}, false},
+                    CornerDrop{"16:9, let go above the floor away from buttons", {1280, 720}, {0, 1, 0}, {-4, 1, 0}, false}));
 
 TEST_F(Mover, KeepsTheHeldObjectWithinTheDragLimits) {
   auto* toy = item("Toy", {0, -3, 0});
