@@ -11,9 +11,9 @@
 // scene); `card` the card's picture, sprites/selection/<card>.svg; `button` the SelectionScript operation the
 // card is bound to (a row without one binds SelectionScript.Choose with its number); `progress` when the
 // finished activity writes its progress: "next" (the default: when its next button is pressed) or "finale"
-// (when its happy end shows); `winSound` who plays the win sound at the end: "finale" (the default: the happy
-// end, right after its task-complete stars) or "step" (the last step plays its own, just before the happy
-// end, which then plays none). The selection screen, the scene list and the progress writes all come from here
+// (when its happy end shows); `winSound` whether the happy end plays the win sound: "finale" (the default:
+// right after its task-complete stars) or "step" (only the activity's steps play theirs: the baths and the
+// lion's teeth play one just before the happy end). The selection screen, the scene list and the progress writes all come from here
 // (tools/scenes/make_scenes.py reads the same file), so a new activity is its own files plus one row.
 //
 // The code's names for the activities (Activity.h) are the positions of the fifteen rows it refers to.

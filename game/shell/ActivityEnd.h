@@ -50,7 +50,7 @@ class ActivityEnd {
   static eng::Handle<eng::GameObject> Find(const char* name);
   // The happy end, after the script has shown the animal's happy pose: the progress of the activity ending
   // here when the catalogue writes it at the finale; the scene's `taskComplete` stars (may be empty) with the
-  // win sound, unless the catalogue's row has the activity's last step play it ("winSound": "step"); then
+  // win sound, unless the catalogue's row leaves it to the activity's steps ("winSound": "step"); then
   // the celebration: `animal` (the parts of the animal, moving as one; empty ones are skipped) cheers with its
   // clip, confetti falls, the cheer sounds; then `nextButton` (may be empty) shows and pulses, the log says
   // "Happy end: celebrated" and the rate prompt is asked. The steps are a timed sequence of `owner`.

@@ -91,8 +91,8 @@ TEST_F(Ending, EachActivityWritesOnceAtTheMomentItsCatalogueRowNames) {
   EXPECT_EQ(level(), 0) << "the lion infection's next button writes nothing";
 }
 
-// The happy end plays the win sound with its stars, once, except where the catalogue has the activity's last
-// step play its own just before (the baths, the lion's teeth, the elephant's treatment).
+// The happy end plays the win sound with its stars, once, except where the catalogue leaves it to the
+// activity's steps (the baths, the lion's teeth, the elephant's treatment).
 TEST_F(Ending, TheHappyEndPlaysTheWinSoundUnlessTheLastStepDoes) {
   struct Case {
     const char* scene;
