@@ -13,7 +13,8 @@
 //      selection screen, the lion infection's card (its advert closed), then the browser's back to the
 //      selection screen; beside it the longest frame of the bare SDL page and the median frame of that same
 //      play. Goal: every frame under 33 ms (the page has no threads: the loading screens' work runs in slices of
-//      the frames).
+//      the frames). Then the longest frame of that whole play, the menus' taps included, and every frame over
+//      33 ms with the scene it ran in.
 //
 // Run it through scripts/web.sh --bench, which builds both pages and sets VETGAME_WEB_SITE (the game's built
 // folder) and VETGAME_WEB_BARE (the bare page's). VETGAME_NATIVE_BUILD is the native build holding
@@ -235,6 +236,13 @@ try {
     console.log(`  loading-screen frame ${ms(longest).padStart(10)} the longest of ${shown.length} frames over ${changes} ` +
       `loading screens, ${shown.filter((t) => t > 33).length} over 33 ms   bare SDL page's longest ` +
       `${ms(Math.max(...bareFrames.whole))}   the play's median frame ${ms(median(whole))}   goal < 33 ms`);
+    // Every frame of the same play, the menus' taps included (the first tap's full-screen change among them).
+    const longestAt = whole.indexOf(Math.max(...whole));
+    const over = whole.map((t, i) => [t, i]).filter(([t]) => t > 33);
+    console.log(`  any frame of the play ${ms(whole[longestAt]).padStart(9)} the longest of ${whole.length} frames ` +
+      `(frame ${longestAt}, in ${scenes[longestAt] || 'no scene'}), ${over.length} over 33 ms` +
+      `${over.length ? ` (${over.map(([t, i]) => `${ms(t)} in ${scenes[i] || 'no scene'}`).join(', ')})` : ''}   ` +
+      `bare SDL page's longest ${ms(Math.max(...bareFrames.whole))}   goal < 33 ms`);
   }
 } finally {
   await browser.close();
