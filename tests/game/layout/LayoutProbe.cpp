@@ -191,6 +191,13 @@ void LayoutProbe::lookAtLooseToys(const std::string& scene) {
     }
 }
 
+void LayoutProbe::faultUnderAButton(const std::string& scene, const Item& item, const std::vector<Item>& items) {
+  for (const Item& button : items)
+    if (button.kind == Item::Kind::UiButton && item.rect.overlaps(button.rect, kSlack))
+      fault(scene, item, "lies under the button " + button.path,
+            describe(item.rect) + "; the button: " + describe(button.rect));
+}
+
 void LayoutProbe::lookAtTheOpenBar(const std::string& scene, const std::vector<Item>& items) {
   const vet::CharacterBarController* bar = vet::CharacterBarController::instance.get();
   const eng::Camera* camera = eng::Camera::main();
@@ -201,9 +208,7 @@ void LayoutProbe::lookAtTheOpenBar(const std::string& scene, const std::vector<I
     Item slot{character->gameObject().path() + " (in the open bar)",
               onScreen(*camera, c->bounds().min(), c->bounds().max()), Item::Kind::WorldButton};
     if (!resting(slot)) continue;
-    for (const Item& button : items)
-      if (button.kind == Item::Kind::UiButton && slot.rect.overlaps(button.rect, kSlack))
-        fault(scene, slot, "lies under the button " + button.path, describe(slot.rect));
+    faultUnderAButton(scene, slot, items);
   }
 }
 
@@ -234,10 +239,7 @@ void LayoutProbe::lookAtToysWhereTheyStart(const std::string& scene, const std::
       if ((at - start).length() > 1e-3f) continue;  // moved: no longer where the scene put it
       Item item{o->path() + " (where it starts)", onScreen(*camera, c->bounds().min(), c->bounds().max()),
                 Item::Kind::WorldButton};
-      for (const Item& button : items)
-        if (button.kind == Item::Kind::UiButton && item.rect.overlaps(button.rect, kSlack))
-          fault(scene, item, "lies under the button " + button.path,
-                describe(item.rect) + "; the button: " + describe(button.rect));
+      faultUnderAButton(scene, item, items);
     }
 }
 

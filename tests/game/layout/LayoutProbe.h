@@ -72,6 +72,8 @@ class LayoutProbe {
   void fault(const std::string& scene, const Item& item, const std::string& what, const std::string& where);
   void lookAtTheHintedTarget(const std::string& scene, float bottomLine);
   void lookAtLooseToys(const std::string& scene);
+  // A fault for each UI button among `items` that covers the item (a press there would be the button's).
+  void faultUnderAButton(const std::string& scene, const Item& item, const std::vector<Item>& items);
   void lookAtTheOpenBar(const std::string& scene, const std::vector<Item>& items);
   void lookAtToysWhereTheyStart(const std::string& scene, const std::vector<Item>& items);
   void lookAtSceneryThatAnswers(const std::string& scene);
