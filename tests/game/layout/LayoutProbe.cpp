@@ -24,6 +24,7 @@
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/TapOperation.h"
 #include "game/world/Interactable.h"
+#include "game/world/ItemMover.h"
 #include "game/world/ObjectGenerator.h"
 #include "game/world/TapAnswer.h"
 #include "game/vettools/AllToolDrag.h"
@@ -236,10 +237,14 @@ void LayoutProbe::lookAtToysWhereTheyStart(const std::string& scene, const std::
       if (!c) continue;
       const eng::Vec2 at = o->position().xy();
       const eng::Vec2 start = toyStarts_.try_emplace(o, at).first->second;
-      if ((at - start).length() > 1e-3f) continue;  // moved: no longer where the scene put it
-      Item item{o->path() + " (where it starts)", onScreen(*camera, c->bounds().min(), c->bounds().max()),
-                Item::Kind::WorldButton};
-      faultUnderAButton(scene, item, items);
+      const Rect rect = onScreen(*camera, c->bounds().min(), c->bounds().max());
+      if ((at - start).length() <= 1e-3f) {
+        faultUnderAButton(scene, {o->path() + " (where it starts)", rect, Item::Kind::WorldButton}, items);
+      } else if (toy && toy->ChildOfPAO && !vet::ItemMover::stop) {
+        // Moved into one of the scene's fixed places (the can under the tap), and settled there.
+        Item placed{o->path() + " (in a place)", rect, Item::Kind::WorldButton};
+        if (resting(placed)) faultUnderAButton(scene, placed, items);
+      }
     }
 }
 

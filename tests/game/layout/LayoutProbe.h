@@ -9,7 +9,8 @@
 //     centre in the bottom 8 % of the screen, where a phone's gesture strip is;
 //   - no character standing in the open character bar lies under a button (it could not be taken out);
 //   - no toy (an object the item mover can pick up, or a box that hands one out) lies under a button where
-//     the scene starts it, in the scene's first view (a press there would be the button's);
+//     the scene starts it, nor where it settled in one of the scene's fixed places (the can under the tap),
+//     in the scene's first view (a press there would be the button's);
 //   - under a camera that does not pan, what answers a tap (TapAnswer: the menu's sun and flowers) has its tap
 //     area wholly on the screen;
 //   - a toy that moved on its own (thrown, fallen, sent back: not held by the pointer) comes to rest wholly on
