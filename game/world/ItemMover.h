@@ -3,7 +3,8 @@
 // Interactable under the finger (GetHighestSortingOrderTapping; the first in query order on ties), makes it
 // follow the finger within the drag limits, optionally scales it with its height on the screen (a character
 // carried over a floor with depth follows the floor's size instead: CharacterManager), and 0.05 s
-// after the finger lifts brings it wholly into the view, clear of the UI's buttons, and hands it to its drop resolution (InteractedWith).
+// after the finger lifts brings it wholly into the view, clear of the UI's buttons, and hands it to its drop
+// resolution (InteractedWith).
 // A pick-up ends any landing move of the object still under way, so nothing pulls it away from the finger. An
 // object that another component put into selectedItem (a holder hands it over) follows the finger with no
 // offset.

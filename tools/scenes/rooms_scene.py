@@ -322,6 +322,10 @@ GARDEN_Y = -3.3   # where things lie on the grass
 GARDEN_BACK = -1.3  # the furthest back a friend stands on the grass: its feet by the fence
 BEDS = [("Bed1", 0.9), ("Bed2", 4.9)]
 FLOWER_START = 0.3
+# The tap stands far enough in from the room's left end that the can filling under its spout (the spot 0.7 to
+# the tap's right) lies clear of the friends button in the first view on a 4:3 screen.
+TAP_AT = (-4.6, -1.2)
+TAP_SPOT_X = TAP_AT[0] + 0.7
 TAP_CLIPS = [
     {"name": "TapOff", "length": 0.2, "loop": False,
      "curves": [{"property": "rotation", "keys": [[0, 90], [0.2, 0]]}]},
@@ -460,16 +464,16 @@ def garden():
     handle = sprite("TapHandle", R + "tap_handle.svg", pos=(0, 1.15), order=FURNITURE + 2,
                     children=[sprite("TapStream", R + "stream.svg", pos=(0.65, -0.2), order=FURNITURE + 1)],
                     extra=[box((1.3, 1.2)), comp("Animator", clips=[ANIMS + c["name"] + ".json" for c in TAP_CLIPS])])
-    tap = sprite("GardenTap", R + "garden_tap.svg", pos=(-5.6, -1.2), order=FURNITURE, children=[handle],
+    tap = sprite("GardenTap", R + "garden_tap.svg", pos=TAP_AT, order=FURNITURE, children=[handle],
                  extra=[comp("AudioSource", clip=SFX + "water.wav", loop=True, volume=0.5),
                         comp("WaterCanFill", WaterCan="Can", CheckChildOf="TapSpot/Point0",
                              TapToPress="GardenTap/TapHandle", TapOn=ANIMS + "TapOn.json", TapOff=ANIMS + "TapOff.json",
                              GroundSplash="Puddle", TapClick=SFX + "select_click.wav")])
     world = services("garden.svg") + [
         grounds([("Grass", GARDEN_Y, 18, 0, GARDEN_BACK)]),
-        sprite("Puddle", R + "puddle.svg", pos=(-4.9, -3.9), order=FURNITURE - 1, scale=[0, 0, 1]),
+        sprite("Puddle", R + "puddle.svg", pos=(TAP_SPOT_X, -3.9), order=FURNITURE - 1, scale=[0, 0, 1]),
         tap,
-        points_area("TapSpot", (-4.9, -3.0), (1.8, 1.6), [(0, -0.2)]),
+        points_area("TapSpot", (TAP_SPOT_X, -3.0), (1.8, 1.6), [(0, -0.2)]),
     ] + [bed(n, x) for n, x in BEDS] + [hutch(), carrot_hook(), shovel, can] + bags + [
         exit_door("ExitGate", (-8.0, -1.9), "WorldHouse", look="gate"),
         exit_door("PartyDoor", (8.0, -1.6), "PartyRoom")] + kite() + balloon()

@@ -24,6 +24,7 @@
 #include "game/foundation/IdleHint.h"
 #include "game/foundation/TapOperation.h"
 #include "game/world/Interactable.h"
+#include "game/world/ItemMover.h"
 #include "game/world/ObjectGenerator.h"
 #include "game/world/TapAnswer.h"
 #include "game/vettools/AllToolDrag.h"
@@ -191,6 +192,13 @@ void LayoutProbe::lookAtLooseToys(const std::string& scene) {
     }
 }
 
+void LayoutProbe::faultUnderAButton(const std::string& scene, const Item& item, const std::vector<Item>& items) {
+  for (const Item& button : items)
+    if (button.kind == Item::Kind::UiButton && item.rect.overlaps(button.rect, kSlack))
+      fault(scene, item, "lies under the button " + button.path,
+            describe(item.rect) + "; the button: " + describe(button.rect));
+}
+
 void LayoutProbe::lookAtTheOpenBar(const std::string& scene, const std::vector<Item>& items) {
   const vet::CharacterBarController* bar = vet::CharacterBarController::instance.get();
   const eng::Camera* camera = eng::Camera::main();
@@ -201,9 +209,7 @@ void LayoutProbe::lookAtTheOpenBar(const std::string& scene, const std::vector<I
     Item slot{character->gameObject().path() + " (in the open bar)",
               onScreen(*camera, c->bounds().min(), c->bounds().max()), Item::Kind::WorldButton};
     if (!resting(slot)) continue;
-    for (const Item& button : items)
-      if (button.kind == Item::Kind::UiButton && slot.rect.overlaps(button.rect, kSlack))
-        fault(scene, slot, "lies under the button " + button.path, describe(slot.rect));
+    faultUnderAButton(scene, slot, items);
   }
 }
 
@@ -231,13 +237,14 @@ void LayoutProbe::lookAtToysWhereTheyStart(const std::string& scene, const std::
       if (!c) continue;
       const eng::Vec2 at = o->position().xy();
       const eng::Vec2 start = toyStarts_.try_emplace(o, at).first->second;
-      if ((at - start).length() > 1e-3f) continue;  // moved: no longer where the scene put it
-      Item item{o->path() + " (where it starts)", onScreen(*camera, c->bounds().min(), c->bounds().max()),
-                Item::Kind::WorldButton};
-      for (const Item& button : items)
-        if (button.kind == Item::Kind::UiButton && item.rect.overlaps(button.rect, kSlack))
-          fault(scene, item, "lies under the button " + button.path,
-                describe(item.rect) + "; the button: " + describe(button.rect));
+      const Rect rect = onScreen(*camera, c->bounds().min(), c->bounds().max());
+      if ((at - start).length() <= 1e-3f) {
+        faultUnderAButton(scene, {o->path() + " (where it starts)", rect, Item::Kind::WorldButton}, items);
+      } else if (toy && toy->ChildOfPAO && !vet::ItemMover::stop) {
+        // Moved into one of the scene's fixed places (the can under the tap), and settled there.
+        Item placed{o->path() + " (in a place)", rect, Item::Kind::WorldButton};
+        if (resting(placed)) faultUnderAButton(scene, placed, items);
+      }
     }
 }
 

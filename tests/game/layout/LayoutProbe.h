@@ -9,7 +9,8 @@
 //     centre in the bottom 8 % of the screen, where a phone's gesture strip is;
 //   - no character standing in the open character bar lies under a button (it could not be taken out);
 //   - no toy (an object the item mover can pick up, or a box that hands one out) lies under a button where
-//     the scene starts it, in the scene's first view (a press there would be the button's);
+//     the scene starts it, nor where it settled in one of the scene's fixed places (the can under the tap),
+//     in the scene's first view (a press there would be the button's);
 //   - under a camera that does not pan, what answers a tap (TapAnswer: the menu's sun and flowers) has its tap
 //     area wholly on the screen;
 //   - a toy that moved on its own (thrown, fallen, sent back: not held by the pointer) comes to rest wholly on
@@ -72,6 +73,8 @@ class LayoutProbe {
   void fault(const std::string& scene, const Item& item, const std::string& what, const std::string& where);
   void lookAtTheHintedTarget(const std::string& scene, float bottomLine);
   void lookAtLooseToys(const std::string& scene);
+  // A fault for each UI button among `items` that covers the item (a press there would be the button's).
+  void faultUnderAButton(const std::string& scene, const Item& item, const std::vector<Item>& items);
   void lookAtTheOpenBar(const std::string& scene, const std::vector<Item>& items);
   void lookAtToysWhereTheyStart(const std::string& scene, const std::vector<Item>& items);
   void lookAtSceneryThatAnswers(const std::string& scene);
