@@ -145,21 +145,13 @@ ScriptCondition condition(const Words& all, std::size_t from, std::size_t to) {
     c.kind = CKind::Sprite;
     c.target = objectTarget(w[1]);
     c.name = w[2].text;
-  } else if (head == "alpha") {
-    expectCount(w, 4, "alpha T OP VALUE");
-    c.kind = CKind::Alpha;
+  } else if (head == "alpha" || head == "scale") {
+    expectCount(w, 4, head + " T OP VALUE");
+    c.kind = head == "alpha" ? CKind::Alpha : CKind::Scale;
     c.target = objectTarget(w[1]);
     c.compare = comparison(w[2]);
     auto v = script_numbers::toFloat(w[3].text);
-    if (!v) fail("bad alpha value \"" + w[3].text + "\"");
-    c.amount = *v;
-  } else if (head == "scale") {
-    expectCount(w, 4, "scale T OP VALUE");
-    c.kind = CKind::Scale;
-    c.target = objectTarget(w[1]);
-    c.compare = comparison(w[2]);
-    auto v = script_numbers::toFloat(w[3].text);
-    if (!v) fail("bad scale value \"" + w[3].text + "\"");
+    if (!v) fail("bad " + head + " value \"" + w[3].text + "\"");
     c.amount = *v;
   } else if (head == "inside") {
     expectCount(w, 3, "inside T AREA");

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -70,6 +71,24 @@ Button* UiSystem::buttonOf(const Graphic& graphic) {
     for (Button* b : o->getComponents<Button>())
       if (b->isActiveAndEnabled()) return b;
   return nullptr;
+}
+
+std::vector<UiSystem::ReachableButton> UiSystem::reachableButtons() const {
+  std::vector<ReachableButton> out;
+  std::set<const Button*> seen;
+  for (Canvas* canvas : canvases())
+    for (Graphic* g : graphics(*canvas)) {
+      const Button* button = buttonOf(*g);
+      if (!button || !seen.insert(button).second) continue;
+      const auto* rt = button->gameObject().getComponent<RectTransform>();
+      if (!rt) continue;
+      ScreenRect r = rt->screenRect();
+      if (r.w < 1 || r.h < 1) continue;  // scaled away: not shown
+      const Graphic* top = hit(r.center());
+      if (!top || buttonOf(*top) != button) continue;
+      out.push_back({button, r});
+    }
+  return out;
 }
 
 Graphic* UiSystem::hit(Vec2 screen) const {

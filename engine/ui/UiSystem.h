@@ -16,6 +16,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
@@ -56,6 +57,15 @@ class UiSystem {
   std::vector<Graphic*> graphics(const Canvas& canvas) const;
   // The button a graphic belongs to: the first enabled Button on its object or up its parents.
   static Button* buttonOf(const Graphic& graphic);
+
+  // A button a press can reach now, and its rectangle on screen.
+  struct ReachableButton {
+    const Button* button;
+    ScreenRect rect;
+  };
+  // Every button a child can press now, each once, in draw order: drawn at a size (not scaled away) and hit
+  // by a press at its centre (so one under a pop-up's shade, or another button, is left out).
+  std::vector<ReachableButton> reachableButtons() const;
 
  private:
   void collectCanvases(std::vector<Canvas*>& out) const;

@@ -1,7 +1,6 @@
 #include "game/world/FreeView.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/api/Render.h"
 #include "engine/api/Systems.h"
@@ -17,25 +16,15 @@ FreeView::Span FreeView::at(eng::Vec2 half, float y) {
   float cx = camera->gameObject().position().x, w = camera->halfWidth();
   Span view{cx - w + std::min(half.x, w), cx + w - std::min(half.x, w)};
   Span free = view;
-  const eng::UiSystem& ui = eng::system<eng::UiSystem>();
-  std::set<const eng::Button*> seen;
-  for (eng::Canvas* canvas : ui.canvases())
-    for (eng::Graphic* g : ui.graphics(*canvas)) {
-      const eng::Button* button = eng::UiSystem::buttonOf(*g);
-      if (!button || !seen.insert(button).second) continue;
-      const auto* rt = button->gameObject().getComponent<eng::RectTransform>();
-      if (!rt) continue;
-      eng::ScreenRect r = rt->screenRect();
-      if (r.w < 1 || r.h < 1) continue;
-      const eng::Graphic* top = ui.hit(r.center());
-      if (!top || eng::UiSystem::buttonOf(*top) != button) continue;
-      eng::Vec3 low = camera->screenToWorld({r.x, r.y, 0}), high = camera->screenToWorld({r.x + r.w, r.y + r.h, 0});
-      if (y + half.y <= low.y || y - half.y >= high.y) continue;
-      if ((low.x + high.x) / 2 < cx)
-        free.lo = std::max(free.lo, high.x + half.x);
-      else
-        free.hi = std::min(free.hi, low.x - half.x);
-    }
+  for (const eng::UiSystem::ReachableButton& button : eng::system<eng::UiSystem>().reachableButtons()) {
+    const eng::ScreenRect& r = button.rect;
+    eng::Vec3 low = camera->screenToWorld({r.x, r.y, 0}), high = camera->screenToWorld({r.x + r.w, r.y + r.h, 0});
+    if (y + half.y <= low.y || y - half.y >= high.y) continue;
+    if ((low.x + high.x) / 2 < cx)
+      free.lo = std::max(free.lo, high.x + half.x);
+    else
+      free.hi = std::min(free.hi, low.x - half.x);
+  }
   return free.lo <= free.hi ? free : view;
 }
 

@@ -78,20 +78,10 @@ std::optional<std::pair<eng::Vec2, eng::Vec2>> artBounds(const eng::GameObject& 
 
 void LayoutProbe::collect(std::vector<Item>& items) const {
   eng::UiSystem& ui = engine_.ui();
-  std::set<const eng::Button*> seen;
-  for (eng::Canvas* canvas : ui.canvases())
-    for (eng::Graphic* g : ui.graphics(*canvas)) {
-      const eng::Button* b = eng::UiSystem::buttonOf(*g);
-      if (!b || !seen.insert(b).second) continue;
-      const auto* rt = b->gameObject().getComponent<eng::RectTransform>();
-      if (!rt) continue;
-      eng::ScreenRect r = rt->screenRect();
-      if (r.w < 1 || r.h < 1) continue;  // scaled away: not shown
-      // A press at its centre must reach it; one that a pop-up's shade covers is not there for the child.
-      const eng::Graphic* top = ui.hit(r.center());
-      if (!top || eng::UiSystem::buttonOf(*top) != b) continue;
-      items.push_back({b->gameObject().path(), {r.x, r.y, r.x + r.w, r.y + r.h}, Item::Kind::UiButton});
-    }
+  // A button under a pop-up's shade is not there for the child.
+  for (const eng::UiSystem::ReachableButton& b : ui.reachableButtons())
+    items.push_back({b.button->gameObject().path(), {b.rect.x, b.rect.y, b.rect.x + b.rect.w, b.rect.y + b.rect.h},
+                     Item::Kind::UiButton});
 
   const eng::Camera* camera = eng::Camera::main();
   if (!camera) return;
