@@ -14,7 +14,8 @@
 //      selection screen; beside it the longest frame of the bare SDL page and the median frame of that same
 //      play. Goal: every frame under 33 ms (the page has no threads: the loading screens' work runs in slices of
 //      the frames). Then the longest frame of that whole play, the menus' taps included, and every frame over
-//      33 ms with the scene it ran in.
+//      33 ms with the scene it ran in, and the longest frame before the first touch (the launch: the splash and
+//      the menu's first showing, where its big pictures reach the GPU), beside the same baseline.
 //
 // Run it through scripts/web.sh --bench, which builds both pages and sets VETGAME_WEB_SITE (the game's built
 // folder) and VETGAME_WEB_BARE (the bare page's). VETGAME_NATIVE_BUILD is the native build holding
@@ -110,6 +111,8 @@ function timeFrames() {
     }
   }
   window.benchScenes = [];
+  // The frames before the first touch are the launch's alone (no tap's work among them).
+  window.addEventListener('touchstart', () => { window.benchFirstTouch ??= window.benchFrames.length; }, { capture: true });
   let gl = null;
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (type, attributes) {
@@ -180,7 +183,7 @@ async function loadingFrames(browser) {
     await player.run(commands(script.slice(0, lionStarted)), { label: 'all_fifteen.play' });
     await page.evaluate(() => history.back());
     await player.run(commands('until scene SelectionScene within 10\nwait 1'), { label: 'back' });
-    return page.evaluate(() => ({ whole: window.benchFrames, scenes: window.benchScenes }));
+    return page.evaluate(() => ({ whole: window.benchFrames, scenes: window.benchScenes, firstTouch: window.benchFirstTouch }));
   } finally {
     await context.close();
     await server.close();
@@ -227,7 +230,7 @@ try {
     console.log(`    draw calls a frame ${median(frames.draws)} (the bare SDL page's ${median(bareFrames.draws)})`);
   }
   if (figures.includes('loading')) {
-    const { whole, scenes } = await loadingFrames(browser);
+    const { whole, scenes, firstTouch } = await loadingFrames(browser);
     const loadingScreen = (name) => name.startsWith('Loading');
     // A frame of a loading screen: one that ran while it showed, or that changed to it or from it.
     const shown = whole.filter((_, i) => loadingScreen(scenes[i]) || (i > 0 && loadingScreen(scenes[i - 1])));
@@ -242,6 +245,11 @@ try {
     console.log(`  any frame of the play ${ms(whole[longestAt]).padStart(9)} the longest of ${whole.length} frames ` +
       `(frame ${longestAt}, in ${scenes[longestAt] || 'no scene'}), ${over.length} over 33 ms` +
       `${over.length ? ` (${over.map(([t, i]) => `${ms(t)} in ${scenes[i] || 'no scene'}`).join(', ')})` : ''}   ` +
+      `bare SDL page's longest ${ms(Math.max(...bareFrames.whole))}   goal < 33 ms`);
+    // The launch's three longest frames: its first frames and the menu's first showing are the usual ones.
+    const launch = whole.slice(0, firstTouch ?? whole.length).map((t, i) => [t, i]).sort((a, b) => b[0] - a[0]).slice(0, 3);
+    console.log(`  before the first touch ${ms(launch[0][0]).padStart(8)} the longest of ${firstTouch ?? whole.length} frames ` +
+      `(${launch.map(([t, i]) => `${ms(t)} at frame ${i} in ${scenes[i] || 'no scene'}`).join(', ')})   ` +
       `bare SDL page's longest ${ms(Math.max(...bareFrames.whole))}   goal < 33 ms`);
   }
 } finally {

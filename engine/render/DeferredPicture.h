@@ -21,8 +21,10 @@ namespace eng {
 
 class DeferredPicture {
  public:
-  // The file as read (its bytes are kept for the decode, so it is read once).
-  DeferredPicture(Texture::ReadPicture read, float svgScale) : read_(std::move(read)), svgScale_(svgScale) {}
+  // The file as read (its bytes are kept for the decode, so it is read once); `owner` is the texture that
+  // waits for it (a PictureQueue hands it to the renderer once decoded ahead).
+  DeferredPicture(Texture::ReadPicture read, float svgScale, std::weak_ptr<Texture> owner = {})
+      : read_(std::move(read)), svgScale_(svgScale), owner_(std::move(owner)) {}
 
   // The decoded picture (nullptr and `error` on failure): decoded here unless another thread has begun, then
   // waited for. Handed out once; later calls return nullptr with an empty error.
@@ -38,6 +40,7 @@ class DeferredPicture {
   // without threads (a single one) may call it.
   bool decodeStep();
   const std::string& file() const { return read_.file; }
+  const std::weak_ptr<Texture>& owner() const { return owner_; }
 
   class Collect {
    public:
@@ -62,6 +65,7 @@ class DeferredPicture {
   Texture::ReadPicture read_;  // its bytes go to the decode
   std::unique_ptr<Texture::Decode> pieces_;  // a decode under way in pieces
   const float svgScale_;
+  const std::weak_ptr<Texture> owner_;
   std::mutex mutex_;
   std::condition_variable done_;
   State state_ = State::Waiting;

@@ -3,6 +3,7 @@
 #include "engine/core/BackgroundSlices.h"
 #include "engine/core/Threads.h"
 #include "engine/render/DeferredPicture.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -48,6 +49,7 @@ bool PictureQueue::sliceStep() {
   while (!waiting_.empty()) {
     std::shared_ptr<DeferredPicture> next = waiting_.front().lock();
     if (next && next->decodeStep()) return true;
+    if (next) decoded_.push_back(next->owner());
     waiting_.pop_front();  // decoded, decoded meanwhile, or let go of: the next one
     if (next) return !waiting_.empty();
   }
@@ -62,6 +64,25 @@ void PictureQueue::finish() {
   changed_.wait(lock, [this] { return stopping_ || (waiting_.empty() && !busy_); });
 }
 
+std::size_t PictureQueue::sendDecoded(std::size_t budget, const Send& send) {
+  std::size_t sent = 0;
+  while (true) {
+    std::shared_ptr<Texture> texture;
+    {
+      std::lock_guard lock(mutex_);
+      if (decoded_.empty()) break;
+      texture = decoded_.front().lock();
+      if (texture && sent > 0 && sent + texture->memoryBytes() > budget) break;
+      decoded_.pop_front();
+    }
+    if (!texture) continue;
+    const std::uint64_t before = Texture::gpuUploadBytes();
+    send(*texture);
+    sent += static_cast<std::size_t>(Texture::gpuUploadBytes() - before);
+  }
+  return sent;
+}
+
 void PictureQueue::work() {
   std::unique_lock lock(mutex_);
   while (true) {
@@ -72,6 +93,7 @@ void PictureQueue::work() {
     busy_ = true;
     lock.unlock();
     if (next) next->decodeAhead();
+    std::weak_ptr<Texture> owner = next ? next->owner() : std::weak_ptr<Texture>();
     next.reset();  // the last holder may be this thread: the picture goes here, outside the lock
     lock.lock();
     if (abandoned_) {
@@ -79,6 +101,7 @@ void PictureQueue::work() {
       delete this;
       return;
     }
+    if (!owner.expired()) decoded_.push_back(std::move(owner));
     busy_ = false;
     changed_.notify_all();
   }

@@ -6,8 +6,15 @@
 // queue). Everything but the worker's own loop belongs to the thread that owns the queue. In a build without
 // threads the pictures are decoded in the frame's background slices (core/BackgroundSlices.h), one piece of
 // one picture a step (DeferredPicture::decodeStep).
+//
+// Sending ahead: the pictures decoded ahead wait (in the order they were decoded) to be sent to the renderer
+// before their first draw, a bounded amount a frame (sendDecoded), so that a scene's first showing does not
+// send all its big pictures in one frame. The page does this; a build with threads draws from the worker's
+// results at first draw as before.
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -16,6 +23,7 @@
 namespace eng {
 
 class DeferredPicture;
+class Texture;
 
 class PictureQueue {
  public:
@@ -31,6 +39,12 @@ class PictureQueue {
   void add(std::vector<std::weak_ptr<DeferredPicture>> pictures);
   // Waits until every picture added so far has been decoded or skipped (tests).
   void finish();
+  // Sends pictures decoded ahead (whose textures still live) through `send` (the renderer's upload), oldest
+  // first, while the bytes sent stay within `budget` (Texture::gpuUploadBytes); a picture that would go past it
+  // waits for the next call, unless it is the first of this call (a picture bigger than the budget goes alone).
+  // A picture already on the renderer sends nothing. Returns the bytes sent. Main thread only.
+  using Send = std::function<void(Texture&)>;
+  std::size_t sendDecoded(std::size_t budget, const Send& send);
 
  private:
   void work();
@@ -40,6 +54,7 @@ class PictureQueue {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::weak_ptr<DeferredPicture>> waiting_;
+  std::deque<std::weak_ptr<Texture>> decoded_;  // decoded ahead, not yet sent (sendDecoded)
   bool busy_ = false;
   bool stopping_ = false;
   bool abandoned_ = false;  // the worker owns the queue now and deletes it

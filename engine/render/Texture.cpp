@@ -243,7 +243,7 @@ std::shared_ptr<Texture> Texture::deferredFromRead(ReadPicture read, std::string
   auto texture = std::make_shared<Texture>(0, 0);
   texture->width_ = read.info.decodedWidth(scale);
   texture->height_ = read.info.decodedHeight(scale);
-  texture->deferred_ = std::make_shared<DeferredPicture>(std::move(read), scale);
+  texture->deferred_ = std::make_shared<DeferredPicture>(std::move(read), scale, texture);
   later.push_back(texture->deferred_);
   return texture;
 }

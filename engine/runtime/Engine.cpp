@@ -212,7 +212,15 @@ void Engine::frame(float realDelta) {
     return std::chrono::steady_clock::now() < until;
   });
   if (!config_.headless) renderer_->draw();
-  if constexpr (!kThreads) BackgroundSlices::run(began + kFrameWithSlices);
+  if constexpr (!kThreads) {
+    // Pictures decoded ahead go to the renderer before their first draw, about a screen's worth a frame, so
+    // that a scene's first frame sends none of its big pictures.
+    if (pictures_) {
+      const std::size_t screenBytes = static_cast<std::size_t>(renderer_->width()) * renderer_->height() * 4;
+      pictures_->sendDecoded(screenBytes, [this](Texture& texture) { renderer_->upload(texture); });
+    }
+    BackgroundSlices::run(began + kFrameWithSlices);
+  }
 }
 
 // What the platform shows over the game (adverts, the rate dialog) takes its presses first; a pointer

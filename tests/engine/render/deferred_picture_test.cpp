@@ -81,6 +81,41 @@ TEST(DeferredPicture, TheQueueSkipsPicturesNobodyHoldsAndStopsWhenItGoes) {
   EXPECT_EQ(pixelAt(*left, 5, 10), (Rgba{255, 0, 0, 255}));
 }
 
+// Pictures decoded ahead go to the renderer a budget's worth a call, oldest first; one bigger than what is left
+// waits for the next call unless it is the call's first. Drawn afterwards, they are not sent again; one nobody
+// holds any more is skipped.
+TEST(DeferredPicture, TheQueueSendsDecodedPicturesWithinItsBudgetAndTheirFirstDrawSendsNothing) {
+  RenderWorld world;
+  world.camera({0, 0, 0}, 4.5f);
+  std::string error;
+  std::vector<std::weak_ptr<DeferredPicture>> later;
+  auto small = Texture::deferredFromFile(kBox, error, 1, later);
+  Texture::deferredFromFile(kBox, error, 1, later);  // let go at once
+  auto big = Texture::deferredFromFile(kBox, error, 2, later);
+  auto last = Texture::deferredFromFile(kBox, error, 1, later);
+  ASSERT_TRUE(small && big && last) << error;
+  PictureQueue queue;
+  queue.add(later);
+  queue.finish();
+  const PictureQueue::Send send = [&](Texture& t) { world.renderer().upload(t); };
+  const std::size_t smallBytes = small->memoryBytes(), bigBytes = big->memoryBytes();
+  ASSERT_GT(bigBytes, smallBytes);
+
+  const std::uint64_t before = Texture::gpuUploads();
+  EXPECT_EQ(queue.sendDecoded(smallBytes + 1, send), smallBytes);  // the big one would go past the budget
+  EXPECT_EQ(queue.sendDecoded(smallBytes + 1, send), bigBytes);    // the call's first goes even so
+  EXPECT_EQ(queue.sendDecoded(smallBytes + 1, send), smallBytes);
+  EXPECT_EQ(queue.sendDecoded(smallBytes + 1, send), 0u);
+  EXPECT_EQ(Texture::gpuUploads() - before, 3u);
+
+  world.sprite("Small", Sprite::fromTexture(small, {}, {0.5f, 0.5f}, 10), {-1, 0, 0});
+  world.sprite("Big", Sprite::fromTexture(big, {}, {0.5f, 0.5f}, 10), {0, 0, 0});
+  world.sprite("Last", Sprite::fromTexture(last, {}, {0.5f, 0.5f}, 10), {1, 0, 0});
+  ASSERT_TRUE(world.renderer().readScreen());
+  EXPECT_EQ(Texture::gpuUploads() - before, 3u);
+  EXPECT_EQ(pixelAt(*big, 10, 20), (Rgba{255, 0, 0, 255}));
+}
+
 // At exit the queue is abandoned, not waited for: whatever it was decoding, every picture still held is whole
 // when first used, and the worker frees the queue alone (the sanitizer runs watch it).
 TEST(DeferredPicture, AnAbandonedQueueLeavesEveryHeldPictureWhole) {
